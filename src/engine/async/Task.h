@@ -1,0 +1,302 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/async/Cancellation.h"
+
+namespace Vexo::Engine {
+
+template <class T = void>
+class Task;
+
+namespace detail {
+
+// What a task leaves behind, shared by the running coroutine (or completion source) and every
+// Task handle. Continuations run in the order they were added, on the thread that completes.
+class TaskStateBase {
+public:
+    bool IsDone() const { return done_; }
+    const std::exception_ptr& Error() const { return error_; }
+    bool IsCanceled() const;
+
+    void AddContinuation(std::coroutine_handle<> handle) {
+        continuations_.push_back(Continuation{handle, {}});
+    }
+    void AddCallback(std::function<void()> callback) {
+        if (done_) {
+            callback();
+            return;
+        }
+        continuations_.push_back(Continuation{{}, std::move(callback)});
+    }
+
+    void SetError(std::exception_ptr error) { error_ = std::move(error); }
+
+    void Complete() {
+        done_ = true;
+        auto pending = std::move(continuations_);
+        continuations_.clear();
+        for (auto& c : pending) {
+            if (c.handle) {
+                c.handle.resume();
+            } else {
+                c.callback();
+            }
+        }
+    }
+
+    void RethrowIfFailed() const {
+        if (error_) std::rethrow_exception(error_);
+    }
+
+private:
+    struct Continuation {
+        std::coroutine_handle<> handle;
+        std::function<void()> callback;
+    };
+
+    bool done_ = false;
+    std::exception_ptr error_;
+    std::vector<Continuation> continuations_;
+};
+
+template <class T>
+class TaskState : public TaskStateBase {
+public:
+    void SetValue(T value) { value_.emplace(std::move(value)); }
+    const T& Value() const {
+        RethrowIfFailed();
+        return *value_;
+    }
+
+private:
+    std::optional<T> value_;
+};
+
+template <>
+class TaskState<void> : public TaskStateBase {
+public:
+    void Value() const { RethrowIfFailed(); }
+};
+
+template <class T>
+struct StateAwaiter {
+    std::shared_ptr<TaskState<T>> state;
+
+    bool await_ready() const noexcept { return !state || state->IsDone(); }
+    void await_suspend(std::coroutine_handle<> handle) const { state->AddContinuation(handle); }
+    T await_resume() const {
+        if constexpr (std::is_void_v<T>) {
+            if (state) state->Value();
+        } else {
+            if (!state) return T{};
+            return state->Value();
+        }
+    }
+};
+
+template <class T>
+struct PromiseBase {
+    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+
+    std::suspend_never initial_suspend() noexcept { return {}; }
+
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        template <class Promise>
+        void await_suspend(std::coroutine_handle<Promise> handle) noexcept {
+            // The frame goes first; the state lives on in the Task handles and continuations.
+            auto finished = std::move(handle.promise().state);
+            handle.destroy();
+            finished->Complete();
+        }
+        void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+
+    void unhandled_exception() noexcept { state->SetError(std::current_exception()); }
+};
+
+template <class T>
+struct TaskPromise : PromiseBase<T> {
+    Task<T> get_return_object();
+    template <class U>
+    void return_value(U&& value) {
+        this->state->SetValue(T(std::forward<U>(value)));
+    }
+};
+
+template <>
+struct TaskPromise<void> : PromiseBase<void> {
+    Task<void> get_return_object();
+    void return_void() noexcept {}
+};
+
+}  // namespace detail
+
+// An eager task: a coroutine returning Task runs at once, up to its first real suspension,
+// before the call returns. A Task is a shared handle: copies see the same outcome, it may be
+// awaited any number of times, and the work goes on when every handle is dropped (a task that
+// is started and not awaited must be passed to Forget, which logs what it would swallow).
+// A default-constructed Task is already completed with the default value.
+template <class T>
+class [[nodiscard]] Task {
+public:
+    using promise_type = detail::TaskPromise<T>;
+    using ValueType = T;
+
+    Task() = default;
+    explicit Task(std::shared_ptr<detail::TaskState<T>> state) : state_(std::move(state)) {}
+
+    static Task FromResult(T value) {
+        auto state = std::make_shared<detail::TaskState<T>>();
+        state->SetValue(std::move(value));
+        state->Complete();
+        return Task(std::move(state));
+    }
+    static Task FromException(std::exception_ptr error) {
+        auto state = std::make_shared<detail::TaskState<T>>();
+        state->SetError(std::move(error));
+        state->Complete();
+        return Task(std::move(state));
+    }
+    static Task FromCanceled() { return FromException(std::make_exception_ptr(OperationCanceled())); }
+
+    bool IsCompleted() const { return !state_ || state_->IsDone(); }
+    bool IsFaulted() const { return state_ && state_->IsDone() && state_->Error() && !state_->IsCanceled(); }
+    bool IsCanceled() const { return state_ && state_->IsDone() && state_->IsCanceled(); }
+    bool IsCompletedSuccessfully() const { return IsCompleted() && !(state_ && state_->Error()); }
+    std::exception_ptr Exception() const { return state_ ? state_->Error() : nullptr; }
+
+    // The result of a completed task; rethrows its error.
+    T Result() const {
+        if constexpr (std::is_void_v<T>) {
+            if (state_) state_->Value();
+        } else {
+            if (!state_) return T{};
+            return state_->Value();
+        }
+    }
+
+    // Runs `callback` once the task has completed (at once if it has).
+    void OnCompleted(std::function<void()> callback) const {
+        if (!state_) {
+            callback();
+            return;
+        }
+        state_->AddCallback(std::move(callback));
+    }
+
+    detail::StateAwaiter<T> operator co_await() const noexcept { return {state_}; }
+
+    bool operator==(const Task& other) const { return state_ == other.state_; }
+
+private:
+    std::shared_ptr<detail::TaskState<T>> state_;
+};
+
+template <>
+class [[nodiscard]] Task<void> {
+public:
+    using promise_type = detail::TaskPromise<void>;
+    using ValueType = void;
+
+    Task() = default;
+    explicit Task(std::shared_ptr<detail::TaskState<void>> state) : state_(std::move(state)) {}
+
+    static Task CompletedTask() { return Task(); }
+    static Task FromException(std::exception_ptr error) {
+        auto state = std::make_shared<detail::TaskState<void>>();
+        state->SetError(std::move(error));
+        state->Complete();
+        return Task(std::move(state));
+    }
+    static Task FromCanceled() { return FromException(std::make_exception_ptr(OperationCanceled())); }
+
+    bool IsCompleted() const { return !state_ || state_->IsDone(); }
+    bool IsFaulted() const { return state_ && state_->IsDone() && state_->Error() && !state_->IsCanceled(); }
+    bool IsCanceled() const { return state_ && state_->IsDone() && state_->IsCanceled(); }
+    bool IsCompletedSuccessfully() const { return IsCompleted() && !(state_ && state_->Error()); }
+    std::exception_ptr Exception() const { return state_ ? state_->Error() : nullptr; }
+
+    void Result() const {
+        if (state_) state_->Value();
+    }
+
+    void OnCompleted(std::function<void()> callback) const {
+        if (!state_) {
+            callback();
+            return;
+        }
+        state_->AddCallback(std::move(callback));
+    }
+
+    detail::StateAwaiter<void> operator co_await() const noexcept { return {state_}; }
+
+    bool operator==(const Task& other) const { return state_ == other.state_; }
+
+private:
+    std::shared_ptr<detail::TaskState<void>> state_;
+};
+
+namespace detail {
+template <class T>
+Task<T> TaskPromise<T>::get_return_object() {
+    return Task<T>(this->state);
+}
+inline Task<void> TaskPromise<void>::get_return_object() { return Task<void>(this->state); }
+}  // namespace detail
+
+// The producer side of a task that no coroutine runs: a callback, a flag, an event.
+template <class T = void>
+class TaskCompletionSource {
+public:
+    TaskCompletionSource() : state_(std::make_shared<detail::TaskState<T>>()) {}
+
+    Engine::Task<T> Task() const { return Engine::Task<T>(state_); }
+    bool IsCompleted() const { return state_->IsDone(); }
+
+    template <class U = T>
+        requires(!std::is_void_v<U>)
+    bool TrySetResult(U value) {
+        if (state_->IsDone()) return false;
+        state_->SetValue(std::move(value));
+        state_->Complete();
+        return true;
+    }
+    template <class U = T>
+        requires std::is_void_v<U>
+    bool TrySetResult() {
+        if (state_->IsDone()) return false;
+        state_->Complete();
+        return true;
+    }
+    bool TrySetException(std::exception_ptr error) {
+        if (state_->IsDone()) return false;
+        state_->SetError(std::move(error));
+        state_->Complete();
+        return true;
+    }
+    bool TrySetCanceled() { return TrySetException(std::make_exception_ptr(OperationCanceled())); }
+
+private:
+    std::shared_ptr<detail::TaskState<T>> state_;
+};
+
+}  // namespace Vexo::Engine
+
+namespace Vexo {
+using Engine::CancellationSource;
+using Engine::CancellationToken;
+using Engine::OperationCanceled;
+using Engine::Task;
+using Engine::TaskCompletionSource;
+}  // namespace Vexo

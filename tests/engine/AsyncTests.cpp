@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/async/Scheduler.h"
+#include "engine/core/Event.h"
+#include "engine/log/Log.h"
+#include "support/VirtualTime.h"
+
+namespace Vexo::Engine {
+namespace {
+
+using Testing::VirtualTime;
+
+Task<int> AddAfterFrame(int a, int b, std::vector<std::string>* trace) {
+    trace->push_back("started");
+    co_await Async::NextFrame();
+    trace->push_back("resumed");
+    co_return a + b;
+}
+
+Task<int> Immediate(int value) { co_return value; }
+
+TEST(TaskTest, RunsEagerlyUpToFirstSuspension) {
+    VirtualTime time;
+    std::vector<std::string> trace;
+    auto task = AddAfterFrame(2, 3, &trace);
+    EXPECT_EQ(trace, std::vector<std::string>{"started"});
+    EXPECT_FALSE(task.IsCompleted());
+    time.Frame();
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result(), 5);
+
+    auto done = Immediate(7);
+    EXPECT_TRUE(done.IsCompleted());
+    EXPECT_EQ(done.Result(), 7);
+}
+
+Task<void> Throws() {
+    co_await Async::NextFrame();
+    throw std::runtime_error("boom");
+}
+
+Task<std::string> AwaitTwice(Task<int> shared) {
+    const int a = co_await shared;
+    const int b = co_await shared;
+    co_return std::to_string(a + b);
+}
+
+TEST(TaskTest, ErrorsAndSharedAwaits) {
+    VirtualTime time;
+    auto failing = Throws();
+    time.Frame();
+    EXPECT_TRUE(failing.IsFaulted());
+    EXPECT_THROW(failing.Result(), std::runtime_error);
+
+    std::vector<std::string> trace;
+    auto sum = AddAfterFrame(1, 1, &trace);
+    auto first = AwaitTwice(sum);
+    auto second = AwaitTwice(sum);
+    time.Frame();
+    EXPECT_EQ(first.Result(), "4");
+    EXPECT_EQ(second.Result(), "4");
+}
+
+TEST(CancellationTest, LinkedSourcesAndRelease) {
+    CancellationSource parent;
+    CancellationSource child(parent.Token());
+    CancellationSource released(parent.Token());
+    auto releasedToken = released.Token();
+    released.Release();
+
+    int calls = 0;
+    auto registration = child.Token().Register([&] { ++calls; });
+    parent.Cancel();
+    EXPECT_TRUE(child.IsCancellationRequested());
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(releasedToken.IsCancellationRequested());
+
+    // Registering on a cancelled token runs at once; the default token never cancels.
+    child.Token().Register([&] { ++calls; });
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(CancellationToken::None().CanBeCanceled());
+    EXPECT_THROW(child.Token().ThrowIfCancellationRequested(), OperationCanceled);
+}
+
+Task<void> WaitForFlag(const bool* flag, int* frames, CancellationToken token) {
+    co_await Async::WaitUntil([flag, frames] {
+        ++*frames;
+        return *flag;
+    }, token);
+}
+
+TEST(SchedulerTest, WaitUntilTestsOncePerFrameAndHonoursCancellation) {
+    VirtualTime time;
+    bool flag = false;
+    int tests = 0;
+    auto task = WaitForFlag(&flag, &tests, {});
+    EXPECT_EQ(tests, 0);  // the condition is first tested at the next frame
+    time.Frames(3);
+    EXPECT_EQ(tests, 3);
+    flag = true;
+    time.Frame();
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+
+    CancellationSource source;
+    bool never = false;
+    int tested = 0;
+    auto cancelled = WaitForFlag(&never, &tested, source.Token());
+    source.Cancel();
+    EXPECT_FALSE(cancelled.IsCompleted());
+    time.Frame();
+    EXPECT_TRUE(cancelled.IsCanceled());
+}
+
+TEST(SchedulerTest, ScaledAndRealtimeDelays) {
+    VirtualTime time;
+    auto scaled = Async::Delay(1.0);
+    auto realtime = Async::DelayRealtime(1.0);
+    auto zero = Async::Delay(0.0);
+    EXPECT_FALSE(zero.IsCompleted());  // never within the current frame
+    time.Clock().SetTimeScale(0.5f);
+    time.Frame(0.5);
+    EXPECT_TRUE(zero.IsCompleted());
+    time.Frame(0.49);
+    EXPECT_FALSE(scaled.IsCompleted());
+    EXPECT_FALSE(realtime.IsCompleted());
+    time.Frame(0.02);
+    EXPECT_TRUE(realtime.IsCompleted());
+    EXPECT_FALSE(scaled.IsCompleted());  // only 0.505 s of scaled time so far
+    time.Frames(30, 0.034);
+    EXPECT_TRUE(scaled.IsCompleted());
+}
+
+Task<void> Sleeper(double seconds, CancellationToken token, int* finished) {
+    co_await Async::Delay(seconds, token);
+    ++*finished;
+}
+
+Task<int> FirstOf(CancellationToken caller, int* finished) {
+    CancellationSource losers(caller);
+    std::vector<Task<void>> racers;
+    racers.push_back(Sleeper(2.0, losers.Token(), finished));
+    racers.push_back(Sleeper(0.5, losers.Token(), finished));
+    racers.push_back(Sleeper(3.0, losers.Token(), finished));
+    const int winner = co_await Async::WhenAny(std::move(racers));
+    losers.Cancel();
+    losers.Release();
+    co_return winner;
+}
+
+TEST(SchedulerTest, WhenAnyReportsFirstFinisherAndLosersCanBeCancelled) {
+    VirtualTime time;
+    int finished = 0;
+    auto any = FirstOf({}, &finished);
+    time.Advance(1.0);
+    ASSERT_TRUE(any.IsCompleted());
+    EXPECT_EQ(any.Result(), 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Scheduler::Main().PendingWaits(), 0u);  // the losers ended with the next frame
+    time.Advance(5.0);
+    EXPECT_EQ(finished, 1);
+
+    auto all = Async::WhenAll({Sleeper(0.1, {}, &finished), Sleeper(0.2, {}, &finished)});
+    time.Advance(0.25);
+    EXPECT_TRUE(all.IsCompletedSuccessfully());
+    EXPECT_EQ(finished, 3);
+
+    auto failing = Async::WhenAll({Sleeper(5.0, {}, &finished), Throws()});
+    time.Frame();
+    EXPECT_TRUE(failing.IsFaulted());
+}
+
+Task<bool> RoundTrip(std::thread::id* worker) {
+    co_await Async::SwitchToThreadPool();
+    *worker = std::this_thread::get_id();
+    co_await Async::SwitchToMainThread();
+    co_return Scheduler::Main().IsMainThread();
+}
+
+TEST(SchedulerTest, WorkerRoundTripComesBackOnTheMainThread) {
+    VirtualTime time;
+    std::thread::id worker;
+    auto task = RoundTrip(&worker);
+    for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        time.Frame();
+    }
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.Result());
+    EXPECT_NE(worker, std::this_thread::get_id());
+}
+
+TEST(SchedulerTest, ForgetLogsErrorsButNotCancellation) {
+    VirtualTime time;
+    LogCapture log;
+    Async::Forget(Throws(), "Owner");
+    CancellationSource source;
+    int finished = 0;
+    Async::Forget(Sleeper(1.0, source.Token(), &finished), "Owner");
+    source.Cancel();
+    time.Frame();
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "[Owner] boom"));
+    EXPECT_EQ(log.Records().size(), 1u);
+
+    CancellationSource other;
+    auto suppressed = Async::SuppressCancellationThrow(Sleeper(1.0, other.Token(), &finished));
+    other.Cancel();
+    time.Frame();
+    EXPECT_TRUE(suppressed.Result());
+}
+
+TEST(EventTest, RaisesASnapshot) {
+    Event<int> event;
+    std::vector<int> seen;
+    Event<int>::Subscription second = 0;
+    event += [&](int v) {
+        seen.push_back(v);
+        event.Unsubscribe(second);
+        event += [&](int w) { seen.push_back(w * 100); };
+    };
+    second = event += [&](int v) { seen.push_back(v * 10); };
+    event.Raise(1);
+    EXPECT_EQ(seen, (std::vector<int>{1, 10}));
+}
+
+}  // namespace
+}  // namespace Vexo::Engine
