@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+#include <utility>
+
+namespace Vexo {
+
+// A map filled lazily by a creation function. A value is computed once per key and kept until
+// Clear; there is no eviction. A creation function that throws leaves the key absent.
+template <class TKey, class TValue, class THash = std::hash<TKey>>
+class SimpleCache {
+public:
+    explicit SimpleCache(std::function<TValue(const TKey&)> creationFunc)
+        : creationFunc(std::move(creationFunc)) {}
+
+    // A copy, so that nothing a caller holds dangles after Clear.
+    TValue Get(const TKey& key) {
+        if (const auto it = cachedValues.find(key); it != cachedValues.end()) return it->second;
+        TValue value = creationFunc(key);
+        cachedValues.emplace(key, value);
+        return value;
+    }
+
+    void Clear() { cachedValues.clear(); }
+
+private:
+    std::unordered_map<TKey, TValue, THash> cachedValues;
+    std::function<TValue(const TKey&)> creationFunc;
+};
+
+}  // namespace Vexo
