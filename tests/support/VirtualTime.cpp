@@ -1,17 +1,20 @@
 #include "support/VirtualTime.h"
 
 #include "engine/core/FrameLoop.h"
+#include "engine/tween/Tween.h"
 
 namespace Vexo::Testing {
 
 VirtualTime::VirtualTime(Engine::DateTime utcStart)
     : clock_(std::make_shared<Engine::VirtualClock>(utcStart)) {
     Engine::Scheduler::Main().CancelAll();
+    Engine::TweenManager::Main().KillAll();
     Engine::Scheduler::Main().AdoptCurrentThread();
     Engine::Time::Install(clock_);
 }
 
 VirtualTime::~VirtualTime() {
+    Engine::TweenManager::Main().KillAll();
     Engine::Scheduler::Main().CancelAll();
     Engine::Time::Install(nullptr);
 }

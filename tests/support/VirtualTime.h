@@ -9,8 +9,8 @@
 namespace Vexo::Testing {
 
 // Installs a virtual clock for one test and drives frames by hand. On destruction every
-// pending wait is cancelled, so no suspended coroutine outlives the test, and the system
-// clock comes back.
+// pending wait is cancelled and every tween killed, so no suspended coroutine or running tween
+// outlives the test, and the system clock comes back.
 class VirtualTime {
 public:
     static constexpr double FrameSeconds = 1.0 / 30.0;
