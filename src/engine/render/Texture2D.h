@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace Vexo::Engine {
+
+// Pixels in memory (an SDL surface in 32-bit ARGB) that sprites and texts draw from. Each
+// renderer uploads a texture to the video side on first use and again after MarkChanged.
+class Texture2D {
+public:
+    // Takes ownership of `surface` (converted to ARGB when needed); none or a failed conversion
+    // answers none.
+    static std::shared_ptr<Texture2D> FromSurface(SDL_Surface* surface, std::string name = {});
+    // Loads an image file through SDL_image; logs and answers none when it cannot.
+    static std::shared_ptr<Texture2D> Load(const std::string& path);
+    // A transparent texture of the given size.
+    static std::shared_ptr<Texture2D> Create(int width, int height, std::string name = {});
+
+    ~Texture2D();
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::string& Name() const { return name_; }
+    SDL_Surface* Surface() const { return surface_; }
+    // Identity and content version, for the renderers' upload caches.
+    std::uint64_t Id() const { return id_; }
+    std::uint64_t Version() const { return version_; }
+    void MarkChanged() { ++version_; }
+
+    class Key {
+        friend class Texture2D;
+        Key() = default;
+    };
+    Texture2D(Key, SDL_Surface* surface, std::string name);
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::string name_;
+    std::uint64_t id_ = 0;
+    std::uint64_t version_ = 1;
+};
+
+}  // namespace Vexo::Engine

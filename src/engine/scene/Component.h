@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace Vexo::Engine {
+
+class SceneObject;
+class Transform;
+class RectTransform;
+
+// A piece of behaviour or drawing attached to a scene object. The object owns its components;
+// a component reaches its object through Owner(). Lifecycle, as the scene drives it:
+// - Awake once, the first time the object is active in a loaded scene (templates never wake);
+// - OnEnable / OnDisable whenever "enabled and active in the hierarchy" changes;
+// - Start once before the first Update; Update once a frame; Layout once a frame after all
+//   updates, parents before children;
+// - OnDestroy when the component or its object is destroyed (only after Awake).
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    SceneObject& Owner() const { return *owner_; }
+    Transform& GetTransform() const;
+    // The object's rect transform, or nullptr when it has a plain transform.
+    RectTransform* GetRectTransform() const;
+
+    // The class name that templates and log lines use ("Image", "Button").
+    virtual std::string_view TypeName() const = 0;
+
+    // The switch of a behaviour: a disabled component is neither updated nor drawn.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+    // Removes this component at once (a transform cannot be removed: destroy its object).
+    void Destroy();
+
+    // A copy of this component for a cloned object; events and caches are not copied.
+    virtual std::shared_ptr<Component> CloneComponent() const = 0;
+
+protected:
+    Component() = default;
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void Layout() {}
+    virtual void OnDestroy() {}
+    // A copy points its references into the cloned tree here.
+    virtual void RemapReferences(const CloneMap&) {}
+
+private:
+    friend class SceneObject;
+    friend class SceneManager;
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledInHierarchy_ = false;  // the last state OnEnable/OnDisable reported
+};
+
+// Gives a component class its type name and its copy; every concrete component derives from
+// it: `class Image : public ComponentOf<Image, Graphic> { static constexpr ... Name = "Image"; }`.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    std::string_view TypeName() const override { return Derived::Name; }
+    std::shared_ptr<Component> CloneComponent() const override {
+        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
+
+protected:
+    ComponentOf() = default;
+    ComponentOf(const ComponentOf&) = default;
+};
+
+}  // namespace Vexo::Engine
