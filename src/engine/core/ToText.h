@@ -19,7 +19,8 @@ concept HasToString = requires(const T& value) {
 
 // The text a log line shows for a value: booleans as "True"/"False", numbers in the C
 // locale (shortest round-trip form for floats), strings as they are, an absent value as
-// nothing, a record through its own ToString() or else by its type name.
+// nothing, an enum by its name where it has a ToString (else its number), a record through
+// its own ToString() or else by its type name.
 template <class T>
 std::string ToText(const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -30,6 +31,8 @@ std::string ToText(const T& value) {
         return std::string(std::string_view(value));
     } else if constexpr (HasToString<T>) {
         return std::string(value.ToString());
+    } else if constexpr (std::is_enum_v<T> && requires { ToString(value); }) {
+        return std::string(ToString(value));  // the enum's own names, found next to it
     } else if constexpr (std::is_enum_v<T>) {
         return fmt::format("{}", static_cast<std::underlying_type_t<T>>(value));
     } else {
