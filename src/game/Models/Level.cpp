@@ -1,6 +1,8 @@
 #include "game/Models/Level.h"
 
 #include "engine/text/Parse.h"
+#include "game/Framework/Services.h"
+#include "game/Grids/IGridsProvider.h"
 
 namespace Vexo {
 
@@ -9,6 +11,15 @@ int Level::LevelNum() const {
     const std::string_view number =
         underscore == std::string::npos ? std::string_view(Id) : std::string_view(Id).substr(underscore + 1);
     return Engine::TryParseInt(number).value_or(0);
+}
+
+std::vector<std::shared_ptr<Grid>> Level::GetGrids() const {
+    if (GridLinks.empty()) return Grids;
+    const auto provider = Services::GetService<IGridsProvider>();
+    std::vector<std::shared_ptr<Grid>> grids;
+    grids.reserve(GridLinks.size());
+    for (const auto& link : GridLinks) grids.push_back(provider->Get(link.Link));
+    return grids;
 }
 
 LevelType Level::GetLevelType() const {
