@@ -66,7 +66,7 @@ PreferenceStore::OpenResult PreferenceStore::OpenFile() {
         LogError(fmt::format("open '{}' failed: {}", file_.string(), Describe(raw)));
         return failed();
     }
-    sqlite3_busy_timeout(db_.get(), 2000);
+    sqlite3_busy_timeout(db_.get(), 500);
     // NORMAL in WAL mode: a commit survives the process dying; only a power cut can take the
     // last commits back, and never leaves the file damaged.
     if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL")) return failed();

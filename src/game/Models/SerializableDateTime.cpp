@@ -1,0 +1,36 @@
+#include "game/Models/SerializableDateTime.h"
+
+#include "engine/time/DateText.h"
+
+namespace Vexo {
+
+SerializableDateTime::SerializableDateTime(Engine::DateTime date) : value(Engine::DateText::Format(date)) {}
+
+SerializableDateTime::SerializableDateTime(std::optional<Engine::DateTime> date) {
+    if (date) value = Engine::DateText::Format(*date);
+}
+
+SerializableDateTime SerializableDateTime::FromText(std::string text) {
+    SerializableDateTime record;
+    record.value = std::move(text);
+    return record;
+}
+
+Engine::DateTime SerializableDateTime::Value() const {
+    return Engine::DateText::Parse(value);
+}
+
+void SerializableDateTime::SetValue(Engine::DateTime date) {
+    value = Engine::DateText::Format(date);
+}
+
+SerializableDateTime::operator std::optional<Engine::DateTime>() const {
+    return ToOptional();
+}
+
+std::optional<Engine::DateTime> SerializableDateTime::ToOptional() const {
+    if (value.empty()) return std::nullopt;
+    return Value();
+}
+
+}  // namespace Vexo
