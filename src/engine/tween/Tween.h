@@ -92,6 +92,8 @@ private:
     std::vector<TaskCompletionSource<void>> waiters_;
 };
 
+}  // namespace detail
+
 // The value kinds a tween can carry. Anything with +, - and * float works; others specialise.
 template <class T>
 struct TweenTraits {
@@ -111,6 +113,8 @@ struct TweenTraits<int> {
     static int Sub(int a, int b) { return a - b; }
     static int Zero() { return 0; }
 };
+
+namespace detail {
 
 // Drives one property from its value at start to `end`.
 template <class T>
