@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/async/Cancellation.h"
+#include "engine/async/Progress.h"
 #include "engine/async/Task.h"
 #include "game/Models/Grid.h"
 
@@ -16,8 +16,8 @@ namespace Vexo {
 class IGridsProvider {
 public:
     using GridMap = std::map<std::string, std::shared_ptr<Grid>, std::less<>>;
-    // Receives fractions from 0 to 1; may be empty.
-    using ProgressSink = std::function<void(float)>;
+    // Receives fractions from 0 to 1; may be null.
+    using ProgressSink = std::shared_ptr<IProgress<float>>;
 
     virtual ~IGridsProvider() = default;
 

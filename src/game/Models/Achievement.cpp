@@ -5,8 +5,8 @@
 
 #include "engine/data/Json.h"
 #include "engine/text/Parse.h"
-#include "engine/time/Clock.h"
 #include "engine/time/DateText.h"
+#include "game/DateTimeUtil.h"
 #include "game/Debug.h"
 
 namespace Vexo {
@@ -59,7 +59,7 @@ AchievementType Achievement::GetAchievementType() const {
 
 bool Achievement::CheckDate(DateTime date) const {
     try {
-        const int year = Engine::Time::Clock().Now().Year();
+        const int year = DateTimeUtil::Now().Year();
         const DateTime start = DateOf(Date1, year);
         const DateTime end = DateOf(Date2, year);
         if (start <= end) return start <= date && date <= end.AddDays(1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Debug.h"
+#include "game/Framework/SequenceExtensions.h"
 
 namespace Vexo {
 
@@ -112,11 +113,7 @@ std::shared_ptr<World> AppConfig::GetWorldWithLevel(std::string_view levelId) {
 }
 
 std::shared_ptr<World> AppConfig::GetNextWorld(const std::shared_ptr<World>& current) {
-    const auto& worlds = GetAllWorlds();
-    // A world not in the list sits at -1, so the next one is the first.
-    const auto at = std::find(worlds.begin(), worlds.end(), current);
-    const std::size_t next = at == worlds.end() ? 0 : static_cast<std::size_t>(at - worlds.begin()) + 1;
-    return next < worlds.size() ? worlds[next] : nullptr;
+    return SequenceExtensions::NextElementOrDefault(GetAllWorlds(), current);
 }
 
 std::shared_ptr<Level> AppConfig::GetLevel(std::string_view levelId) {

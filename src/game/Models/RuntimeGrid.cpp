@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "engine/random/Random.h"
 #include "engine/text/Utf.h"
 #include "game/Debug.h"
+#include "game/Framework/SequenceExtensions.h"
 
 namespace Vexo {
 
@@ -25,12 +25,6 @@ std::string Join(const std::vector<std::u16string>& items) {
         text += Utf8(items[i]);
     }
     return text;
-}
-
-template <class Pick>
-auto RandomOrDefault(const std::vector<Pick>& items) -> Pick {
-    if (items.empty()) return Pick{};
-    return items[Engine::Random::Shared().Range(0, static_cast<int>(items.size()))];
 }
 
 }  // namespace
@@ -222,7 +216,7 @@ std::vector<std::shared_ptr<GridWord>> RuntimeGrid::GetWordsWithLetter(std::u16s
     return result;
 }
 
-std::shared_ptr<GridWord> RuntimeGrid::GetNextLockedWord() const { return RandomOrDefault(words_); }
+std::shared_ptr<GridWord> RuntimeGrid::GetNextLockedWord() const { return SequenceExtensions::RandomOrDefault(words_); }
 
 bool RuntimeGrid::HasLockedOccurrence(std::u16string_view letter) const {
     // An empty letter is contained in every word but names no cell: it is never asked about.
@@ -284,7 +278,7 @@ std::optional<std::u16string> RuntimeGrid::GetRandomLetter() const {
         }
     }
     if (candidates.empty()) return std::nullopt;
-    return RandomOrDefault(candidates);
+    return SequenceExtensions::RandomOrDefault(candidates);
 }
 
 void RuntimeGrid::RestoreAllKeyboards() {
