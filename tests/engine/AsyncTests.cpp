@@ -20,7 +20,9 @@ Task<int> AddAfterFrame(int a, int b, std::vector<std::string>* trace) {
     co_return a + b;
 }
 
-Task<int> Immediate(int value) { co_return value; }
+Task<int> Immediate(int value) {
+    co_return value;
+}
 
 TEST(TaskTest, RunsEagerlyUpToFirstSuspension) {
     VirtualTime time;
@@ -86,10 +88,12 @@ TEST(CancellationTest, LinkedSourcesAndRelease) {
 }
 
 Task<void> WaitForFlag(const bool* flag, int* frames, CancellationToken token) {
-    co_await Async::WaitUntil([flag, frames] {
-        ++*frames;
-        return *flag;
-    }, token);
+    co_await Async::WaitUntil(
+        [flag, frames] {
+            ++*frames;
+            return *flag;
+        },
+        token);
 }
 
 TEST(SchedulerTest, WaitUntilTestsOncePerFrameAndHonoursCancellation) {
@@ -209,6 +213,90 @@ TEST(SchedulerTest, ForgetLogsErrorsButNotCancellation) {
     other.Cancel();
     time.Frame();
     EXPECT_TRUE(suppressed.Result());
+}
+
+Task<void> CancelledInside(CancellationToken token) {
+    co_await Async::NextFrame(token);
+}
+
+Task<void> Record(Task<void> task, std::vector<int>* order, int id) {
+    co_await task;
+    order->push_back(id);
+}
+
+TEST(TaskTest, CancellationIsToldApartFromFailuresAndEveryAwaiterResumesInOrder) {
+    VirtualTime time;
+    CancellationSource source;
+    auto cancelled = CancelledInside(source.Token());
+    auto failed = Throws();
+    source.Cancel();
+    time.Frame();
+    EXPECT_TRUE(cancelled.IsCanceled());
+    EXPECT_FALSE(cancelled.IsFaulted());
+    EXPECT_TRUE(failed.IsFaulted());
+    EXPECT_FALSE(failed.IsCanceled());
+
+    // A failure that is not a cancellation goes through the flag-turning await.
+    auto suppressed = Async::SuppressCancellationThrow(Throws());
+    time.Frame();
+    EXPECT_THROW(suppressed.Result(), std::runtime_error);
+
+    TaskCompletionSource<void> gate;
+    std::vector<int> order;
+    auto a = Record(gate.Task(), &order, 1);
+    auto b = Record(gate.Task(), &order, 2);
+    auto c = Record(gate.Task(), &order, 3);
+    gate.TrySetResult();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+Task<void> FrameThenFlag(int frames, std::vector<int>* order, int id) {
+    co_await Async::DelayFrames(frames);
+    order->push_back(id);
+}
+
+Task<void> ChainedWait(const bool* flag, int* tests) {
+    co_await Async::NextFrame();
+    co_await WaitForFlag(flag, tests, {});
+}
+
+Task<void> CancelEverythingAfterAFrame() {
+    co_await Async::NextFrame();
+    Scheduler::Main().CancelAll();
+}
+
+TEST(SchedulerTest, ManyWaitsResumeInTheOrderTheyBegan) {
+    VirtualTime time;
+    std::vector<int> order;
+    std::vector<Task<void>> tasks;
+    // 200 waits finishing on different frames, so that finished slots pile up and are swept.
+    for (int i = 0; i < 200; ++i) tasks.push_back(FrameThenFlag(1 + (i % 3), &order, i));
+    time.Frame();
+    EXPECT_EQ(order.size(), 67u);
+    EXPECT_EQ(Scheduler::Main().PendingWaits(), 133u);
+    time.Frames(2);
+    ASSERT_EQ(order.size(), 200u);
+    // Within a frame, waits resume in the order they began.
+    for (std::size_t k = 1; k < 67; ++k) EXPECT_LT(order[k - 1], order[k]);
+    EXPECT_EQ(Scheduler::Main().PendingWaits(), 0u);
+
+    // A wait begun by a resumed coroutine is first tested at the next frame.
+    bool flag = true;
+    int tests = 0;
+    auto chained = ChainedWait(&flag, &tests);
+    time.Frame();
+    EXPECT_EQ(tests, 0);
+    time.Frame();
+    EXPECT_EQ(tests, 1);
+    EXPECT_TRUE(chained.IsCompletedSuccessfully());
+
+    // Cancelling everything from inside a frame ends the frame safely.
+    auto other = Async::Delay(10.0);
+    auto cancelling = CancelEverythingAfterAFrame();
+    time.Frame();
+    EXPECT_TRUE(other.IsCanceled());
+    EXPECT_TRUE(cancelling.IsCompletedSuccessfully());
+    EXPECT_EQ(Scheduler::Main().PendingWaits(), 0u);
 }
 
 TEST(EventTest, RaisesASnapshot) {

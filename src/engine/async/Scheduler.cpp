@@ -48,10 +48,14 @@ Task<void> Scheduler::WaitSeconds(WaitKind kind, double seconds, CancellationTok
 
 bool Scheduler::IsReady(Wait& wait) {
     switch (wait.kind) {
-        case WaitKind::Frames: return tick_ >= wait.targetTick;
-        case WaitKind::Until: return wait.condition();
-        case WaitKind::While: return !wait.condition();
-        case WaitKind::ScaledDelay: return tick_ >= wait.targetTick && Time::Clock().Time() >= wait.deadline;
+        case WaitKind::Frames:
+            return tick_ >= wait.targetTick;
+        case WaitKind::Until:
+            return wait.condition();
+        case WaitKind::While:
+            return !wait.condition();
+        case WaitKind::ScaledDelay:
+            return tick_ >= wait.targetTick && Time::Clock().Time() >= wait.deadline;
         case WaitKind::RealtimeDelay:
             return tick_ >= wait.targetTick && Time::Clock().RealtimeSinceStartup() >= wait.deadline;
     }
@@ -62,28 +66,39 @@ void Scheduler::Tick() {
     ++tick_;
     RunPosted();
 
-    ticking_.swap(waits_);
-    for (auto& wait : ticking_) {
+    // The waits are tested in place, in the order they began. A finished wait leaves an empty
+    // slot that later ticks skip, and the slots are swept out once they are many, so a frame
+    // with thousands of waiting coroutines moves none of them. Waits begun by a coroutine
+    // resumed here are appended and first tested at the next tick.
+    const std::size_t count = waits_.size();
+    const std::uint64_t generation = generation_;
+    for (std::size_t i = 0; i < count && generation == generation_; ++i) {
+        Wait& wait = waits_[i];
+        if (!wait.state) continue;
         bool ready = false;
         if (wait.token.IsCancellationRequested()) {
-            wait.state->SetError(std::make_exception_ptr(OperationCanceled()));
+            wait.state->SetCanceled();
             ready = true;
         } else {
             try {
                 ready = IsReady(wait);
             } catch (...) {
-                wait.state->SetError(std::current_exception());
+                wait.state->SetCurrentError();
                 ready = true;
             }
         }
-        if (ready) {
-            auto state = std::move(wait.state);
-            state->Complete();
-        } else {
-            waits_.push_back(std::move(wait));
-        }
+        if (!ready) continue;
+        auto state = std::move(wait.state);
+        wait.condition = nullptr;
+        wait.token = {};
+        ++finished_;
+        // May begin new waits, which can move the vector: `wait` is not used past here.
+        state->Complete();
     }
-    ticking_.clear();
+    if (generation == generation_ && finished_ > 32 && finished_ * 2 > waits_.size()) {
+        std::erase_if(waits_, [](const Wait& w) { return !w.state; });
+        finished_ = 0;
+    }
 }
 
 void Scheduler::Post(std::function<void()> work) {
@@ -108,14 +123,19 @@ void Scheduler::CancelAll() {
     }
     // Cancelled waiters may start new waits while unwinding; repeat until none is left.
     for (int round = 0; round < 64 && !waits_.empty(); ++round) {
+        ++generation_;
+        finished_ = 0;
         std::vector<Wait> pending;
         pending.swap(waits_);
         for (auto& wait : pending) {
+            if (!wait.state) continue;
             auto state = std::move(wait.state);
-            state->SetError(std::make_exception_ptr(OperationCanceled()));
+            state->SetCanceled();
             state->Complete();
         }
     }
+    ++generation_;
+    finished_ = 0;
     waits_.clear();
 }
 
@@ -161,18 +181,22 @@ void WorkerPool::Loop() {
 
 namespace Async {
 
-Task<void> NextFrame(CancellationToken token) { return Scheduler::Main().WaitFrames(1, std::move(token)); }
+Task<void> NextFrame(CancellationToken token) {
+    return Scheduler::Main().WaitFrames(1, std::move(token));
+}
 
 Task<void> DelayFrames(int frames, CancellationToken token) {
     return Scheduler::Main().WaitFrames(frames, std::move(token));
 }
 
 Task<void> WaitUntil(std::function<bool()> condition, CancellationToken token) {
-    return Scheduler::Main().WaitCondition(Scheduler::WaitKind::Until, std::move(condition), std::move(token));
+    return Scheduler::Main().WaitCondition(Scheduler::WaitKind::Until, std::move(condition),
+                                           std::move(token));
 }
 
 Task<void> WaitWhile(std::function<bool()> condition, CancellationToken token) {
-    return Scheduler::Main().WaitCondition(Scheduler::WaitKind::While, std::move(condition), std::move(token));
+    return Scheduler::Main().WaitCondition(Scheduler::WaitKind::While, std::move(condition),
+                                           std::move(token));
 }
 
 Task<void> Delay(double seconds, CancellationToken token) {
@@ -234,11 +258,10 @@ void SwitchToMainThreadAwaiter::await_suspend(std::coroutine_handle<> handle) co
 }
 
 Task<bool> SuppressCancellationThrow(Task<void> task) {
-    try {
-        co_await task;
-    } catch (const OperationCanceled&) {
-        co_return true;
-    }
+    // Awaited without a rethrow: a cancellation is answered as a flag at no exception's cost.
+    co_await task.Done();
+    if (task.IsCanceled()) co_return true;
+    task.Result();  // any other error goes on to the awaiter
     co_return false;
 }
 

@@ -40,7 +40,7 @@ public:
     // Makes the calling thread the main thread (the application does this once at start).
     void AdoptCurrentThread() { mainThread_ = std::this_thread::get_id(); }
 
-    std::size_t PendingWaits() const { return waits_.size(); }
+    std::size_t PendingWaits() const { return waits_.size() - finished_; }
     std::int64_t TickCount() const { return tick_; }
 
     Task<void> WaitFrames(std::int64_t frames, CancellationToken token);
@@ -62,7 +62,10 @@ private:
     void RunPosted();
 
     std::vector<Wait> waits_;
-    std::vector<Wait> ticking_;
+    // Slots of waits_ whose wait has finished, not yet swept out.
+    std::size_t finished_ = 0;
+    // Moves on when CancelAll empties the waits under a running Tick.
+    std::uint64_t generation_ = 0;
     std::int64_t tick_ = 0;
     std::thread::id mainThread_;
 
@@ -128,8 +131,12 @@ struct SwitchToMainThreadAwaiter {
     void await_suspend(std::coroutine_handle<> handle) const;
     void await_resume() const noexcept {}
 };
-inline SwitchToThreadPoolAwaiter SwitchToThreadPool() { return {}; }
-inline SwitchToMainThreadAwaiter SwitchToMainThread() { return {}; }
+inline SwitchToThreadPoolAwaiter SwitchToThreadPool() {
+    return {};
+}
+inline SwitchToMainThreadAwaiter SwitchToMainThread() {
+    return {};
+}
 
 // Lets a task run on unobserved: an error it ends with is logged (a cancellation is not).
 template <class T>

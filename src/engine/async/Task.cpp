@@ -1,16 +1,45 @@
 #include "engine/async/Task.h"
 
+#if __has_include(<cxxabi.h>)
+#include <cxxabi.h>
+#define VEXO_HAS_CXXABI 1
+#endif
+
+#include <typeinfo>
+
 namespace Vexo::Engine::detail {
 
+void TaskStateBase::SetCurrentError() {
+    error_ = std::current_exception();
+    errorKind_ = ErrorKind::Unknown;
+#ifdef VEXO_HAS_CXXABI
+    // Most errors ending a coroutine are cancellations passing through: tell them by the
+    // exception's type, so that nobody pays a rethrow to ask later.
+    if (const std::type_info* type = abi::__cxa_current_exception_type()) {
+        if (*type == typeid(OperationCanceled)) errorKind_ = ErrorKind::Canceled;
+    }
+#endif
+}
+
 bool TaskStateBase::IsCanceled() const {
-    if (!error_) return false;
+    switch (errorKind_) {
+        case ErrorKind::None:
+            return false;
+        case ErrorKind::Canceled:
+            return true;
+        case ErrorKind::NotCanceled:
+            return false;
+        case ErrorKind::Unknown:
+            break;
+    }
     try {
         std::rethrow_exception(error_);
     } catch (const OperationCanceled&) {
-        return true;
+        errorKind_ = ErrorKind::Canceled;
     } catch (...) {
-        return false;
+        errorKind_ = ErrorKind::NotCanceled;
     }
+    return errorKind_ == ErrorKind::Canceled;
 }
 
 }  // namespace Vexo::Engine::detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -25,32 +26,36 @@ class TaskStateBase {
 public:
     bool IsDone() const { return done_; }
     const std::exception_ptr& Error() const { return error_; }
+    // Whether the error is an OperationCanceled; known without a rethrow when the error was
+    // recorded as a cancellation (the common path), else found once and remembered.
     bool IsCanceled() const;
 
-    void AddContinuation(std::coroutine_handle<> handle) {
-        continuations_.push_back(Continuation{handle, {}});
-    }
+    void AddContinuation(std::coroutine_handle<> handle) { Push(Continuation{handle, {}}); }
     void AddCallback(std::function<void()> callback) {
         if (done_) {
             callback();
             return;
         }
-        continuations_.push_back(Continuation{{}, std::move(callback)});
+        Push(Continuation{{}, std::move(callback)});
     }
 
-    void SetError(std::exception_ptr error) { error_ = std::move(error); }
+    void SetError(std::exception_ptr error, bool canceled = false) {
+        error_ = std::move(error);
+        errorKind_ = !error_ ? ErrorKind::None : canceled ? ErrorKind::Canceled : ErrorKind::Unknown;
+    }
+    void SetCanceled() { SetError(std::make_exception_ptr(OperationCanceled()), true); }
+    // Records the exception being handled (inside a catch or unhandled_exception).
+    void SetCurrentError();
 
     void Complete() {
         done_ = true;
-        auto pending = std::move(continuations_);
-        continuations_.clear();
-        for (auto& c : pending) {
-            if (c.handle) {
-                c.handle.resume();
-            } else {
-                c.callback();
-            }
-        }
+        // Most tasks have one awaiter, kept inline; the rest follow in the order they came.
+        Continuation first = std::move(first_);
+        first_ = {};
+        auto more = std::move(more_);
+        more_.clear();
+        first.Run();
+        for (auto& c : more) c.Run();
     }
 
     void RethrowIfFailed() const {
@@ -58,14 +63,35 @@ public:
     }
 
 private:
+    enum class ErrorKind : std::uint8_t { None, Canceled, NotCanceled, Unknown };
+
     struct Continuation {
         std::coroutine_handle<> handle;
         std::function<void()> callback;
+
+        bool Empty() const { return !handle && !callback; }
+        void Run() {
+            if (handle) {
+                handle.resume();
+            } else if (callback) {
+                callback();
+            }
+        }
     };
 
+    void Push(Continuation continuation) {
+        if (first_.Empty() && more_.empty()) {
+            first_ = std::move(continuation);
+        } else {
+            more_.push_back(std::move(continuation));
+        }
+    }
+
     bool done_ = false;
+    mutable ErrorKind errorKind_ = ErrorKind::None;
     std::exception_ptr error_;
-    std::vector<Continuation> continuations_;
+    Continuation first_;
+    std::vector<Continuation> more_;
 };
 
 template <class T>
@@ -103,6 +129,15 @@ struct StateAwaiter {
     }
 };
 
+// Resumes once the task is done, without rethrowing its error.
+struct DoneAwaiter {
+    std::shared_ptr<TaskStateBase> state;
+
+    bool await_ready() const noexcept { return !state || state->IsDone(); }
+    void await_suspend(std::coroutine_handle<> handle) const { state->AddContinuation(handle); }
+    void await_resume() const noexcept {}
+};
+
 template <class T>
 struct PromiseBase {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
@@ -122,7 +157,7 @@ struct PromiseBase {
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
 
-    void unhandled_exception() noexcept { state->SetError(std::current_exception()); }
+    void unhandled_exception() noexcept { state->SetCurrentError(); }
 };
 
 template <class T>
@@ -168,7 +203,12 @@ public:
         state->Complete();
         return Task(std::move(state));
     }
-    static Task FromCanceled() { return FromException(std::make_exception_ptr(OperationCanceled())); }
+    static Task FromCanceled() {
+        auto state = std::make_shared<detail::TaskState<T>>();
+        state->SetCanceled();
+        state->Complete();
+        return Task(std::move(state));
+    }
 
     bool IsCompleted() const { return !state_ || state_->IsDone(); }
     bool IsFaulted() const { return state_ && state_->IsDone() && state_->Error() && !state_->IsCanceled(); }
@@ -196,6 +236,8 @@ public:
     }
 
     detail::StateAwaiter<T> operator co_await() const noexcept { return {state_}; }
+    // Awaits completion without rethrowing; inspect the task afterwards.
+    detail::DoneAwaiter Done() const noexcept { return {state_}; }
 
     bool operator==(const Task& other) const { return state_ == other.state_; }
 
@@ -219,7 +261,12 @@ public:
         state->Complete();
         return Task(std::move(state));
     }
-    static Task FromCanceled() { return FromException(std::make_exception_ptr(OperationCanceled())); }
+    static Task FromCanceled() {
+        auto state = std::make_shared<detail::TaskState<void>>();
+        state->SetCanceled();
+        state->Complete();
+        return Task(std::move(state));
+    }
 
     bool IsCompleted() const { return !state_ || state_->IsDone(); }
     bool IsFaulted() const { return state_ && state_->IsDone() && state_->Error() && !state_->IsCanceled(); }
@@ -240,6 +287,7 @@ public:
     }
 
     detail::StateAwaiter<void> operator co_await() const noexcept { return {state_}; }
+    detail::DoneAwaiter Done() const noexcept { return {state_}; }
 
     bool operator==(const Task& other) const { return state_ == other.state_; }
 
@@ -252,7 +300,9 @@ template <class T>
 Task<T> TaskPromise<T>::get_return_object() {
     return Task<T>(this->state);
 }
-inline Task<void> TaskPromise<void>::get_return_object() { return Task<void>(this->state); }
+inline Task<void> TaskPromise<void>::get_return_object() {
+    return Task<void>(this->state);
+}
 }  // namespace detail
 
 // The producer side of a task that no coroutine runs: a callback, a flag, an event.
@@ -265,15 +315,14 @@ public:
     bool IsCompleted() const { return state_->IsDone(); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         if (state_->IsDone()) return false;
         state_->SetValue(std::move(value));
         state_->Complete();
         return true;
     }
     template <class U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     bool TrySetResult() {
         if (state_->IsDone()) return false;
         state_->Complete();
@@ -285,7 +334,12 @@ public:
         state_->Complete();
         return true;
     }
-    bool TrySetCanceled() { return TrySetException(std::make_exception_ptr(OperationCanceled())); }
+    bool TrySetCanceled() {
+        if (state_->IsDone()) return false;
+        state_->SetCanceled();
+        state_->Complete();
+        return true;
+    }
 
 private:
     std::shared_ptr<detail::TaskState<T>> state_;

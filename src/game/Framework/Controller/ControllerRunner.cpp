@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/async/Scheduler.h"
-
 namespace Vexo {
 
 std::unordered_map<std::type_index, std::unique_ptr<IController<>>>& ControllerRunner::CachedClasses() {
@@ -38,7 +36,11 @@ Task<ControllerRunner::RunOutcome> ControllerRunner::RunAsync(IController<>* con
     RunOutcome outcome = RunOutcome::Failed;
     try {
         if (IsDebugging) Debug::Log("[ControllerRunner] Start: '" + std::string(type.Name) + "'");
-        const bool canceled = co_await Async::SuppressCancellationThrow(controller->RunAsync(source.Token()));
+        // Awaited with cancellation turned into a flag; any other error is thrown on.
+        const Task<void> run = controller->RunAsync(source.Token());
+        co_await run.Done();
+        const bool canceled = run.IsCanceled();
+        if (!canceled) run.Result();
         if (IsDebugging) {
             Debug::Log(fmt::format("[{0}] End: '{1}' canceled={2}", "ControllerRunner", type.Name,
                                    ToText(canceled)));

@@ -29,8 +29,10 @@ public:
     inline static bool IsDebugging = false;
 
     template <class T>
-    requires std::is_base_of_v<IController<>, T> && std::is_default_constructible_v<T>
     static decltype(auto) GetOrCreate() {
+        static_assert(std::is_base_of_v<IController<>, T>, "a controller implements IController");
+        static_assert(std::is_default_constructible_v<T>,
+                      "a controller has a public parameterless constructor");
         if constexpr (ValueController<T>) {
             return T{};
         } else {
@@ -41,10 +43,9 @@ public:
     }
 
     template <class TController>
-    requires std::is_base_of_v<IController<>, TController> && std::is_default_constructible_v<TController>
     static Task<void> StartAsync(CancellationToken token = {}) {
         if constexpr (ValueController<TController>) {
-            TController controller{};
+            TController controller = GetOrCreate<TController>();
             co_await RunAsync(&controller, TypeId::Of<TController>(), token);
         } else {
             auto& controller = GetOrCreate<TController>();
@@ -53,25 +54,28 @@ public:
     }
 
     template <class TController, class TResult>
-    requires std::is_base_of_v<IController<TResult>, TController> &&
-        std::is_default_constructible_v<TController> &&
-        (!ValueController<TController>)static Task<TResult> StartAsync(CancellationToken token = {}) {
+    static Task<TResult> StartAsync(CancellationToken token = {}) {
+        static_assert(std::is_base_of_v<IController<TResult>, TController>,
+                      "the controller has this Result type");
+        static_assert(!ValueController<TController>, "only reference controllers leave a Result");
         auto& controller = GetOrCreate<TController>();
-        co_return co_await FinishWithResult<TController, TResult>(&controller, token);
+        const RunOutcome outcome = co_await RunAsync(&controller, TypeId::Of<TController>(), token);
+        co_return ResultOf<TController, TResult>(controller, outcome);
     }
 
     template <class TController, class TResult, class TInput>
-    requires std::is_base_of_v<IController<TResult, TInput>, TController> &&
-        std::is_default_constructible_v<TController> &&
-        (!ValueController<TController>)static Task<TResult> StartAsync(TInput input,
-                                                                       CancellationToken token) {
+    static Task<TResult> StartAsync(TInput input, CancellationToken token) {
+        static_assert(std::is_base_of_v<IController<TResult, TInput>, TController>,
+                      "the controller has these Result and Input types");
+        static_assert(!ValueController<TController>, "only reference controllers take an Input");
         if (IsDebugging) {
             Debug::Log(fmt::format("[ControllerRunner] {0} Input({1})='{2}'", SimpleTypeName<TController>(),
                                    SimpleTypeName<TInput>(), ToText(input)));
         }
         auto& controller = GetOrCreate<TController>();
         static_cast<IController<TResult, TInput>&>(controller).SetInput(std::move(input));
-        co_return co_await FinishWithResult<TController, TResult>(&controller, token);
+        const RunOutcome outcome = co_await RunAsync(&controller, TypeId::Of<TController>(), token);
+        co_return ResultOf<TController, TResult>(controller, outcome);
     }
 
     template <class T>
@@ -82,17 +86,17 @@ public:
 private:
     enum class RunOutcome : std::uint8_t { Completed, Canceled, Failed };
 
+    // The instance's Result after a completed run; the default, without reading Result, after
+    // a cancelled or failed one.
     template <class TController, class TResult>
-    static Task<TResult> FinishWithResult(TController* controller, CancellationToken token) {
-        const RunOutcome outcome = co_await RunAsync(controller, TypeId::Of<TController>(), token);
+    static TResult ResultOf(TController& controller, RunOutcome outcome) {
         TResult value{};
-        if (outcome == RunOutcome::Completed)
-            value = static_cast<IController<TResult>&>(*controller).Result();
+        if (outcome == RunOutcome::Completed) value = static_cast<IController<TResult>&>(controller).Result();
         if (IsDebugging) {
             Debug::Log(fmt::format("[ControllerRunner] {0} Result({1})='{2}'", SimpleTypeName<TController>(),
                                    SimpleTypeName<TResult>(), ToText(value)));
         }
-        co_return value;
+        return value;
     }
 
     // The run step shared by every StartAsync form. The controller outlives the run: it is
