@@ -116,6 +116,7 @@ private:
     bool verticesEdited_ = false;
     float builtScale_ = 0.0f;
     Vector2 builtSize_{};
+    Color builtColor_ = Color::Clear();
     TextInfo info_;
     Rect bounds_{};
     float unwrappedWidth_ = 0.0f;

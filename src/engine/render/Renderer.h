@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/scene/DrawList.h"
+#include "engine/scene/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace Vexo::Engine {
+
+class SceneManager;
+class SceneObject;
+class Texture2D;
+
+// Draws the loaded scenes: first what the camera sees (sprite renderers and particles by
+// sorting order), then every root canvas by sorting order. It draws into a window, or into an
+// off-screen surface with SDL's software renderer, which needs no display (tests, screenshots,
+// benches). Creating one sets the Screen size.
+class Renderer {
+public:
+    // Off-screen at `width` x `height` pixels. None (logged) when SDL cannot make it.
+    static std::unique_ptr<Renderer> CreateOffscreen(int width, int height);
+    // A window of `width` x `height` pixels.
+    static std::unique_ptr<Renderer> CreateWindow(const std::string& title, int width, int height);
+
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Color ClearColor() const { return clearColor_; }
+    void SetClearColor(Color color) { clearColor_ = color; }
+
+    // Draws one frame of every loaded scene.
+    void Render(SceneManager& scenes);
+    // Shows the frame in the window (nothing off-screen).
+    void Present();
+    // Renders and presents at the frame loop's RenderOrder until detached or destroyed.
+    void AttachToFrameLoop(FrameLoop& loop = FrameLoop::Main());
+    void DetachFromFrameLoop();
+
+    // The last frame's pixel at (x, y), counted from the top-left corner of the image.
+    Color ReadPixel(int x, int y) const;
+    // Writes the last frame as a PNG; false (logged) on failure.
+    bool SavePng(const std::string& path) const;
+
+    // Window resized: the frame and the Screen follow.
+    void Resize(int width, int height);
+
+    SDL_Renderer* Native() const { return renderer_; }
+    // Textures uploaded to this renderer now (a cache check).
+    std::size_t UploadedTextures() const { return textures_.size(); }
+
+    // Only the factories above make renderers.
+    class Key {
+        friend class Renderer;
+        Key() = default;
+    };
+    explicit Renderer(Key) {}
+
+private:
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct Clip {
+        bool active = false;
+        Rect rect;  // screen pixels, y up, narrowed by the masks around
+        Rect own;   // the mask's own rect
+    };
+    SDL_Texture* TextureFor(const Texture2D& texture);
+    void DrawTree(SceneObject& object, float alpha, const std::vector<Clip>& clips);
+    void DrawItems(const DrawList& list, const std::vector<Clip>& clips, float stencilComp);
+    void DrawItem(const struct DrawItem& item);
+    void ApplyClip(const Clip& clip);
+    void DrawWorld(SceneManager& scenes);
+    void PruneTextures();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    Color clearColor_ = Color::Black();
+    std::unordered_map<std::uint64_t, Uploaded> textures_;
+    std::uint64_t frame_ = 0;
+    FrameLoop* loop_ = nullptr;
+    FrameLoop::HookId hook_ = 0;
+    DrawList scratch_;
+};
+
+}  // namespace Vexo::Engine
