@@ -1,0 +1,155 @@
+// The engine's components as view templates name them, with the properties a template sets.
+// Every property is optional: an absent one keeps the component's default.
+
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Graphic.h"
+#include "engine/scene/LayoutElement.h"
+#include "engine/scene/Selectable.h"
+#include "engine/scene/TemplateLoader.h"
+#include "engine/scene/Text.h"
+#include "engine/scene/Transform.h"
+
+namespace Vexo::Engine {
+
+namespace {
+
+template <class C, class V, class Setter>
+auto Property(std::string_view name, Setter setter) {
+    return TemplateProperty<C, V>(name, std::move(setter));
+}
+
+// Properties every component has.
+template <class C>
+auto ComponentProperties() {
+    return std::make_tuple(Property<C, bool>("enabled", [](C& c, bool v) { c.SetEnabled(v); }));
+}
+
+template <class C>
+auto TransformProperties() {
+    return std::make_tuple(
+        Property<C, Vector3>("localPosition", [](C& c, Vector3 v) { c.SetLocalPosition(v); }),
+        Property<C, Quaternion>("localRotation", [](C& c, Quaternion v) { c.SetLocalRotation(v); }),
+        Property<C, Vector3>("localScale", [](C& c, Vector3 v) { c.SetLocalScale(v); }));
+}
+
+template <class C>
+auto GraphicProperties() {
+    return std::tuple_cat(
+        ComponentProperties<C>(),
+        std::make_tuple(Property<C, Color>("color", [](C& c, Color v) { c.SetColor(v); }),
+                        Property<C, bool>("raycastTarget", [](C& c, bool v) { c.SetRaycastTarget(v); })));
+}
+
+template <class C>
+auto SelectableProperties() {
+    return std::tuple_cat(
+        ComponentProperties<C>(),
+        std::make_tuple(Property<C, bool>("interactable", [](C& c, bool v) { c.SetInteractable(v); }),
+                        Property<C, Ref<Graphic>>("targetGraphic", [](C& c, Ref<Graphic> v) { c.SetTargetGraphic(v.Get()); }),
+                        Property<C, Color>("normalColor", [](C& c, Color v) { c.SetNormalColor(v); }),
+                        Property<C, Color>("pressedColor", [](C& c, Color v) { c.SetPressedColor(v); }),
+                        Property<C, Color>("disabledColor", [](C& c, Color v) { c.SetDisabledColor(v); })));
+}
+
+template <class C, class Fields>
+void RegisterType(const Fields& fields, bool isTransform = false) {
+    ComponentTypes::Type type;
+    type.name = std::string(C::Name);
+    type.make = [] { return std::shared_ptr<Component>(std::make_shared<C>()); };
+    std::apply([&](const auto&... field) { (type.fields.push_back(field.Binder()), ...); }, fields);
+    type.isTransform = isTransform;
+    ComponentTypes::Register(std::move(type));
+}
+
+}  // namespace
+
+void RegisterEngineComponentTypes() {
+    RegisterType<Transform>(TransformProperties<Transform>(), true);
+    RegisterType<RectTransform>(
+        std::tuple_cat(TransformProperties<RectTransform>(),
+                       std::make_tuple(
+                           Property<RectTransform, Vector2>("anchorMin", [](RectTransform& c, Vector2 v) { c.SetAnchorMin(v); }),
+                           Property<RectTransform, Vector2>("anchorMax", [](RectTransform& c, Vector2 v) { c.SetAnchorMax(v); }),
+                           Property<RectTransform, Vector2>("anchoredPosition",
+                                                            [](RectTransform& c, Vector2 v) { c.SetAnchoredPosition(v); }),
+                           Property<RectTransform, Vector2>("sizeDelta", [](RectTransform& c, Vector2 v) { c.SetSizeDelta(v); }),
+                           Property<RectTransform, Vector2>("pivot", [](RectTransform& c, Vector2 v) { c.SetPivot(v); }),
+                           Property<RectTransform, Vector2>("offsetMin", [](RectTransform& c, Vector2 v) { c.SetOffsetMin(v); }),
+                           Property<RectTransform, Vector2>("offsetMax", [](RectTransform& c, Vector2 v) { c.SetOffsetMax(v); }))),
+        true);
+
+    RegisterType<Canvas>(std::tuple_cat(
+        ComponentProperties<Canvas>(),
+        std::make_tuple(Property<Canvas, int>("sortingOrder", [](Canvas& c, int v) { c.SetSortingOrder(v); }))));
+    RegisterType<CanvasScaler>(std::tuple_cat(
+        ComponentProperties<CanvasScaler>(),
+        std::make_tuple(
+            Property<CanvasScaler, bool>("scaleWithScreenSize",
+                                         [](CanvasScaler& c, bool v) {
+                                             c.SetMode(v ? CanvasScaler::ScaleMode::ScaleWithScreenSize
+                                                         : CanvasScaler::ScaleMode::ConstantPixelSize);
+                                         }),
+            Property<CanvasScaler, Vector2>("referenceResolution",
+                                            [](CanvasScaler& c, Vector2 v) { c.SetReferenceResolution(v); }),
+            Property<CanvasScaler, float>("matchWidthOrHeight", [](CanvasScaler& c, float v) { c.SetMatchWidthOrHeight(v); }),
+            Property<CanvasScaler, float>("scaleFactor", [](CanvasScaler& c, float v) { c.SetConstantScaleFactor(v); }))));
+    RegisterType<CanvasGroup>(std::tuple_cat(
+        ComponentProperties<CanvasGroup>(),
+        std::make_tuple(Property<CanvasGroup, float>("alpha", [](CanvasGroup& c, float v) { c.SetAlpha(v); }),
+                        Property<CanvasGroup, bool>("interactable", [](CanvasGroup& c, bool v) { c.SetInteractable(v); }),
+                        Property<CanvasGroup, bool>("blocksRaycasts", [](CanvasGroup& c, bool v) { c.SetBlocksRaycasts(v); }),
+                        Property<CanvasGroup, bool>("ignoreParentGroups",
+                                                    [](CanvasGroup& c, bool v) { c.SetIgnoreParentGroups(v); }))));
+
+    RegisterType<Image>(std::tuple_cat(
+        GraphicProperties<Image>(),
+        std::make_tuple(Property<Image, bool>("flipX", [](Image& c, bool v) { c.SetFlipX(v); }),
+                        Property<Image, bool>("flipY", [](Image& c, bool v) { c.SetFlipY(v); }),
+                        Property<Image, bool>("preserveAspect", [](Image& c, bool v) { c.SetPreserveAspect(v); }),
+                        Property<Image, bool>("sliced", [](Image& c, bool v) {
+                            c.SetType(v ? Image::Type::Sliced : Image::Type::Simple);
+                        }))));
+    RegisterType<Text>(std::tuple_cat(
+        GraphicProperties<Text>(),
+        std::make_tuple(Property<Text, std::string>("text", [](Text& c, std::string v) { c.SetText(std::move(v)); }),
+                        Property<Text, float>("fontSize", [](Text& c, float v) { c.SetFontSize(v); }),
+                        Property<Text, bool>("bold", [](Text& c, bool v) {
+                            c.SetStyle(v ? (c.Style() | FontStyleBold) : (c.Style() & ~FontStyleBold));
+                        }),
+                        Property<Text, bool>("italic", [](Text& c, bool v) {
+                            c.SetStyle(v ? (c.Style() | FontStyleItalic) : (c.Style() & ~FontStyleItalic));
+                        }),
+                        Property<Text, TextAlignment>("alignment", [](Text& c, TextAlignment v) { c.SetAlignment(v); }),
+                        Property<Text, bool>("wordWrapping", [](Text& c, bool v) { c.SetWordWrapping(v); }),
+                        Property<Text, bool>("richText", [](Text& c, bool v) { c.SetRichText(v); }),
+                        Property<Text, float>("lineSpacing", [](Text& c, float v) { c.SetLineSpacing(v); }))));
+    RegisterType<Mask>(std::tuple_cat(
+        ComponentProperties<Mask>(),
+        std::make_tuple(Property<Mask, bool>("showMaskGraphic", [](Mask& c, bool v) { c.SetShowMaskGraphic(v); }))));
+    RegisterType<RectMask2D>(ComponentProperties<RectMask2D>());
+
+    RegisterType<Button>(SelectableProperties<Button>());
+    RegisterType<Toggle>(std::tuple_cat(
+        SelectableProperties<Toggle>(),
+        std::make_tuple(Property<Toggle, bool>("isOn", [](Toggle& c, bool v) { c.SetIsOnWithoutNotify(v); }),
+                        Property<Toggle, Ref<Graphic>>("graphic", [](Toggle& c, Ref<Graphic> v) { c.SetGraphic(v.Get()); }))));
+
+    RegisterType<LayoutElement>(std::tuple_cat(
+        ComponentProperties<LayoutElement>(),
+        std::make_tuple(
+            Property<LayoutElement, bool>("ignoreLayout", [](LayoutElement& c, bool v) { c.SetIgnoreLayout(v); }),
+            Property<LayoutElement, Vector2>("minSize", [](LayoutElement& c, Vector2 v) {
+                c.SetMinSize(0, v.x);
+                c.SetMinSize(1, v.y);
+            }),
+            Property<LayoutElement, Vector2>("preferredSize", [](LayoutElement& c, Vector2 v) {
+                c.SetPreferredSize(0, v.x);
+                c.SetPreferredSize(1, v.y);
+            }),
+            Property<LayoutElement, Vector2>("flexibleSize", [](LayoutElement& c, Vector2 v) {
+                c.SetFlexibleSize(0, v.x);
+                c.SetFlexibleSize(1, v.y);
+            }))));
+}
+
+}  // namespace Vexo::Engine
