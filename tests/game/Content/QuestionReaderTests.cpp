@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "game/Questions/QuestionsCsvParser.h"
+#include "game/Questions/QuestionsXmlParser.h"
 
 namespace Vexo {
 namespace {
@@ -44,6 +47,64 @@ TEST(QuestionsCsvParserTest, ShortRowsFailTheWholeParse) {
     }
     // A carriage return stays in the last field of its line.
     EXPECT_EQ(QuestionsCsvParser::Parse("h\r\n" + row + "\r")[0]->Response, "reponse\r");
+}
+
+}  // namespace
+}  // namespace Vexo
+
+namespace Vexo {
+namespace {
+
+std::string XmlQuestion(const std::string& letter, const std::string& question) {
+    return R"(<question letter=")" + letter + R"(" difficulty="2" cat="Sport" type="classique" question=")" + question +
+           R"(" question_more="m" response="r" response_explain="e"/>)";
+}
+
+TEST(QuestionsXmlParserTest, ReadsQuestionsAnywhereInDocumentOrder) {
+    const std::string xml = "<?xml version=\"1.0\"?><!-- c --><questions>" + XmlQuestion("A", "Q1") +
+                            "<group><!-- c -->" + XmlQuestion("B", "Q2") + "</group>" + XmlQuestion("C", "Q3") +
+                            "</questions>";
+    const auto questions = QuestionsXmlParser::Parse(xml);
+    ASSERT_EQ(questions.size(), 3u);
+    EXPECT_EQ(questions[0]->Letter, "A");
+    EXPECT_EQ(questions[1]->QuestionText, "Q2");
+    EXPECT_EQ(questions[2]->Letter, "C");
+    const auto& q = *questions[0];
+    EXPECT_EQ(q.Id, 0);
+    EXPECT_EQ(q.Difficulty, "2");
+    EXPECT_EQ(q.Category, "Sport");
+    EXPECT_EQ(q.Type, "classique");
+    EXPECT_EQ(q.QuestionMoreText, "m");
+    EXPECT_EQ(q.Response, "r");
+    EXPECT_EQ(q.ResponseExplain, "e");
+}
+
+TEST(QuestionsXmlParserTest, SeveralRootsAndDoubledBackquotes) {
+    const auto questions = QuestionsXmlParser::Parse(XmlQuestion("A", "L``Ain ?") + "\n" + XmlQuestion("B", "``x``"));
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0]->QuestionText, "L`Ain ?");
+    EXPECT_EQ(questions[1]->QuestionText, "`x`");
+}
+
+TEST(QuestionsXmlParserTest, MalformedXmlAndMissingAttributesFail) {
+    std::string missing = XmlQuestion("A", "Q");
+    missing.replace(missing.find("cat="), 12, "");
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"malformed", "<questions>" + XmlQuestion("A", "Q")},
+        {"missing cat", "<questions>" + XmlQuestion("A", "Q") + missing + "</questions>"},
+    };
+    for (const auto& [name, xml] : cases) {
+        EXPECT_THROW(QuestionsXmlParser::Parse(xml), std::invalid_argument) << name;
+    }
+}
+
+TEST(QuestionsXmlParserTest, ReadsTheShippedQuestions) {
+    std::ifstream file(std::string(VEXO_SOURCE_DIR) + "/content/questions/questions.xml");
+    ASSERT_TRUE(file);
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto questions = QuestionsXmlParser::Parse(text.str());
+    EXPECT_GT(questions.size(), 100u);
 }
 
 }  // namespace
