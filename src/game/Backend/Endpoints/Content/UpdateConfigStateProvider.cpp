@@ -1,0 +1,87 @@
+#include "game/Backend/Endpoints/Content/UpdateConfigStateProvider.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/async/Scheduler.h"
+#include "engine/data/Json.h"
+#include "engine/platform/AtomicFile.h"
+#include "game/DateTimeUtil.h"
+#include "game/Debug.h"
+#include "game/PathUtils.h"
+
+namespace Vexo {
+
+UpdateConfigStateProvider::UpdateConfigStateProvider() : savePath(PathUtils::ContentPath() / FileName) {}
+
+UpdateConfigStateProvider::UpdateConfigStateProvider(std::filesystem::path savePath) : savePath(std::move(savePath)) {}
+
+std::shared_ptr<UpdateConfigState> UpdateConfigStateProvider::ReadFile() const {
+    std::error_code error;
+    if (!std::filesystem::exists(savePath, error)) {
+        if (IsDebugging) Debug::Log("File not found: " + savePath.string() + ". Creating empty config...");
+        return std::make_shared<UpdateConfigState>();
+    }
+    std::ifstream file(savePath, std::ios::binary);
+    if (!file) throw std::runtime_error("[UpdateConfigStateProvider] cannot read " + savePath.string());
+    std::stringstream text;
+    text << file.rdbuf();
+    if (IsDebugging) Debug::Log("[UpdateConfigStateProvider] Read json=" + text.str());
+    try {
+        return std::make_shared<UpdateConfigState>(Engine::Json::Deserialize<UpdateConfigState>(text.str(), true));
+    } catch (const Engine::JsonError& e) {
+        throw std::runtime_error("[UpdateConfigStateProvider] " + savePath.string() + " is not a content state: " +
+                                 e.what());
+    }
+}
+
+std::string UpdateConfigStateProvider::ToText(const UpdateConfigState& state) const {
+    std::string text = Engine::Json::Serialize(state, true, Debug::isDebugBuild);
+    if (IsDebugging) Debug::Log("[UpdateConfigStateProvider] Write json=" + text);
+    return text;
+}
+
+Task<std::shared_ptr<UpdateConfigState>> UpdateConfigStateProvider::LoadStateAsync() {
+    if (!cachedState) cachedState = ReadFile();
+    co_return cachedState;
+}
+
+Task<> UpdateConfigStateProvider::SaveStateAsync(std::shared_ptr<UpdateConfigState> state) {
+    if (!state) throw std::invalid_argument("state");
+    Engine::AtomicFile::WriteAllText(savePath, ToText(*state));
+    cachedState.reset();
+    co_return;
+}
+
+Task<> UpdateConfigStateProvider::ModifyStateAsync(std::function<void(UpdateConfigState&)> action) {
+    co_await Async::SwitchToMainThread();
+    const std::shared_ptr<UpdateConfigState> held = co_await LoadStateAsync();
+    // The lists are copied here; the worker then rebuilds every record from text, so the
+    // copy it changes shares nothing with what screens may be reading.
+    auto copy = std::make_shared<UpdateConfigState>(*held);
+
+    co_await Async::SwitchToThreadPool();
+    std::exception_ptr failure;
+    try {
+        *copy = Engine::Json::Deserialize<UpdateConfigState>(Engine::Json::Serialize(*copy, true), true);
+        action(*copy);
+        Engine::AtomicFile::WriteAllText(savePath, ToText(*copy));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await Async::SwitchToMainThread();
+
+    if (failure) std::rethrow_exception(failure);
+    // What was just written is what the next load would read back.
+    cachedState = std::move(copy);
+}
+
+Task<> UpdateConfigStateProvider::AppendUpdateConfigAsync(UpdateConfig config) {
+    if (config.IsEmpty()) co_return;
+    const Engine::DateTime now = DateTimeUtil::Provider().UtcNow();
+    auto shared = std::make_shared<const UpdateConfig>(std::move(config));
+    co_await ModifyStateAsync([shared, now](UpdateConfigState& state) { state.AppendUpdateConfig(*shared, now); });
+}
+
+}  // namespace Vexo
