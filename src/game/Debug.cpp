@@ -6,6 +6,8 @@ namespace Vexo {
 
 void Debug::Log(std::string_view message) { Engine::Log::Write(Engine::LogLevel::Info, message); }
 
+void Debug::Log(std::string_view message, const Engine::Object*) { Log(message); }
+
 void Debug::LogWarning(std::string_view message) { Engine::Log::Write(Engine::LogLevel::Warning, message); }
 
 void Debug::LogError(std::string_view message) { Engine::Log::Write(Engine::LogLevel::Error, message); }

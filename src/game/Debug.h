@@ -3,6 +3,10 @@
 #include <exception>
 #include <string_view>
 
+namespace Vexo::Engine {
+class Object;
+}  // namespace Vexo::Engine
+
 namespace Vexo {
 
 // The log wrapper every class of the game writes through. A line starts with the writing
@@ -20,6 +24,8 @@ public:
 #endif
 
     static void Log(std::string_view message);
+    // `context` names the scene object the line is about; the console line is the message.
+    static void Log(std::string_view message, const Engine::Object* context);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
     // Logs the exception's text (our exceptions carry no stack trace).

@@ -6,10 +6,12 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/Framework/Router/SimpleRouter.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/Router.h"
 #include "game/Loading/InitialLoadingController.h"
+#include "support/TempFolder.h"
 #include "support/VirtualTime.h"
 
 namespace Vexo {
@@ -196,12 +198,30 @@ TEST_F(RouterTest, CancellationAtStartIsLoggedAndSkipped) {
 }
 
 TEST_F(RouterTest, FacadeAndTheLoadingScreenStandIn) {
-    auto loading = std::make_shared<SimpleRouter<InitialLoadingController>>();
+    auto loading = std::make_shared<SimpleRouter<InitialLoadingController>>(RouterPlatform{});
     Services::Register<IRouter>(loading);
     Router::RouteTo<InitialLoadingController>();
     time.Frames(2);
     EXPECT_EQ(loading->Current()->Name, "InitialLoadingController");
     EXPECT_TRUE(log.Records().empty());
+}
+
+TEST_F(RouterTest, DefaultRouterFlushesThePreferenceStoreOnEveryRoute) {
+    Testing::TempFolder folder;
+    const auto file = folder / "preferences.db";
+    Engine::Preferences::Open(file).SetString("mission", "3");
+    {
+        // A second connection sees only what was committed.
+        Engine::PreferenceStore before(file);
+        EXPECT_EQ(before.GetString("mission"), "");
+    }
+    SimpleRouter<InitialLoadingController> engineRouter;
+    engineRouter.RouteTo<InitialLoadingController>();
+    {
+        Engine::PreferenceStore after(file);
+        EXPECT_EQ(after.GetString("mission"), "3");
+    }
+    Engine::Preferences::Close();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace Vexo {
 template <class DefaultControllerT>
 class SimpleRouter final : public RouterCore {
 public:
-    explicit SimpleRouter(RouterPlatform platform = {})
+    explicit SimpleRouter(RouterPlatform platform = RouterPlatform::Engine())
         : RouterCore(RoutedControllerType::Of<DefaultControllerT>(), std::move(platform)) {}
 };
 
