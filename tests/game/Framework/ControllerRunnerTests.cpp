@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "engine/async/Progress.h"
 #include "engine/async/Scheduler.h"
 #include "engine/log/Log.h"
 #include "game/Framework/Controller/Controller.h"
@@ -234,6 +238,72 @@ TEST(ControllerRunnerTest, DebugLinesHaveTheirExactForms) {
         "[ControllerRunner] DebuggedPopup Result(bool)='True'",
     };
     EXPECT_EQ(lines, expected);
+}
+
+// The shapes the game's controllers take: optional and list results, a function or a progress
+// sink as input, a class implementing IController<bool> directly, a popup that stops itself.
+class OptionalStep : public Controller<OptionalStep, std::optional<bool>, std::function<int()>> {
+public:
+    Task<void> RunAsync(CancellationToken) override {
+        SetResult(Input()() > 0);
+        co_return;
+    }
+};
+class LetterChoice
+    : public Controller<LetterChoice, std::vector<std::string>, std::shared_ptr<IProgress<float>>> {
+public:
+    Task<void> RunAsync(CancellationToken) override {
+        if (Input()) Input()->Report(1.0f);
+        SetResult({"A", "E"});
+        co_return;
+    }
+};
+class Confirmation : public IController<bool> {
+public:
+    bool Result() const override { return answer; }
+    Task<void> RunAsync(CancellationToken) override {
+        answer = true;
+        co_return;
+    }
+
+private:
+    bool answer = false;
+};
+class SelfStopping : public Controller<SelfStopping, bool> {
+public:
+    Task<void> RunAsync(CancellationToken token) override {
+        Async::Forget(StopSoon(), "SelfStopping");
+        co_await Async::Delay(10.0, token);
+        SetResult(true);
+    }
+
+private:
+    static Task<void> StopSoon() {
+        co_await Async::NextFrame();
+        Stop();
+    }
+};
+
+TEST(ControllerRunnerTest, SupportsTheGamesControllerShapes) {
+    VirtualTime time;
+    LogCapture log;
+    ControllerRunner::IsDebugging = true;
+    auto optional = OptionalStep::StartAsync([] { return 2; });
+    float reported = 0.0f;
+    auto letters = LetterChoice::StartAsync(Progress<float>::Make([&](float v) { reported = v; }));
+    auto confirmed = ControllerRunner::StartAsync<Confirmation, bool>();
+    auto stopped = SelfStopping::StartAsync();
+    time.Frames(3);
+    ControllerRunner::IsDebugging = false;
+
+    EXPECT_EQ(optional.Result(), std::optional<bool>(true));
+    EXPECT_EQ(letters.Result(), (std::vector<std::string>{"A", "E"}));
+    EXPECT_EQ(reported, 1.0f);
+    EXPECT_TRUE(confirmed.Result());
+    ASSERT_TRUE(stopped.IsCompletedSuccessfully());
+    EXPECT_FALSE(stopped.Result());
+    EXPECT_TRUE(log.Contains("[ControllerRunner] End: 'SelfStopping' canceled=True"));
+    EXPECT_TRUE(log.Contains("[ControllerRunner] OptionalStep Result(optional<bool>)='True'"));
 }
 
 TEST(SimpleCacheTest, CreatesOncePerKeyUntilCleared) {
