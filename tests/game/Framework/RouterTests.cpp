@@ -206,6 +206,19 @@ TEST_F(RouterTest, FacadeAndTheLoadingScreenStandIn) {
     EXPECT_TRUE(log.Records().empty());
 }
 
+TEST_F(RouterTest, FailingAssetReleaseDoesNotStopTheScreen) {
+    RouterPlatform broken;
+    broken.BeginReleaseUnusedAssets = []() -> std::function<bool()> {
+        throw std::runtime_error("catalogue gone");
+    };
+    SimpleRouter<Fallback> brokenRouter(broken);
+    Menu::behaviour = Behaviour::Return;
+    brokenRouter.RouteTo<Menu>();
+    time.Frames(2);
+    EXPECT_EQ(Menu::made, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "catalogue gone"));
+}
+
 TEST_F(RouterTest, DefaultRouterFlushesThePreferenceStoreOnEveryRoute) {
     Testing::TempFolder folder;
     const auto file = folder / "preferences.db";

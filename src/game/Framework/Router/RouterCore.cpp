@@ -41,7 +41,12 @@ Task<void> RouterCore::RouteAsync(RoutedControllerType type, CancellationToken t
     co_await Async::SwitchToMainThread();
 
     std::function<bool()> released;
-    if (platform.BeginReleaseUnusedAssets) released = platform.BeginReleaseUnusedAssets();
+    try {
+        if (platform.BeginReleaseUnusedAssets) released = platform.BeginReleaseUnusedAssets();
+    } catch (const std::exception& e) {
+        // Assets that stay loaded cost memory, not the screen: the route goes on.
+        Debug::LogException(e);
+    }
     if (!released) released = [] { return true; };
     // Tested on the frame update, so the new screen never starts inside the RouteTo call.
     co_await Async::WaitUntil(std::move(released));

@@ -12,7 +12,7 @@ struct RouterPlatform {
     // Starts the release and answers a test of whether it has finished.
     std::function<std::function<bool()>()> BeginReleaseUnusedAssets;
 
-    // The engine's own: the process's preference store is flushed on every route.
+    // The engine's own: the process's preference store and asset catalogue.
     static RouterPlatform Engine();
 };
 
