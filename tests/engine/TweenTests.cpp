@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/async/Scheduler.h"
+#include "engine/log/Log.h"
 #include "engine/tween/Curve.h"
 #include "engine/tween/Tween.h"
 #include "support/VirtualTime.h"
@@ -438,6 +439,20 @@ TEST_F(TweenTest, TweensMadeInACallbackStartOnTheNextFrame) {
     EXPECT_FLOAT_EQ(second, 0.0f);
     Advance(Step);
     EXPECT_FLOAT_EQ(second, 0.25f);
+}
+
+TEST_F(TweenTest, AFailingCallbackIsLoggedAndTheTimelineGoesOn) {
+    LogCapture log;
+    float value = 0.0f;
+    bool later = false;
+    auto sequence = Tweens::NewSequence();
+    sequence.AppendCallback([] { throw std::runtime_error("no host"); });
+    sequence.Append(FloatTo(value, 1.0f, 0.25));
+    sequence.AppendCallback([&] { later = true; });
+    Advance(0.5);
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "[Tween] A callback failed: no host"));
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    EXPECT_TRUE(later);
 }
 
 // --- curve ---------------------------------------------------------------------------------

@@ -18,6 +18,20 @@ Ease& DefaultEaseSetting() {
 // of a tiny duration must not stall a long frame.
 constexpr std::int64_t MaxPassesPerMove = 4;
 
+// Callbacks run inside the frame's tween update: an error in one is logged and the tweens
+// go on, rather than unwinding through every other tween of the frame.
+void Invoke(const std::function<void()>& callback) {
+    if (!callback) return;
+    auto call = callback;  // the callback may replace itself
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Write(LogLevel::Exception, std::string("[Tween] A callback failed: ") + error.what());
+    } catch (...) {
+        Log::Write(LogLevel::Exception, "[Tween] A callback failed.");
+    }
+}
+
 }  // namespace
 
 namespace detail {
@@ -45,10 +59,7 @@ void TweenNode::Goto(double to) {
     if (!started) {
         started = true;
         Startup();
-        if (onStart) {
-            auto callback = onStart;
-            callback();
-        }
+        Invoke(onStart);
         if (killed) return;
     }
     completed = false;
@@ -139,10 +150,7 @@ void TweenNode::Kill(bool complete) {
 
 void TweenNode::FinishCompletion() {
     completed = true;
-    if (onComplete) {
-        auto callback = onComplete;
-        callback();
-    }
+    Invoke(onComplete);
     ReleaseWaiters();
 }
 
@@ -154,10 +162,7 @@ void TweenNode::ReleaseWaiters() {
 
 void CallbackNode::Render(double from, double to) {
     // A zero-length node runs its call when entered forwards.
-    if (from < 0.0 && to >= 0.0 && call_) {
-        auto call = call_;
-        call();
-    }
+    if (from < 0.0 && to >= 0.0) Invoke(call_);
 }
 
 bool SequenceNode::Locked() const {
@@ -204,10 +209,7 @@ void SequenceNode::Render(double from, double to) {
         for (std::size_t i = 0; i < items_.size() && !killed; ++i) {
             auto& item = items_[i];
             if (!item.node) {
-                if (from < item.start && item.start <= to && item.call) {
-                    auto call = item.call;
-                    call();
-                }
+                if (from < item.start && item.start <= to) Invoke(item.call);
                 continue;
             }
             if (to < item.start) continue;
@@ -219,10 +221,7 @@ void SequenceNode::Render(double from, double to) {
         for (std::size_t i = items_.size(); i-- > 0 && !killed;) {
             auto& item = items_[i];
             if (!item.node) {
-                if (to <= item.start && item.start < from && item.call) {
-                    auto call = item.call;
-                    call();
-                }
+                if (to <= item.start && item.start < from) Invoke(item.call);
                 continue;
             }
             TweenNode& node = *item.node;
