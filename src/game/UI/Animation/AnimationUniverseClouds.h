@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Transform.h"
+#include "game/UI/Animation/Base/ScriptableAnimation.h"
+
+namespace Vexo {
+
+// A cloud of the universe screen swinging for ever around where it stands, starting on a
+// random side.
+class AnimationUniverseClouds : public Engine::TemplateComponent<AnimationUniverseClouds, ScriptableAnimation> {
+public:
+    static constexpr std::string_view Name = "AnimationUniverseClouds";
+
+    float xRange = 0.0f;
+    float time = 1.0f;  // one pass, seconds
+
+    static auto TemplateFields() {
+        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
+                              std::make_tuple(Engine::OptionalTemplateField("xRange", &AnimationUniverseClouds::xRange),
+                                              Engine::OptionalTemplateField("time", &AnimationUniverseClouds::time)));
+    }
+
+    void Play() override;
+    // The cloud stays where it is.
+    void Stop() override;
+
+    AnimationUniverseClouds() = default;
+    AnimationUniverseClouds(const AnimationUniverseClouds&) = default;
+
+private:
+    Uncopied<Engine::Ref<Engine::RectTransform>> rect_;
+};
+
+}  // namespace Vexo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Graphic.h"
+#include "engine/scene/TemplateFields.h"
+#include "game/UI/Animation/Base/CanvasAnimation.h"
+
+namespace Vexo {
+
+// The white fader: transparent when shown, fading to opaque white over its view's Duration
+// when hidden.
+class AnimationCanvasFadeToWhite final : public Engine::TemplateComponent<AnimationCanvasFadeToWhite, CanvasAnimation> {
+public:
+    static constexpr std::string_view Name = "AnimationCanvasFadeToWhite";
+
+    Engine::Ref<Engine::Image> faderImage;
+
+    static auto TemplateFields() {
+        return std::make_tuple(Engine::OptionalTemplateField("faderImage", &AnimationCanvasFadeToWhite::faderImage));
+    }
+
+    Task<void> AfterCanvasEnabled() override;
+    Task<void> BeforeCanvasDisabled() override;
+
+    AnimationCanvasFadeToWhite() = default;
+    AnimationCanvasFadeToWhite(const AnimationCanvasFadeToWhite&) = default;
+};
+
+}  // namespace Vexo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Graphic.h"
+#include "engine/scene/TemplateFields.h"
+#include "engine/scene/Transform.h"
+#include "game/UI/Animation/Base/CanvasAnimation.h"
+
+namespace Vexo {
+
+// The settings overlay's buttons sliding in and out over a background that stays on. Show
+// and hide each stop the other where it is.
+class AnimationCanvasOverlaySettings final
+    : public Engine::TemplateComponent<AnimationCanvasOverlaySettings, CanvasAnimation> {
+public:
+    static constexpr std::string_view Name = "AnimationCanvasOverlaySettings";
+
+    Engine::Ref<Engine::Image> backgroundImage;
+    Engine::Ref<Engine::RectTransform> buttonRoot;
+    Engine::Vector2 positionShown;
+    Engine::Vector2 positionHidden;
+    float timeToShow = 0.0f;
+    float timeToHide = 0.0f;
+
+    static auto TemplateFields() {
+        using T = AnimationCanvasOverlaySettings;
+        return std::make_tuple(Engine::OptionalTemplateField("backgroundImage", &T::backgroundImage),
+                               Engine::OptionalTemplateField("buttonRoot", &T::buttonRoot),
+                               Engine::OptionalTemplateField("positionShown", &T::positionShown),
+                               Engine::OptionalTemplateField("positionHidden", &T::positionHidden),
+                               Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
+                               Engine::OptionalTemplateField("timeToHide", &T::timeToHide));
+    }
+
+    Task<void> AfterCanvasEnabled() override;
+    Task<void> BeforeCanvasDisabled() override;
+
+    AnimationCanvasOverlaySettings() = default;
+    AnimationCanvasOverlaySettings(const AnimationCanvasOverlaySettings&) = default;
+};
+
+}  // namespace Vexo

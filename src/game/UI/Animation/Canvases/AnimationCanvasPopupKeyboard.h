@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Canvas.h"
+#include "engine/scene/TemplateFields.h"
+#include "engine/scene/Transform.h"
+#include "game/UI/Animation/Base/CanvasAnimation.h"
+
+namespace Vexo {
+
+// The on-screen keyboard sliding up and down; it takes no input while it slides.
+class AnimationCanvasPopupKeyboard final : public Engine::TemplateComponent<AnimationCanvasPopupKeyboard, CanvasAnimation> {
+public:
+    static constexpr std::string_view Name = "AnimationCanvasPopupKeyboard";
+
+    Engine::Ref<Engine::RectTransform> root;
+    Engine::Vector2 positionShown;
+    Engine::Vector2 positionHidden;
+    float timeToShow = 0.0f;
+    float timeToHide = 0.0f;
+    Engine::Ref<Engine::CanvasGroup> interactableGroup;
+
+    static auto TemplateFields() {
+        using T = AnimationCanvasPopupKeyboard;
+        return std::make_tuple(Engine::OptionalTemplateField("root", &T::root),
+                               Engine::OptionalTemplateField("positionShown", &T::positionShown),
+                               Engine::OptionalTemplateField("positionHidden", &T::positionHidden),
+                               Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
+                               Engine::OptionalTemplateField("timeToHide", &T::timeToHide),
+                               Engine::OptionalTemplateField("interactableGroup", &T::interactableGroup));
+    }
+
+    Task<void> AfterCanvasEnabled() override;
+    Task<void> BeforeCanvasDisabled() override;
+
+    AnimationCanvasPopupKeyboard() = default;
+    AnimationCanvasPopupKeyboard(const AnimationCanvasPopupKeyboard&) = default;
+};
+
+}  // namespace Vexo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/TemplateFields.h"
+#include "engine/scene/Transform.h"
+#include "game/UI/Animation/Base/CanvasAnimation.h"
+#include "game/UI/Animation/ShowHide/AnimationShowWithScale.h"
+
+namespace Vexo {
+
+// The rules popup: its window slides in, its items pop in one after another, and it takes
+// input once the last item has ended.
+class AnimationCanvasPopupRules final : public Engine::TemplateComponent<AnimationCanvasPopupRules, CanvasAnimation> {
+public:
+    static constexpr std::string_view Name = "AnimationCanvasPopupRules";
+
+    Engine::Ref<Engine::RectTransform> windowRoot;
+    Engine::Vector2 positionShown;
+    Engine::Vector2 positionHidden;
+    float timeToShow = 0.0f;
+    float timeToHide = 0.0f;
+    std::vector<Engine::Ref<AnimationShowWithScale>> chainedShowAnimations;
+    float delayBeforeChained = 0.0f;
+    float delayInbetweenChained = 0.0f;
+
+    static auto TemplateFields() {
+        using T = AnimationCanvasPopupRules;
+        return std::make_tuple(Engine::OptionalTemplateField("windowRoot", &T::windowRoot),
+                               Engine::OptionalTemplateField("positionShown", &T::positionShown),
+                               Engine::OptionalTemplateField("positionHidden", &T::positionHidden),
+                               Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
+                               Engine::OptionalTemplateField("timeToHide", &T::timeToHide),
+                               Engine::OptionalTemplateField("chainedShowAnimations", &T::chainedShowAnimations),
+                               Engine::OptionalTemplateField("delayBeforeChained", &T::delayBeforeChained),
+                               Engine::OptionalTemplateField("delayInbetweenChained", &T::delayInbetweenChained));
+    }
+
+    Task<void> AfterCanvasEnabled() override;
+    Task<void> BeforeCanvasDisabled() override;
+
+    AnimationCanvasPopupRules() = default;
+    AnimationCanvasPopupRules(const AnimationCanvasPopupRules&) = default;
+};
+
+}  // namespace Vexo

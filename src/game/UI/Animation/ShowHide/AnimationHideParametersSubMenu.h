@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Transform.h"
+#include "game/UI/Animation/Base/DeactivatorAnimation.h"
+
+namespace Vexo {
+
+// A settings sub-menu sliding out to the side, then switched off; no input on the way.
+class AnimationHideParametersSubMenu
+    : public Engine::TemplateComponent<AnimationHideParametersSubMenu, DeactivatorAnimation> {
+public:
+    static constexpr std::string_view Name = "AnimationHideParametersSubMenu";
+
+    float timeToMove = 0.0f;
+    float hiddenX = 0.0f;
+
+    static auto TemplateFields() {
+        using T = AnimationHideParametersSubMenu;
+        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
+                              std::make_tuple(Engine::OptionalTemplateField("timeToMove", &T::timeToMove),
+                                              Engine::OptionalTemplateField("hiddenX", &T::hiddenX)));
+    }
+
+    void Stop() override;
+
+    AnimationHideParametersSubMenu() = default;
+    AnimationHideParametersSubMenu(const AnimationHideParametersSubMenu&) = default;
+
+protected:
+    Tween PlayTween() override;
+
+private:
+    Uncopied<Engine::Ref<Engine::RectTransform>> rect_;
+    Uncopied<Engine::Ref<Engine::CanvasGroup>> group_;
+};
+
+}  // namespace Vexo

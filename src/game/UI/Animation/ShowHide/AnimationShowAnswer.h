@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Transform.h"
+#include "game/UI/Animation/Base/FiniteScriptableAnimation.h"
+
+namespace Vexo {
+
+// The question's answer sliding in from its hidden place.
+class AnimationShowAnswer : public Engine::TemplateComponent<AnimationShowAnswer, FiniteScriptableAnimation> {
+public:
+    static constexpr std::string_view Name = "AnimationShowAnswer";
+
+    Engine::Vector2 anchorPosHidden;
+    Engine::Vector2 anchorPosShown;
+    float timeToShow = 0.0f;
+
+    static auto TemplateFields() {
+        using T = AnimationShowAnswer;
+        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
+                              std::make_tuple(Engine::OptionalTemplateField("anchorPosHidden", &T::anchorPosHidden),
+                                              Engine::OptionalTemplateField("anchorPosShown", &T::anchorPosShown),
+                                              Engine::OptionalTemplateField("timeToShow", &T::timeToShow)));
+    }
+
+    void Stop() override;
+
+    AnimationShowAnswer() = default;
+    AnimationShowAnswer(const AnimationShowAnswer&) = default;
+
+protected:
+    Tween PlayTween() override;
+
+private:
+    Uncopied<Engine::Ref<Engine::RectTransform>> rect_;
+};
+
+}  // namespace Vexo

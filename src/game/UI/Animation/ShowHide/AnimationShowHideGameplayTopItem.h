@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Transform.h"
+#include "game/UI/Animation/Base/ShowHideAnimation.h"
+
+namespace Vexo {
+
+// An item of the level's top bar dropping in and sliding away.
+class AnimationShowHideGameplayTopItem
+    : public Engine::TemplateComponent<AnimationShowHideGameplayTopItem, ShowHideAnimation> {
+public:
+    static constexpr std::string_view Name = "AnimationShowHideGameplayTopItem";
+
+    Engine::Vector2 positionShown;
+    Engine::Vector2 positionHidden;
+
+    static auto TemplateFields() {
+        using T = AnimationShowHideGameplayTopItem;
+        return std::tuple_cat(ShowHideAnimation::TemplateFields(),
+                              std::make_tuple(Engine::OptionalTemplateField("positionShown", &T::positionShown),
+                                              Engine::OptionalTemplateField("positionHidden", &T::positionHidden)));
+    }
+
+    AnimationShowHideGameplayTopItem() = default;
+    AnimationShowHideGameplayTopItem(const AnimationShowHideGameplayTopItem&) = default;
+
+protected:
+    Tween HandleAction(ShowOrHide action) override;
+
+private:
+    Uncopied<Engine::Ref<Engine::RectTransform>> rect_;
+};
+
+}  // namespace Vexo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Transform.h"
+#include "game/UI/Animation/Base/ShowHideAnimation.h"
+
+namespace Vexo {
+
+// The finishing-move button popping in and out of the level screen.
+class AnimationShowHideVexoButton : public Engine::TemplateComponent<AnimationShowHideVexoButton, ShowHideAnimation> {
+public:
+    static constexpr std::string_view Name = "AnimationShowHideVexoButton";
+
+    Engine::Vector2 positionShown;
+    Engine::Vector2 positionHidden;
+
+    static auto TemplateFields() {
+        using T = AnimationShowHideVexoButton;
+        return std::tuple_cat(ShowHideAnimation::TemplateFields(),
+                              std::make_tuple(Engine::OptionalTemplateField("positionShown", &T::positionShown),
+                                              Engine::OptionalTemplateField("positionHidden", &T::positionHidden)));
+    }
+
+    AnimationShowHideVexoButton() = default;
+    AnimationShowHideVexoButton(const AnimationShowHideVexoButton&) = default;
+
+protected:
+    Tween HandleAction(ShowOrHide action) override;
+
+private:
+    Uncopied<Engine::Ref<Engine::RectTransform>> rect_;
+};
+
+}  // namespace Vexo
