@@ -39,6 +39,11 @@ public:
                       std::move(binders), false});
     }
     static void Register(Type type);
+    // Registers T unless its name is known already (a spawn of T makes sure of it).
+    template <class T>
+    static void EnsureRegistered() {
+        if (Find(T::Name) == nullptr) Register<T>();
+    }
 
     static const Type* Find(std::string_view name);
 };

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/scene/Transform.h"
 
 namespace Vexo {
@@ -66,6 +68,9 @@ private:
     template <class T>
     static SpawnRequest Request(std::string key, Engine::Vector3 position, Engine::Quaternion rotation,
                                 Engine::Transform* parent, std::optional<int> siblingIndex) {
+        // The class asked for is one its template may name.
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            Engine::ComponentTypes::EnsureRegistered<T>();
         return SpawnRequest{std::move(key),
                             T::Name,
                             [](Engine::SceneObject& object) -> Engine::Component* { return object.GetComponent<T>(); },

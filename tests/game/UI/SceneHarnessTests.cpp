@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/scene/Selectable.h"
+#include "engine/scene/TemplateLoader.h"
+#include "engine/scene/Text.h"
+#include "game/Framework/View.h"
+#include "support/SceneHarness.h"
+
+using namespace Vexo;
+using namespace Vexo::Testing;
+using Engine::Ref;
+
+namespace {
+
+// A one-button screen: a tap on "Ok" changes its label.
+class TapTestView : public Engine::TemplateComponent<TapTestView, View> {
+public:
+    static constexpr std::string_view Name = "TapTestView";
+    static auto TemplateFields() {
+        return std::make_tuple(Engine::TemplateField("ok", &TapTestView::ok),
+                               Engine::TemplateField("label", &TapTestView::label));
+    }
+
+    Ref<Engine::Button> ok;
+    Ref<Engine::Text> label;
+    int taps = 0;
+
+    void Init() override {
+        View::Init();
+        ok->OnClick += [this] {
+            ++taps;
+            label->SetText("Touché !");
+        };
+    }
+};
+
+SceneHarness::Options FixtureAssets() {
+    SceneHarness::Options options;
+    options.width = 540;
+    options.height = 960;
+    options.assets = std::filesystem::path(VEXO_SOURCE_DIR) / "tests" / "fixtures" / "assets";
+    return options;
+}
+
+}  // namespace
+
+TEST(SceneHarnessTest, TapsAButtonByItsPathInTheTemplate) {
+    Engine::ComponentTypes::Register<TapTestView>();
+    SceneHarness harness(FixtureAssets());
+    auto view = harness.Spawn<TapTestView>();
+    ASSERT_TRUE(view);
+
+    EXPECT_TRUE(harness.Tap("TapTestView/Window/Ok"));
+    EXPECT_EQ(view->taps, 1);
+    EXPECT_EQ(view->label->GetText(), "Touché !");
+
+    EXPECT_FALSE(harness.Tap("TapTestView/Window/Cancel")) << "no such element";
+    EXPECT_TRUE(harness.Tap(view->Owner(), "Window")) << "the background takes a tap beside the button";
+    EXPECT_EQ(view->taps, 1);
+    EXPECT_FALSE(harness.Tap(view->Owner(), "Window/Ok/Label")) << "the label is no raycast target";
+    EXPECT_EQ(view->taps, 2) << "the tap went through the label to its button, as a finger's would";
+
+    view->ok->SetInteractable(false);
+    harness.Frames(1);
+    EXPECT_TRUE(harness.Tap("TapTestView/Window/Ok"));
+    EXPECT_EQ(view->taps, 2) << "a button switched off ignores the tap";
+}
+
+TEST(SceneHarnessTest, WritesWhatThePlayerSees) {
+    Engine::ComponentTypes::Register<TapTestView>();
+    SceneHarness harness(FixtureAssets());
+    auto view = harness.Spawn<TapTestView>();
+    ASSERT_TRUE(view);
+
+    const auto file = std::filesystem::path(::testing::TempDir()) / "vexo-harness" / "tap-test-view.png";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(harness.SavePng(file));
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+
+    // At half the reference size the button (400x200, 300 below the centre) spans x 170..370,
+    // y 580..680 from the top; its label is drawn over its middle.
+    const Engine::Color button = harness.PixelAt(180, 590);
+    EXPECT_NEAR(button.r, 0xe0 / 255.0f, 0.02f);
+    EXPECT_NEAR(button.g, 0x30 / 255.0f, 0.02f);
+    const Engine::Color window = harness.PixelAt(20, 20);
+    EXPECT_NEAR(window.b, 0x40 / 255.0f, 0.02f);
+}
