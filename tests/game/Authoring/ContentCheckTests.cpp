@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+
+#include "content/lib/CodeKeys.h"
+#include "content/lib/ContentCheck.h"
+#include "content/lib/ContentSources.h"
+#include "content/lib/Dictionaries.h"
+#include "content/lib/TextFolding.h"
+#include "game/Models/Level.h"
+#include "game/Models/World.h"
+
+namespace Vexo::Authoring {
+namespace {
+
+// A spell checker that knows exactly the words it was given.
+class ListSpeller final : public ISpellChecker {
+public:
+    explicit ListSpeller(std::set<std::string> words) : words(std::move(words)) {}
+    bool IsKnown(const std::string& word) const override { return words.contains(word); }
+
+private:
+    std::set<std::string> words;
+};
+
+std::shared_ptr<GridWord> Word(std::string mot, int col, int line, std::string direction, std::string def) {
+    return std::make_shared<GridWord>(std::move(mot), col, line, std::move(direction), std::move(def), "");
+}
+
+std::shared_ptr<Question> QuestionFor(std::string letter) {
+    auto q = std::make_shared<Question>();
+    q->Letter = std::move(letter);
+    q->QuestionText = "Animal";
+    q->Response = "Chat";
+    return q;
+}
+
+// One world, one level, one grid: CHAT across and CHIEN down from the same C.
+struct Fixture {
+    ContentSet content;
+    std::set<std::string> codeKeys{"STEP1_GO"};
+    std::set<std::string> allowed{"Vexo"};
+
+    Fixture() {
+        content.grids["g1"] = std::make_shared<Grid>(
+            std::vector{Word("CHAT", 1, 1, "H", "Animal"), Word("CHIEN", 1, 1, "V", "Animal")}, "Animal",
+            std::vector<std::string>{"c", "h"});
+        for (const char* letter : {"C", "H", "A", "T", "I", "E", "N"}) {
+            content.questions.push_back(QuestionFor(letter));
+        }
+        auto level = std::make_shared<Level>();
+        level->Id = "level_1";
+        level->GridLinks.push_back(GridLink{"g1", "Step1", "g1", 1});
+        auto world = std::make_shared<World>();
+        world->Id = "A1";
+        world->Levels.push_back(level);
+        content.appConfig = std::make_shared<AppConfig>();
+        content.appConfig->Worlds.push_back(world);
+        content.languages.push_back({"French", {{"STEP1_GO", "<FONT COLOR=\"#FF0000\">Vexo</FONT> _VAL_ Animal"}}});
+    }
+
+    Grid& OnlyGrid() { return *content.grids.at("g1"); }
+
+    std::vector<ContentProblem> Check() const {
+        static const FoldedWordList words = FoldedWordList::FromWords({"chat", "chien", "chât"});
+        static const ListSpeller speller({"Animal", "Chat"});
+        ContentCheckRules rules;
+        rules.gridWords = &words;
+        rules.spelling = &speller;
+        rules.allowedWords = allowed;
+        rules.codeKeys = codeKeys;
+        return CheckContent(content, rules);
+    }
+};
+
+TEST(ContentCheck, PassesSoundContent) {
+    Fixture fixture;
+    const auto problems = fixture.Check();
+    for (const auto& problem : problems) {
+        ADD_FAILURE() << problem.ToString();
+    }
+}
+
+struct BadContentCase {
+    const char* name;
+    std::function<void(Fixture&)> spoil;
+    ContentProblemKind kind;
+    const char* where;
+};
+
+class ContentCheckFailsOn : public ::testing::TestWithParam<BadContentCase> {};
+
+void PrintTo(const BadContentCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+TEST_P(ContentCheckFailsOn, EachKindOfBadContent) {
+    Fixture fixture;
+    GetParam().spoil(fixture);
+    const auto problems = fixture.Check();
+    // A spoilt word can spoil more than one rule (an X nobody asks about); the one under test
+    // must be among them.
+    const bool found = std::any_of(problems.begin(), problems.end(), [](const ContentProblem& p) {
+        return p.kind == GetParam().kind && p.where.find(GetParam().where) != std::string::npos;
+    });
+    std::string all;
+    for (const auto& problem : problems) {
+        all += problem.ToString() + "\n";
+    }
+    EXPECT_TRUE(found) << "found instead:\n" << all;
+}
+
+void ReplaceWords(Fixture& f, std::vector<std::shared_ptr<GridWord>> words) {
+    f.content.grids["g1"] = std::make_shared<Grid>(std::move(words), "Animal", std::vector<std::string>{"C"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ContentCheckFailsOn,
+    ::testing::Values(
+        // CHIEN down from line 5 ends on line 9 of an 8-line board.
+        BadContentCase{"WordBelowTheBoard",
+                       [](Fixture& f) { ReplaceWords(f, {Word("CHAT", 1, 5, "H", "Animal"), Word("CHIEN", 1, 5, "V", "Animal")}); },
+                       ContentProblemKind::WordOutsideBoard, "word CHIEN"},
+        BadContentCase{"WordPastTheRightEdge",
+                       [](Fixture& f) { ReplaceWords(f, {Word("CHAT", 7, 1, "H", "Animal"), Word("CHIEN", 7, 1, "V", "Animal")}); },
+                       ContentProblemKind::WordOutsideBoard, "word CHAT"},
+        BadContentCase{"WordWithoutDirection",
+                       [](Fixture& f) { ReplaceWords(f, {Word("CHAT", 1, 1, "H", "Animal"), Word("CHIEN", 1, 1, "", "Animal")}); },
+                       ContentProblemKind::WordOutsideBoard, "word CHIEN"},
+        // CHIEN down from column 2 meets the H of CHAT with its C.
+        BadContentCase{"CrossingOfDifferentLetters",
+                       [](Fixture& f) { ReplaceWords(f, {Word("CHAT", 1, 1, "H", "Animal"), Word("CHIEN", 2, 1, "V", "Animal")}); },
+                       ContentProblemKind::CrossingMismatch, "word CHIEN"},
+        BadContentCase{"AccentedLetter",
+                       [](Fixture& f) { ReplaceWords(f, {Word("CHÂT", 1, 1, "H", "Animal"), Word("CHIEN", 1, 1, "V", "Animal")}); },
+                       ContentProblemKind::LetterOutsideAlphabet, "word CHÂT"},
+        BadContentCase{"WordNotFrench",
+                       [](Fixture& f) { ReplaceWords(f, {Word("CHAX", 1, 1, "H", "Animal"), Word("CHIEN", 1, 1, "V", "Animal")}); },
+                       ContentProblemKind::WordNotInWordList, "word CHAX"},
+        BadContentCase{"MisspeltDefinition",
+                       [](Fixture& f) { ReplaceWords(f, {Word("CHAT", 1, 1, "H", "Animall"), Word("CHIEN", 1, 1, "V", "Animal")}); },
+                       ContentProblemKind::UnknownFrenchWord, "word CHAT, definition"},
+        BadContentCase{"MisspeltQuestion", [](Fixture& f) { f.content.questions[0]->QuestionText = "Animol"; },
+                       ContentProblemKind::UnknownFrenchWord, "question 1 (C)"},
+        BadContentCase{"MisspeltText",
+                       [](Fixture& f) { f.content.languages[0].entries[0].second = "<FONT SIZE=\"30\">Anymal</FONT>"; },
+                       ContentProblemKind::UnknownFrenchWord, "French, STEP1_GO"},
+        BadContentCase{"LinkToAMissingGrid",
+                       [](Fixture& f) { f.content.appConfig->Worlds[0]->Levels[0]->GridLinks[0].Link = "g2"; },
+                       ContentProblemKind::MissingGrid, "level_1"},
+        BadContentCase{"LevelWithoutGrid",
+                       [](Fixture& f) { f.content.appConfig->Worlds[0]->Levels[0]->GridLinks.clear(); },
+                       ContentProblemKind::MissingGrid, "level_1"},
+        // T stands only in a word: the round asks for it once the letter list is used up.
+        BadContentCase{"WordLetterWithoutQuestion",
+                       [](Fixture& f) { std::erase_if(f.content.questions, [](auto& q) { return q->Letter == "T"; }); },
+                       ContentProblemKind::LetterWithoutQuestion, "grid g1"},
+        BadContentCase{"QuestionOfTheWrongCase",
+                       [](Fixture& f) {
+                           std::erase_if(f.content.questions, [](auto& q) { return q->Letter == "H"; });
+                           f.content.questions.push_back(QuestionFor("h"));
+                       },
+                       ContentProblemKind::LetterWithoutQuestion, "grid g1"},
+        BadContentCase{"KeyWithoutText", [](Fixture& f) { f.codeKeys.insert("UI_QUIT"); },
+                       ContentProblemKind::MissingTextKey, "French, UI_QUIT"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextFolding, FoldsFrenchLettersToPlainCapitals) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
+        {"élève", "ELEVE"}, {"Noël", "NOEL"},   {"cœur", "COEUR"}, {"garçon", "GARCON"},
+        {"CHAT", "CHAT"},   {"straße", std::nullopt}, {"a-b", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& [text, plain] : cases) {
+        EXPECT_EQ(FoldToPlainCapitals(text), plain) << text;
+    }
+}
+
+TEST(TextFolding, SplitsWordsKeepingElisionsAndCompounds) {
+    EXPECT_EQ(SplitWords("L'eau, c'est 78 % de la basse-cour - non ?"),
+              (std::vector<std::string>{"L'eau", "c'est", "de", "la", "basse-cour", "non"}));
+    EXPECT_EQ(SplitWords(StripMarkupAndPlaceholders("<FONT COLOR=\"#E63946\">_VAL_ bonus</FONT> au lieu de _VAL2_ !")),
+              (std::vector<std::string>{"bonus", "au", "lieu", "de"}));
+    EXPECT_EQ(SplitWords(StripMarkupAndPlaceholders("<color=#FF0000>Cadeau</color> <size=125%>x</size>")),
+              (std::vector<std::string>{"Cadeau", "x"}));
+}
+
+TEST(ContentSources, LanguageFileKeepsMarkupAndRejectsDuplicates) {
+    const auto folder = std::filesystem::temp_directory_path() / "vexo_content_language_test";
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "French.xml";
+    {
+        std::ofstream out(file);
+        out << "<r><string name=\"A\"><![CDATA[<FONT SIZE=\"30\">Oui</FONT>]]></string><string name=\"B\">Non</string></r>";
+    }
+    const auto texts = ReadLanguageFile(file);
+    EXPECT_EQ(texts.language, "French");
+    ASSERT_EQ(texts.entries.size(), 2u);
+    EXPECT_EQ(texts.entries[0].second, "<FONT SIZE=\"30\">Oui</FONT>");
+    {
+        std::ofstream out(file);
+        out << "<r><string name=\"A\">Oui</string><string name=\"A\">Non</string></r>";
+    }
+    EXPECT_THROW(ReadLanguageFile(file), ContentReadError);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(CodeKeys, FindsLiteralsAndTemplateKeysButNotConstants) {
+    const auto root = std::filesystem::temp_directory_path() / "vexo_code_keys_test";
+    std::filesystem::create_directories(root / "src");
+    std::filesystem::create_directories(root / "templates");
+    {
+        std::ofstream(root / "src" / "A.cpp") << "Show(\"STEP1_GO\"); Log(\"[A] not_a_key\"); X(\"STATUS_TEST\");";
+        std::ofstream(root / "templates" / "View.json") << "{\"fieldKey\": \"UI_OK\"}";
+    }
+    EXPECT_EQ(FindTextKeys(root / "src", root / "templates", NonTextConstants()),
+              (std::set<std::string>{"STEP1_GO", "UI_OK"}));
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace Vexo::Authoring

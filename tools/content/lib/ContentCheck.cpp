@@ -1,0 +1,242 @@
+#include "content/lib/ContentCheck.h"
+
+#include <fmt/format.h>
+
+#include "content/lib/TextFolding.h"
+#include "engine/text/Utf.h"
+#include "game/Models/Level.h"
+#include "game/Models/World.h"
+
+namespace Vexo::Authoring {
+
+namespace {
+
+struct Cell {
+    int column;
+    int line;
+    auto operator<=>(const Cell&) const = default;
+};
+
+class Checker {
+public:
+    Checker(const ContentSet& content, const ContentCheckRules& rules) : content(content), rules(rules) {}
+
+    std::vector<ContentProblem> Run() {
+        for (const auto& [key, grid] : content.grids) {
+            CheckGrid(key, grid);
+        }
+        CheckCatalogue();
+        CheckLetters();
+        CheckQuestionTexts();
+        CheckLanguages();
+        return std::move(problems);
+    }
+
+private:
+    void Report(ContentProblemKind kind, std::string where, std::string detail) {
+        problems.push_back({kind, std::move(where), std::move(detail)});
+    }
+
+    void CheckGrid(const std::string& key, const std::shared_ptr<Grid>& grid) {
+        if (!grid || grid->Words().empty()) {
+            Report(ContentProblemKind::WordOutsideBoard, "grid " + key, "the grid has no words");
+            return;
+        }
+        CheckText("grid " + key + ", theme", grid->Theme());
+        std::map<Cell, std::pair<char16_t, std::string>> cells;
+        for (const auto& word : grid->Words()) {
+            const std::string text = Engine::Utf16ToUtf8(word->Word());
+            const std::string where = "grid " + key + ", word " + text;
+            CheckText(where + ", definition", word->Definition());
+            CheckText(where + ", second definition", word->Definition2());
+            const bool typeable = CheckAlphabet(where, word->Word());
+            if (typeable && rules.gridWords && !rules.gridWords->Contains(text)) {
+                Report(ContentProblemKind::WordNotInWordList, where, "not in the French word list");
+            }
+            if (!FitsBoard(where, *word)) {
+                continue;
+            }
+            for (const auto& [position, letter] : word->GetLetters()) {
+                const Cell cell{position.x, position.y};
+                auto [it, added] = cells.emplace(cell, std::make_pair(letter, text));
+                if (!added && it->second.first != letter) {
+                    Report(ContentProblemKind::CrossingMismatch, where,
+                           fmt::format("crosses {} at column {}, line {} with {} against {}", it->second.second,
+                                       cell.column + 1, cell.line + 1, Engine::Utf16ToUtf8(std::u16string(1, letter)),
+                                       Engine::Utf16ToUtf8(std::u16string(1, it->second.first))));
+                }
+            }
+        }
+    }
+
+    bool CheckAlphabet(const std::string& where, const std::u16string& word) {
+        if (word.empty()) {
+            Report(ContentProblemKind::LetterOutsideAlphabet, where, "the word is empty");
+            return false;
+        }
+        for (char16_t c : word) {
+            if (c < u'A' || c > u'Z') {
+                Report(ContentProblemKind::LetterOutsideAlphabet, where,
+                       "\"" + Engine::Utf16ToUtf8(std::u16string(1, c)) + "\" is not one of the 26 keys A-Z");
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool FitsBoard(const std::string& where, const GridWord& word) {
+        if (word.Direction() == Direction::Unknown) {
+            Report(ContentProblemKind::WordOutsideBoard, where, "direction \"H\" or \"V\" is missing");
+            return false;
+        }
+        const int length = static_cast<int>(word.Word().size());
+        const bool horizontal = word.Direction() == Direction::Horizontal;
+        const int lastColumn = word.Column() + (horizontal ? length - 1 : 0);
+        const int lastLine = word.Line() + (horizontal ? 0 : length - 1);
+        if (word.Column() < 1 || word.Line() < 1 || lastColumn > rules.boardColumns || lastLine > rules.boardLines) {
+            Report(ContentProblemKind::WordOutsideBoard, where,
+                   fmt::format("runs from column {}, line {} to column {}, line {}; the board is {} x {}",
+                               word.Column(), word.Line(), lastColumn, lastLine, rules.boardColumns,
+                               rules.boardLines));
+            return false;
+        }
+        return true;
+    }
+
+    void CheckCatalogue() {
+        if (!content.appConfig) {
+            return;
+        }
+        for (const auto& achievement : content.appConfig->Achievements) {
+            const std::string where = "achievement " + achievement->Id;
+            CheckText(where + ", title", achievement->Title);
+            CheckText(where + ", condition", achievement->Condition);
+        }
+        for (const auto& world : content.appConfig->Worlds) {
+            for (const auto& level : world->Levels) {
+                const std::string where = "world " + world->Id + ", " + level->Id;
+                if (level->GridLinks.empty() && level->Grids.empty()) {
+                    Report(ContentProblemKind::MissingGrid, where, "the level has no grid");
+                }
+                for (const auto& link : level->GridLinks) {
+                    if (!content.grids.contains(link.Link)) {
+                        Report(ContentProblemKind::MissingGrid, where,
+                               "links the grid \"" + link.Link + "\", which does not exist");
+                    }
+                }
+            }
+        }
+    }
+
+    // The question round asks for the letters of a grid's letter list and, once those are
+    // used up, for any letter of its words; each needs a question or the round has nothing
+    // to show.
+    void CheckLetters() {
+        std::set<std::string> answered;
+        for (const auto& question : content.questions) {
+            answered.insert(question->Letter);
+        }
+        std::set<std::string> reported;
+        for (const auto& [key, grid] : content.grids) {
+            if (!grid) {
+                continue;
+            }
+            std::vector<std::u16string> asked = grid->Letters();
+            for (const auto& word : grid->Words()) {
+                for (char16_t c : word->Word()) {
+                    asked.emplace_back(1, c);
+                }
+            }
+            for (const auto& letter : asked) {
+                const std::string text = Engine::Utf16ToUtf8(letter);
+                if (!answered.contains(text) && reported.insert(text).second) {
+                    Report(ContentProblemKind::LetterWithoutQuestion, "grid " + key,
+                           "no question answers the letter \"" + text + "\"");
+                }
+            }
+        }
+    }
+
+    void CheckQuestionTexts() {
+        for (std::size_t i = 0; i < content.questions.size(); ++i) {
+            const Question& q = *content.questions[i];
+            const std::string where = fmt::format("question {} ({})", i + 1, q.Letter);
+            CheckText(where + ", category", q.Category);
+            CheckText(where + ", question", q.QuestionText);
+            CheckText(where + ", more", q.QuestionMoreText);
+            CheckText(where + ", answer", q.Response);
+            CheckText(where + ", explanation", q.ResponseExplain);
+        }
+    }
+
+    void CheckLanguages() {
+        for (const auto& language : content.languages) {
+            std::set<std::string> keys;
+            for (const auto& [key, text] : language.entries) {
+                keys.insert(key);
+                CheckText(language.language + ", " + key, text);
+            }
+            for (const auto& key : rules.codeKeys) {
+                if (!keys.contains(key)) {
+                    Report(ContentProblemKind::MissingTextKey, language.language + ", " + key,
+                           "the code uses this key but the language file has no text for it");
+                }
+            }
+        }
+        if (content.languages.empty()) {
+            for (const auto& key : rules.codeKeys) {
+                Report(ContentProblemKind::MissingTextKey, key, "the code uses this key and there is no language file");
+            }
+        }
+    }
+
+    void CheckText(const std::string& where, const std::string& text) {
+        if (!rules.spelling || text.empty()) {
+            return;
+        }
+        for (const auto& word : SplitWords(StripMarkupAndPlaceholders(text))) {
+            if (!rules.spelling->IsKnown(word) && !IsAllowed(word)) {
+                Report(ContentProblemKind::UnknownFrenchWord, where, "\"" + word + "\" is not a French word");
+            }
+        }
+    }
+
+    bool IsAllowed(const std::string& word) const {
+        if (rules.allowedWords.contains(word)) {
+            return true;
+        }
+        // "d'Ithaque": the elided article is French, the name after it is the allowed part.
+        const auto apostrophe = word.find_last_of('\'');
+        return apostrophe != std::string::npos && rules.allowedWords.contains(word.substr(apostrophe + 1));
+    }
+
+    const ContentSet& content;
+    const ContentCheckRules& rules;
+    std::vector<ContentProblem> problems;
+};
+
+}  // namespace
+
+const char* ToString(ContentProblemKind kind) {
+    switch (kind) {
+        case ContentProblemKind::WordOutsideBoard: return "word outside the board";
+        case ContentProblemKind::CrossingMismatch: return "crossing of different letters";
+        case ContentProblemKind::LetterOutsideAlphabet: return "letter outside A-Z";
+        case ContentProblemKind::WordNotInWordList: return "grid word not in the word list";
+        case ContentProblemKind::UnknownFrenchWord: return "unknown French word";
+        case ContentProblemKind::MissingGrid: return "missing grid";
+        case ContentProblemKind::LetterWithoutQuestion: return "letter without a question";
+        case ContentProblemKind::MissingTextKey: return "missing text";
+    }
+    return "problem";
+}
+
+std::string ContentProblem::ToString() const {
+    return std::string(Authoring::ToString(kind)) + ": " + where + ": " + detail;
+}
+
+std::vector<ContentProblem> CheckContent(const ContentSet& content, const ContentCheckRules& rules) {
+    return Checker(content, rules).Run();
+}
+
+}  // namespace Vexo::Authoring

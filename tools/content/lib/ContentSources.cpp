@@ -1,0 +1,118 @@
+#include "content/lib/ContentSources.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/data/Json.h"
+
+namespace Vexo::Authoring {
+
+std::string ReadTextFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw ContentReadError("cannot read " + path.string());
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& folder,
+                                           std::initializer_list<const char*> extensions) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return files;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string extension = entry.path().extension().string();
+        if (entry.is_regular_file() &&
+            std::any_of(extensions.begin(), extensions.end(), [&](const char* e) { return extension == e; })) {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::map<std::string, std::shared_ptr<Grid>> ReadGrids(const std::filesystem::path& folder) {
+    std::map<std::string, std::shared_ptr<Grid>> grids;
+    for (const auto& file : FilesOf(folder, {".json"})) {
+        try {
+            auto grid = Engine::Json::Deserialize<std::shared_ptr<Grid>>(ReadTextFile(file), true);
+            if (!grid) {
+                throw ContentReadError("the file is empty");
+            }
+            grids.emplace(file.stem().string(), std::move(grid));
+        } catch (const std::exception& e) {
+            throw ContentReadError(file.string() + ": " + e.what());
+        }
+    }
+    return grids;
+}
+
+LanguageTexts ReadLanguageFile(const std::filesystem::path& file) {
+    pugi::xml_document document;
+    const std::string text = ReadTextFile(file);
+    const auto parsed = document.load_buffer(text.data(), text.size());
+    if (!parsed) {
+        throw ContentReadError(file.string() + ": " + parsed.description() + " at byte " +
+                               std::to_string(parsed.offset));
+    }
+    LanguageTexts language{file.stem().string(), {}};
+    std::set<std::string> seen;
+    for (const auto& found : document.select_nodes("//string")) {
+        const pugi::xml_node element = found.node();
+        const pugi::xml_attribute name = element.attribute("name");
+        if (!name) {
+            throw ContentReadError(file.string() + ": a \"string\" element has no \"name\"");
+        }
+        const pugi::xml_node first = element.first_child();
+        if (first.type() != pugi::node_pcdata && first.type() != pugi::node_cdata) {
+            throw ContentReadError(file.string() + ": \"" + std::string(name.value()) + "\" has no text");
+        }
+        if (!seen.insert(name.value()).second) {
+            throw ContentReadError(file.string() + ": \"" + std::string(name.value()) + "\" is given twice");
+        }
+        language.entries.emplace_back(name.value(), first.value());
+    }
+    return language;
+}
+
+}  // namespace Vexo::Authoring
+
+namespace Vexo::Authoring {
+
+std::set<std::string> ReadWordSet(const std::filesystem::path& file) {
+    std::set<std::string> words;
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        return words;
+    }
+    std::istringstream lines(ReadTextFile(file));
+    std::string line;
+    while (std::getline(lines, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) {
+            line.pop_back();
+        }
+        if (!line.empty() && line.front() != '#') {
+            words.insert(line);
+        }
+    }
+    return words;
+}
+
+ContentSet ReadContent(const ContentLayout& layout) {
+    ContentSet content;
+    content.grids = ReadGrids(layout.Grids());
+    for (const auto& file : FilesOf(layout.Localization(), {".xml"})) {
+        content.languages.push_back(ReadLanguageFile(file));
+    }
+    return content;
+}
+
+}  // namespace Vexo::Authoring
