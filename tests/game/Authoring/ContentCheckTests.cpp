@@ -4,13 +4,17 @@
 #include <fstream>
 #include <functional>
 
+#include <unistd.h>
+
 #include "content/lib/CodeKeys.h"
+#include "content/lib/ContentAssets.h"
 #include "content/lib/ContentCheck.h"
 #include "content/lib/ContentSources.h"
 #include "content/lib/Dictionaries.h"
 #include "content/lib/TextFolding.h"
 #include "game/Models/Level.h"
 #include "game/Models/World.h"
+#include "engine/data/Json.h"
 
 namespace Vexo::Authoring {
 namespace {
@@ -217,6 +221,99 @@ TEST(CodeKeys, FindsLiteralsAndTemplateKeysButNotConstants) {
     EXPECT_EQ(FindTextKeys(root / "src", root / "templates", NonTextConstants()),
               (std::set<std::string>{"STEP1_GO", "UI_OK"}));
     std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace Vexo::Authoring
+
+namespace Vexo::Authoring {
+namespace {
+
+// What ships must pass the same check the build runs.
+TEST(ShippedContent, PassesTheContentCheck) {
+    const std::filesystem::path source = VEXO_SOURCE_DIR;
+    const ContentLayout layout{source / "content"};
+    const ContentSet content = ReadContent(layout);
+    ASSERT_TRUE(content.appConfig);
+    EXPECT_EQ(content.appConfig->Worlds.size(), 2u);
+    EXPECT_FALSE(content.grids.empty());
+
+    const auto words = FoldedWordList::Load(FoldedWordList::DefaultPath);
+    const HunspellChecker speller(HunspellChecker::DefaultAffix, HunspellChecker::DefaultDictionary);
+    ContentCheckRules rules;
+    rules.gridWords = &words;
+    rules.spelling = &speller;
+    rules.allowedWords = ReadWordSet(layout.AllowedWords());
+    rules.codeKeys = FindTextKeys(source / "src" / "game", source / "assets", NonTextConstants());
+    for (const auto& problem : CheckContent(content, rules)) {
+        ADD_FAILURE() << problem.ToString();
+    }
+}
+
+// The French dictionaries reject what the fake speller of the table stands in for.
+TEST(ShippedContent, DictionariesKnowFrenchAndRejectNonsense) {
+    const auto words = FoldedWordList::Load(FoldedWordList::DefaultPath);
+    EXPECT_TRUE(words.Contains("ELEVE"));
+    EXPECT_TRUE(words.Contains("COEUR"));
+    EXPECT_FALSE(words.Contains("CHATX"));
+    const HunspellChecker speller(HunspellChecker::DefaultAffix, HunspellChecker::DefaultDictionary);
+    for (const char* known : {"l'eau", "basse-cour", "Athènes", "peut-être"}) {
+        EXPECT_TRUE(speller.IsKnown(known)) << known;
+    }
+    for (const char* unknown : {"Vexo", "aniaml", "chevall"}) {
+        EXPECT_FALSE(speller.IsKnown(unknown)) << unknown;
+    }
+}
+
+}  // namespace
+}  // namespace Vexo::Authoring
+
+namespace Vexo::Authoring {
+namespace {
+
+class ContentAssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() / ("vexo_content_assets_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "content" / "configs");
+        std::ofstream(root / "content" / "app-config.xml") << "<appConfig/>";
+        std::ofstream(root / "content" / "configs" / "GameplayConfig.json") << "{\"step2\": {\"timer\": 90}}";
+        std::ofstream(root / "content" / "configs" / "GameStateConfig.json") << "{\"emptyGameState\": {}}";
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    std::filesystem::path root;
+};
+
+TEST_F(ContentAssetsTest, NumbersQuestionsKeysGridsAndRewritesOnlyWhatChanged) {
+    Fixture fixture;
+    const ContentLayout layout{root / "content"};
+    auto files = BuildAssets(layout, fixture.content);
+
+    std::map<std::string, Engine::JsonValue> json;
+    for (const auto& file : files) {
+        if (file.relative.extension() == ".json") {
+            json[file.relative.generic_string()] = Engine::Json::Parse(file.text);
+        }
+    }
+    const auto& questions = json.at("configs/QuestionConfig.json")["questionDatas"];
+    ASSERT_EQ(questions.size(), fixture.content.questions.size());
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        EXPECT_EQ(questions[i]["Id"], static_cast<int>(i + 1));
+    }
+    const auto& grids = json.at("configs/GridsConfig.json")["Grids"];
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0]["Id"], "g1");
+    EXPECT_EQ(grids[0]["Grid"]["words"][1]["mot"], "CHIEN");
+    EXPECT_EQ(json.at("configs/AppConfigConfig.json")["appConfig"]["Worlds"][0]["Id"], "A1");
+    EXPECT_EQ(json.at("configs/GameplayConfig.json")["step2"]["timer"], 90);
+
+    const auto assets = root / "assets";
+    EXPECT_EQ(WriteAssets(assets, files), static_cast<int>(files.size()));
+    EXPECT_EQ(WriteAssets(assets, files), 0);
+    fixture.content.questions.pop_back();
+    EXPECT_EQ(WriteAssets(assets, BuildAssets(layout, fixture.content)), 1);
+    EXPECT_FALSE(std::filesystem::exists(assets / "configs" / "QuestionConfig.json.tmp"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/data/Json.h"
+#include "game/AppConfig/AppConfigXmlParser.h"
 
 namespace Vexo::Authoring {
 
@@ -108,6 +109,13 @@ std::set<std::string> ReadWordSet(const std::filesystem::path& file) {
 
 ContentSet ReadContent(const ContentLayout& layout) {
     ContentSet content;
+    try {
+        content.appConfig = AppConfigXmlParser::Parse(ReadTextFile(layout.AppConfig()));
+    } catch (const ContentReadError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ContentReadError(layout.AppConfig().string() + ": " + e.what());
+    }
     content.grids = ReadGrids(layout.Grids());
     for (const auto& file : FilesOf(layout.Localization(), {".xml"})) {
         content.languages.push_back(ReadLanguageFile(file));

@@ -27,6 +27,7 @@ struct ContentLayout {
     std::filesystem::path Questions() const { return root / "questions"; }
     std::filesystem::path Localization() const { return root / "localization"; }
     std::filesystem::path Configs() const { return root / "configs"; }
+    std::filesystem::path AllowedWords() const { return root / "allowed-words.txt"; }
 };
 
 std::string ReadTextFile(const std::filesystem::path& path);

@@ -1,0 +1,103 @@
+// The content tool: checks the game's content sources and converts them into the asset
+// catalogue. The build runs "content build", so the shipped assets are never stale and never
+// hold content that fails the check.
+//
+//   content check [options]
+//   content build [options]
+//
+// Options (defaults in brackets):
+//   --content DIR     the content sources [<source tree>/content]
+//   --assets DIR      the asset catalogue to write [<source tree>/assets]
+//   --code DIR        the game's sources, searched for text keys [<source tree>/src/game]
+//   --word-list FILE  the French word list [/usr/share/dict/french]
+//   --aff FILE, --dic FILE  the hunspell dictionary [/usr/share/hunspell/fr_FR.*]
+//
+// Exit status: 0 when the content passes, 1 when the check found problems, 2 when the
+// sources or the dictionaries cannot be read.
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/lib/CodeKeys.h"
+#include "content/lib/ContentAssets.h"
+#include "content/lib/ContentCheck.h"
+#include "content/lib/ContentSources.h"
+#include "content/lib/Dictionaries.h"
+
+namespace {
+
+using namespace Vexo::Authoring;
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: content check|build [--content DIR] [--assets DIR] [--code DIR] [--word-list FILE] "
+                 "[--aff FILE] [--dic FILE]\n");
+    return 2;
+}
+
+int Run(const std::string& command, const std::map<std::string, std::filesystem::path>& options) {
+    const ContentLayout layout{options.at("--content")};
+    const ContentSet content = ReadContent(layout);
+
+    const auto words = FoldedWordList::Load(options.at("--word-list"));
+    const HunspellChecker speller(options.at("--aff"), options.at("--dic"));
+    ContentCheckRules rules;
+    rules.gridWords = &words;
+    rules.spelling = &speller;
+    rules.allowedWords = ReadWordSet(layout.AllowedWords());
+    rules.codeKeys = FindTextKeys(options.at("--code"), options.at("--assets"), NonTextConstants());
+
+    const auto problems = CheckContent(content, rules);
+    for (const auto& problem : problems) {
+        std::fprintf(stderr, "[content] %s\n", problem.ToString().c_str());
+    }
+    if (!problems.empty()) {
+        std::fprintf(stderr, "[content] %zu problem(s) in %s; nothing written\n", problems.size(),
+                     layout.root.string().c_str());
+        return 1;
+    }
+    std::printf("[content] %zu grids, %zu questions, %zu language file(s): the check passes\n", content.grids.size(),
+                content.questions.size(), content.languages.size());
+    if (command == "build") {
+        const int written = WriteAssets(options.at("--assets"), BuildAssets(layout, content));
+        std::printf("[content] %d asset file(s) written to %s\n", written, options.at("--assets").string().c_str());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        return Usage();
+    }
+    const std::string command = argv[1];
+    if (command != "check" && command != "build") {
+        return Usage();
+    }
+    const std::filesystem::path source = VEXO_SOURCE_DIR;
+    std::map<std::string, std::filesystem::path> options{
+        {"--content", source / "content"},
+        {"--assets", source / "assets"},
+        {"--code", source / "src" / "game"},
+        {"--word-list", FoldedWordList::DefaultPath},
+        {"--aff", HunspellChecker::DefaultAffix},
+        {"--dic", HunspellChecker::DefaultDictionary},
+    };
+    for (int i = 2; i < argc; i += 2) {
+        if (!options.contains(argv[i]) || i + 1 >= argc) {
+            return Usage();
+        }
+        options[argv[i]] = argv[i + 1];
+    }
+    try {
+        return Run(command, options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "[content] %s\n", e.what());
+        return 2;
+    }
+}
