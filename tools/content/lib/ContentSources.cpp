@@ -9,6 +9,8 @@
 
 #include "engine/data/Json.h"
 #include "game/AppConfig/AppConfigXmlParser.h"
+#include "game/Questions/QuestionsCsvParser.h"
+#include "game/Questions/QuestionsXmlParser.h"
 
 namespace Vexo::Authoring {
 
@@ -117,6 +119,17 @@ ContentSet ReadContent(const ContentLayout& layout) {
         throw ContentReadError(layout.AppConfig().string() + ": " + e.what());
     }
     content.grids = ReadGrids(layout.Grids());
+    for (const auto& file : FilesOf(layout.Questions(), {".xml", ".csv"})) {
+        try {
+            const std::string text = ReadTextFile(file);
+            auto read = file.extension() == ".csv" ? QuestionsCsvParser::Parse(text) : QuestionsXmlParser::Parse(text);
+            content.questions.insert(content.questions.end(), read.begin(), read.end());
+        } catch (const ContentReadError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ContentReadError(file.string() + ": " + e.what());
+        }
+    }
     for (const auto& file : FilesOf(layout.Localization(), {".xml"})) {
         content.languages.push_back(ReadLanguageFile(file));
     }
