@@ -309,7 +309,16 @@ TEST_F(ContentAssetsTest, NumbersQuestionsKeysGridsAndRewritesOnlyWhatChanged) {
     EXPECT_EQ(json.at("configs/GameplayConfig.json")["step2"]["timer"], 90);
 
     const auto assets = root / "assets";
-    EXPECT_EQ(WriteAssets(assets, files), static_cast<int>(files.size()));
+    std::filesystem::create_directories(assets);
+    // Entries the tool does not own stay where they are; its own are replaced in place.
+    std::ofstream(assets / "catalog.json")
+        << R"({"assets": [{"key": "bad", "type": "AudioClip", "file": "sounds/bad.ogg", "labels": []},)"
+        << R"( {"key": "GridsConfig", "type": "GridsConfig", "file": "old.json", "labels": []}]})";
+    EXPECT_EQ(WriteAssets(assets, files), static_cast<int>(files.size()) + 1);
+    const auto index = Engine::Json::Parse(ReadTextFile(assets / "catalog.json"))["assets"];
+    ASSERT_EQ(index.size(), files.size() + 1);
+    EXPECT_EQ(index[0]["key"], "bad");
+    EXPECT_EQ(index[1]["file"], "configs/GridsConfig.json");
     EXPECT_EQ(WriteAssets(assets, files), 0);
     fixture.content.questions.pop_back();
     EXPECT_EQ(WriteAssets(assets, BuildAssets(layout, fixture.content)), 1);
