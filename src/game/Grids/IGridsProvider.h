@@ -27,6 +27,10 @@ public:
     virtual const GridMap* GetAll() const = 0;
     // Throws std::out_of_range for a key the map lacks, and before a successful InitAsync.
     virtual std::shared_ptr<Grid> Get(std::string_view key) const = 0;
+
+protected:
+    // The grid of `key` in `grids`, with the errors Get promises.
+    static std::shared_ptr<Grid> Lookup(const GridMap* grids, std::string_view key);
 };
 
 }  // namespace Vexo

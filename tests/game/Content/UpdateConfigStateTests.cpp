@@ -13,6 +13,7 @@
 #include "engine/data/Json.h"
 #include "engine/platform/AtomicFile.h"
 #include "game/Backend/Endpoints/Content/UpdateConfigStateProvider.h"
+#include "support/TempFolder.h"
 #include "support/VirtualTime.h"
 
 namespace Vexo {
@@ -105,20 +106,7 @@ TEST(UpdateConfigStateTest, ARejectedUpdateLeavesTheStateAsItWas) {
     }
 }
 
-class TempFolder {
-public:
-    TempFolder() : path_(fs::temp_directory_path() / ("vexo_content_" + std::to_string(::getpid()) + "_" +
-                                                      std::to_string(counter_++))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    const fs::path& Path() const { return path_; }
-
-private:
-    static inline int counter_ = 0;
-    fs::path path_;
-};
+using Testing::TempFolder;
 
 std::string ReadText(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "game/Grids/IGridsProvider.h"
+
+namespace Vexo {
+
+// The registered grids provider: the built-in grids from the GridsConfig asset, by key.
+class GridsProviderConfig final : public IGridsProvider {
+public:
+    // False, with an error line, when the asset cannot be loaded, a key is empty or repeated,
+    // or a grid cannot be played (no words, no letter list); the grids then stay absent.
+    Task<bool> InitAsync(ProgressSink progress, CancellationToken cancellation) override;
+    const GridMap* GetAll() const override { return config ? &*config : nullptr; }
+    std::shared_ptr<Grid> Get(std::string_view key) const override;
+
+private:
+    std::optional<GridMap> config;
+};
+
+}  // namespace Vexo

@@ -1,0 +1,66 @@
+#include "game/Questions/QuestionProvider.h"
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/data/Json.h"
+#include "engine/random/Random.h"
+#include "game/Debug.h"
+#include "game/Framework/SequenceExtensions.h"
+
+namespace Vexo {
+
+namespace {
+
+// The text of a text asset, released once read.
+Task<std::string> ReadTextAsset(std::string key) {
+    auto handle = Engine::Assets::Catalog().LoadAssetAsync<Engine::TextAsset>(key);
+    std::string text;
+    try {
+        text = (co_await handle.Task())->text;
+    } catch (...) {
+        handle.Release();
+        throw;
+    }
+    handle.Release();
+    co_return text;
+}
+
+}  // namespace
+
+Task<> QuestionProvider::InitAsync() {
+    const std::string json = co_await ReadTextAsset(std::string(localJsonKey));
+    const auto data = Engine::Json::Deserialize<QuestionData>(json, true);
+    if (IsDebugging) {
+        Debug::Log("QuestionProvider Init json=" + json);
+        Debug::Log("QuestionProvider Init config=" + Engine::Json::Serialize(data, true));
+    }
+    questions = data.questionDatas;
+}
+
+void QuestionProvider::Update(const QuestionList& newQuestions) {
+    if (IsDebugging) Debug::Log("[QuestionProvider] Update before=" + std::to_string(questions.size()));
+    QuestionList incoming;
+    for (const auto& question : newQuestions) {
+        if (question) incoming.push_back(question);
+    }
+    questions = SequenceExtensions::MergeReplaceAsList(questions, incoming,
+                                                       [](const std::shared_ptr<Question>& q) { return q->Id; });
+    if (IsDebugging) Debug::Log("[QuestionProvider] Update after=" + std::to_string(questions.size()));
+}
+
+std::shared_ptr<Question> QuestionProvider::Get(std::string_view letter) const {
+    QuestionList matching;
+    for (const auto& question : questions) {
+        if (question && question->Letter == letter) matching.push_back(question);
+    }
+    const int index = Engine::Random::Shared().Range(0, static_cast<int>(matching.size()));
+    std::shared_ptr<Question> chosen = matching.empty() ? nullptr : matching[static_cast<std::size_t>(index)];
+    if (Debug::isDebugBuild) {
+        Debug::Log("[QuestionProvider] Get(" + std::string(letter) + "): found=" + std::to_string(matching.size()) +
+                   " rnd=" + std::to_string(index) + " q=" + Engine::Json::Serialize(chosen, true));
+    }
+    return chosen;
+}
+
+Task<std::string> QuestionProvider::GetXmlFromLocal() { co_return co_await ReadTextAsset(std::string(localFileKey)); }
+
+}  // namespace Vexo
