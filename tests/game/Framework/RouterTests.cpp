@@ -206,6 +206,15 @@ TEST_F(RouterTest, FacadeAndTheLoadingScreenStandIn) {
     EXPECT_TRUE(log.Records().empty());
 }
 
+TEST_F(RouterTest, ThrowingSubscriberReachesTheCallerAfterTheRouteIsRecorded) {
+    router->OnControllerChanged().Subscribe([](TypeId) { throw std::runtime_error("overlay broke"); });
+    Menu::behaviour = Behaviour::Return;
+    EXPECT_THROW(router->RouteTo<Menu>(), std::runtime_error);
+    EXPECT_EQ(*router->Current(), TypeId::Of<Menu>());
+    time.Frames(2);
+    EXPECT_EQ(Menu::made, 1);  // the route task had begun
+}
+
 TEST_F(RouterTest, FailingAssetReleaseDoesNotStopTheScreen) {
     RouterPlatform broken;
     broken.BeginReleaseUnusedAssets = []() -> std::function<bool()> {

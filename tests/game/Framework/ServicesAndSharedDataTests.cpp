@@ -46,6 +46,7 @@ TEST(ServicesTest, LookupRegistrationAndReplacement) {
 
     // A null service is refused and the binding in place stays.
     EXPECT_THROW(Services::Register<IGreeter>(nullptr), std::invalid_argument);
+    EXPECT_THROW(Services::Register<IGreeter>(std::shared_ptr<Hello>()), std::invalid_argument);
     EXPECT_EQ(Services::GetService<IGreeter>()->Greet(), "bonjour");
 }
 
@@ -80,8 +81,13 @@ TEST(DisposableTest, ScopeRunsCreateAtOnceAndDisposeEveryTime) {
     scope.Dispose();
     EXPECT_EQ(trace, "on;off;off;");
 
+    // A copy taken before an action is added still shares it.
     DisposableAction empty;
-    empty.Dispose();  // no actions: nothing to run
+    auto early = empty;
+    early.Dispose();  // no actions yet: nothing to run
+    empty.OnDispose().Subscribe([&] { trace += "late;"; });
+    early.Dispose();
+    EXPECT_EQ(trace, "on;off;off;late;");
 }
 
 struct OwnsAChunk {

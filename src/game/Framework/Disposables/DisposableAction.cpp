@@ -2,6 +2,8 @@
 
 namespace Vexo {
 
+DisposableAction::DisposableAction() : onDispose_(std::make_shared<Engine::Event<>>()) {}
+
 DisposableAction DisposableAction::Scope(const std::function<void()>& onCreate,
                                          std::function<void()> onDispose) {
     if (onCreate) onCreate();
@@ -10,13 +12,8 @@ DisposableAction DisposableAction::Scope(const std::function<void()>& onCreate,
     return scope;
 }
 
-Engine::Event<>& DisposableAction::OnDispose() {
-    if (!onDispose_) onDispose_ = std::make_shared<Engine::Event<>>();
-    return *onDispose_;
-}
+Engine::Event<>& DisposableAction::OnDispose() { return *onDispose_; }
 
-void DisposableAction::Dispose() {
-    if (onDispose_) onDispose_->Raise();
-}
+void DisposableAction::Dispose() { onDispose_->Raise(); }
 
 }  // namespace Vexo

@@ -13,7 +13,7 @@ namespace Vexo {
 // a second Dispose runs them again. Nothing disposes behind the caller's back.
 class DisposableAction final : public IDisposable {
 public:
-    DisposableAction() = default;
+    DisposableAction();
 
     // Runs `onCreate` at once (when given) and returns a scope whose Dispose runs `onDispose`.
     static DisposableAction Scope(const std::function<void()>& onCreate, std::function<void()> onDispose);
@@ -23,7 +23,7 @@ public:
     void Dispose() override;
 
 private:
-    std::shared_ptr<Engine::Event<>> onDispose_;
+    std::shared_ptr<Engine::Event<>> onDispose_;  // shared by every copy
 };
 
 }  // namespace Vexo
