@@ -14,6 +14,28 @@ namespace {
 using namespace Vexo;
 using Engine::Scheduler;
 
+// A virtual clock and the main scheduler for one benchmark; what is still waiting at the end
+// is cancelled and ended.
+struct Frames {
+    std::shared_ptr<Engine::VirtualClock> clock = std::make_shared<Engine::VirtualClock>();
+    Scheduler& scheduler = Scheduler::Main();
+    CancellationSource stop;
+
+    Frames() {
+        Engine::Time::Install(clock);
+        scheduler.AdoptCurrentThread();
+    }
+    ~Frames() {
+        stop.Cancel();
+        scheduler.Tick();
+        Engine::Time::Install(nullptr);
+    }
+    void Run() {
+        clock->Step(1.0 / 30.0);
+        scheduler.Tick();
+    }
+};
+
 // Waits for the next frame again and again until stopped.
 Task<void> EveryFrame(CancellationToken token, std::int64_t* resumes) {
     for (;;) {
@@ -26,26 +48,16 @@ Task<void> EveryFrame(CancellationToken token, std::int64_t* resumes) {
 // divided by the number of coroutines.
 void BM_ResumeEveryWaiter(benchmark::State& state) {
     const int waiting = static_cast<int>(state.range(0));
-    auto clock = std::make_shared<Engine::VirtualClock>();
-    Engine::Time::Install(clock);
-    auto& scheduler = Scheduler::Main();
-    scheduler.AdoptCurrentThread();
-    CancellationSource stop;
+    Frames frames;
     std::int64_t resumes = 0;
     std::vector<Task<void>> tasks;
     tasks.reserve(waiting);
-    for (int i = 0; i < waiting; ++i) tasks.push_back(EveryFrame(stop.Token(), &resumes));
+    for (int i = 0; i < waiting; ++i) tasks.push_back(EveryFrame(frames.stop.Token(), &resumes));
 
-    for (auto _ : state) {
-        clock->Step(1.0 / 30.0);
-        scheduler.Tick();
-    }
+    for (auto _ : state) frames.Run();
     state.SetItemsProcessed(resumes);
     state.counters["ns_per_resume"] = benchmark::Counter(
         static_cast<double>(resumes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    stop.Cancel();
-    scheduler.Tick();
-    Engine::Time::Install(nullptr);
 }
 BENCHMARK(BM_ResumeEveryWaiter)->Arg(10000);
 
@@ -53,33 +65,25 @@ BENCHMARK(BM_ResumeEveryWaiter)->Arg(10000);
 // for testing every condition once plus the one resumption.
 void BM_ResumeOneOfManyConditions(benchmark::State& state) {
     const int waiting = static_cast<int>(state.range(0));
-    auto clock = std::make_shared<Engine::VirtualClock>();
-    Engine::Time::Install(clock);
-    auto& scheduler = Scheduler::Main();
-    scheduler.AdoptCurrentThread();
-    CancellationSource stop;
+    Frames frames;
     std::vector<char> ready(waiting, 0);
     std::vector<Task<void>> tasks;
     tasks.reserve(waiting);
     for (int i = 0; i < waiting; ++i) {
-        tasks.push_back(Async::WaitUntil([flag = &ready[i]] { return *flag != 0; }, stop.Token()));
+        tasks.push_back(Async::WaitUntil([flag = &ready[i]] { return *flag != 0; }, frames.stop.Token()));
     }
     int next = 0;
     std::int64_t resumed = 0;
     for (auto _ : state) {
         ready[next] = 1;
-        clock->Step(1.0 / 30.0);
-        scheduler.Tick();
+        frames.Run();
         ++resumed;
         // Keep 10,000 waiting: the one that finished waits again.
         ready[next] = 0;
-        tasks[next] = Async::WaitUntil([flag = &ready[next]] { return *flag != 0; }, stop.Token());
+        tasks[next] = Async::WaitUntil([flag = &ready[next]] { return *flag != 0; }, frames.stop.Token());
         next = (next + 1) % waiting;
     }
     state.SetItemsProcessed(resumed);
-    stop.Cancel();
-    scheduler.Tick();
-    Engine::Time::Install(nullptr);
 }
 BENCHMARK(BM_ResumeOneOfManyConditions)->Arg(10000);
 
