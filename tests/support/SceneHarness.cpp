@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/FileAssetCatalog.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/SceneManager.h"
@@ -21,7 +22,8 @@ namespace {
 void Say(std::string_view text) { Engine::Log::Write(Engine::LogLevel::Warning, "[SceneHarness] " + std::string(text)); }
 
 std::shared_ptr<SimpleSpawner> MakeSpawner(const std::filesystem::path& assets) {
-    auto catalog = std::make_shared<AssetTemplateCatalog>(assets);
+    auto catalog = std::make_shared<AssetTemplateCatalog>(
+        assets.empty() ? nullptr : std::make_shared<Engine::FileAssetCatalog>(assets));
     auto loader = std::make_shared<CatalogTemplateCreateObjectHandler>(
         std::make_shared<BuiltInTemplateCreateObjectHandler>(nullptr, catalog), catalog);
     return std::make_shared<SimpleSpawner>(

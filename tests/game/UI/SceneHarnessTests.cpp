@@ -36,6 +36,12 @@ public:
     }
 };
 
+// A view that lives only among the built-in resources.
+class BadgeView : public Engine::TemplateComponent<BadgeView, View> {
+public:
+    static constexpr std::string_view Name = "BadgeView";
+};
+
 SceneHarness::Options FixtureAssets() {
     SceneHarness::Options options;
     options.width = 540;
@@ -86,4 +92,24 @@ TEST(SceneHarnessTest, WritesWhatThePlayerSees) {
     EXPECT_NEAR(button.g, 0x30 / 255.0f, 0.02f);
     const Engine::Color window = harness.PixelAt(20, 20);
     EXPECT_NEAR(window.b, 0x40 / 255.0f, 0.02f);
+}
+
+TEST(SceneHarnessTest, TemplatesComeFromTheCatalogueThenFromTheBuiltInResources) {
+    SceneHarness harness(FixtureAssets());
+    auto badge = harness.Spawn<BadgeView>();
+    ASSERT_TRUE(badge) << "found among the built-in resources";
+    EXPECT_TRUE(badge->IsValid());
+    EXPECT_NE(harness.Find("BadgeView/Icon"), nullptr);
+
+    auto missing = harness.Spawner().SpawnAsync<BadgeView>("NoSuchView");
+    ASSERT_TRUE(harness.Time().RunUntilDone(missing, 5));
+    ASSERT_TRUE(missing.IsFaulted());
+    try {
+        (void)missing.Result();
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(),
+                     "[BuiltInTemplateCreateObjectHandler] Failed to instantiate a template for key=NoSuchView and "
+                     "no fallback handler was set.");
+    }
+    EXPECT_EQ(harness.Find("NoSuchView"), nullptr);
 }

@@ -1,55 +1,38 @@
 #include "game/Framework/Pooling/AssetTemplateCatalog.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "engine/async/Scheduler.h"
-#include "engine/platform/Paths.h"
-#include "engine/scene/TemplateLoader.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/ViewTemplate.h"
 
 namespace Vexo {
 
 namespace {
 
-// Reads and builds one template file; none when there is no such file.
-TemplateObject ReadTemplate(const std::filesystem::path& file, const std::string& key) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Engine::TemplateLoader::Load(key, text.str());
-}
-
-class FileHandle final : public ITemplateCatalog::Handle {
+class CatalogHandle final : public ITemplateCatalog::Handle {
 public:
-    FileHandle(std::filesystem::path file, std::string key)
-        : file_(std::move(file)), key_(std::move(key)), completion_(Load(this->file_, this->key_, released_)) {}
+    explicit CatalogHandle(Engine::AssetHandle<Engine::ViewTemplate> handle) : handle_(std::move(handle)) {}
 
-    Task<TemplateObject> Completion() override { return completion_; }
-    bool IsValid() const override { return !*released_; }
-    void Release() override { *released_ = true; }
-    std::string Describe() const override { return key_ + (*released_ ? " (released)" : ""); }
+    Task<TemplateObject> Completion() override { return RootOf(handle_.Task()); }
+    bool IsValid() const override { return handle_.IsValid(); }
+    void Release() override { handle_.Release(); }
+    std::string Describe() const override { return handle_.Key() + (handle_.IsValid() ? "" : " (released)"); }
 
 private:
-    static Task<TemplateObject> Load(std::filesystem::path file, std::string key, std::shared_ptr<bool> released) {
-        co_await Async::NextFrame();
-        if (*released) co_return nullptr;
-        co_return ReadTemplate(file, key);
+    static Task<TemplateObject> RootOf(Task<std::shared_ptr<Engine::ViewTemplate>> load) {
+        auto asset = co_await load;
+        co_return asset ? asset->root : nullptr;
     }
 
-    std::filesystem::path file_;
-    std::string key_;
-    std::shared_ptr<bool> released_ = std::make_shared<bool>(false);
-    Task<TemplateObject> completion_;
+    Engine::AssetHandle<Engine::ViewTemplate> handle_;
 };
 
-class MissingHandle final : public ITemplateCatalog::Handle {
+// A key the catalogue does not list: nothing to load, nothing to hold.
+class AbsentHandle final : public ITemplateCatalog::Handle {
 public:
-    explicit MissingHandle(std::string key) : key_(std::move(key)) {}
+    explicit AbsentHandle(std::string key) : key_(std::move(key)) {}
     Task<TemplateObject> Completion() override { return Task<TemplateObject>::FromResult(nullptr); }
     bool IsValid() const override { return !released_; }
     void Release() override { released_ = true; }
-    std::string Describe() const override { return key_; }
+    std::string Describe() const override { return key_ + " (not in the catalogue)"; }
 
 private:
     std::string key_;
@@ -63,30 +46,25 @@ std::shared_ptr<ITemplateCatalog> AssetTemplateCatalog::Shared() {
     return shared;
 }
 
-AssetTemplateCatalog::AssetTemplateCatalog(std::filesystem::path root) : root_(std::move(root)) {}
+AssetTemplateCatalog::AssetTemplateCatalog(std::shared_ptr<Engine::IAssetCatalog> catalog)
+    : catalog_(std::move(catalog)) {}
 
-std::filesystem::path AssetTemplateCatalog::Root() const {
-    return root_.empty() ? Engine::Paths::AssetsPath() : root_;
-}
-
-bool AssetTemplateCatalog::IsSafeKey(const std::string& key) {
-    if (key.empty() || key.find("..") != std::string::npos) return false;
-    for (const char c : key) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-' || c == '.';
-        if (!ok) return false;
-    }
-    return true;
+Engine::IAssetCatalog& AssetTemplateCatalog::Catalog() const {
+    return catalog_ ? *catalog_ : Engine::Assets::Catalog();
 }
 
 std::shared_ptr<ITemplateCatalog::Handle> AssetTemplateCatalog::LoadTemplateAsync(const std::string& key) {
-    if (!IsSafeKey(key)) return std::make_shared<MissingHandle>(key);
-    return std::make_shared<FileHandle>(Root() / "templates" / (key + ".json"), key);
+    auto& catalog = Catalog();
+    bool listed = false;
+    for (const auto& location : catalog.Locate(key))
+        listed = listed || location.type == Engine::ViewTemplate::AssetTypeName;
+    if (!listed) return std::make_shared<AbsentHandle>(key);
+    return std::make_shared<CatalogHandle>(catalog.LoadAssetAsync<Engine::ViewTemplate>(key));
 }
 
 TemplateObject AssetTemplateCatalog::LoadBuiltInTemplate(const std::string& key) {
-    if (!IsSafeKey(key)) return nullptr;
-    return ReadTemplate(Root() / "builtin" / "templates" / (key + ".json"), key);
+    auto asset = Catalog().LoadBuiltIn<Engine::ViewTemplate>(key);
+    return asset ? asset->root : nullptr;
 }
 
 }  // namespace Vexo

@@ -1,34 +1,35 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "game/Framework/Pooling/ITemplateCatalog.h"
 
+namespace Vexo::Engine {
+class IAssetCatalog;
+}
+
 namespace Vexo {
 
-// View templates from the shipped asset folder: the catalogue's are "templates/<key>.json",
-// the built-in ones "builtin/templates/<key>.json". A catalogue load completes on the next
-// frame, as a load from storage does; a built-in load completes at once.
+// The template loaders' view of the engine's asset catalogue: view templates are catalogue
+// assets of type "ViewTemplate" under their key, and built-in resources by name. A key that
+// the catalogue does not list gives a handle that ends with none, so the fallback is asked
+// without an error being logged for it.
 class AssetTemplateCatalog final : public ITemplateCatalog {
 public:
-    // Over Paths::AssetsPath(), read at each load.
+    // Over the process's catalogue (Engine::Assets::Catalog()), looked up at each load.
     static std::shared_ptr<ITemplateCatalog> Shared();
 
-    // Over a fixed folder (tests).
-    explicit AssetTemplateCatalog(std::filesystem::path root = {});
+    // Over a given catalogue; none means the process's.
+    explicit AssetTemplateCatalog(std::shared_ptr<Engine::IAssetCatalog> catalog = nullptr);
 
     std::shared_ptr<Handle> LoadTemplateAsync(const std::string& key) override;
     TemplateObject LoadBuiltInTemplate(const std::string& key) override;
 
-    // Whether a key can name a file of ours: letters, digits, '_', '-' and '.', never "..".
-    static bool IsSafeKey(const std::string& key);
-
 private:
-    std::filesystem::path Root() const;
+    Engine::IAssetCatalog& Catalog() const;
 
-    std::filesystem::path root_;
+    std::shared_ptr<Engine::IAssetCatalog> catalog_;
 };
 
 }  // namespace Vexo
