@@ -83,6 +83,8 @@ Renderer::~Renderer() {
     DetachFromFrameLoop();
     for (auto& [id, up] : textures_) SDL_DestroyTexture(up.texture);
     textures_.clear();
+    for (auto& [key, baked] : baked_) SDL_DestroyTexture(baked.texture);
+    baked_.clear();
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (target_ != nullptr) SDL_FreeSurface(target_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -110,6 +112,8 @@ void Renderer::Resize(int width, int height) {
         if (surface == nullptr) return;
         for (auto& [id, up] : textures_) SDL_DestroyTexture(up.texture);
         textures_.clear();
+        for (auto& [key, baked] : baked_) SDL_DestroyTexture(baked.texture);
+        baked_.clear();
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(target_);
         target_ = surface;
@@ -138,6 +142,16 @@ SDL_Texture* Renderer::TextureFor(const Texture2D& texture) {
 }
 
 void Renderer::PruneTextures() {
+    // Baked pieces churn while things fade or resize: keep only the recent ones.
+    const std::uint64_t bakedIdle = baked_.size() > 1024 ? 2 : TextureIdleFrames;
+    for (auto it = baked_.begin(); it != baked_.end();) {
+        if (it->second.lastUsed + bakedIdle < frame_) {
+            SDL_DestroyTexture(it->second.texture);
+            it = baked_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.lastUsed + TextureIdleFrames < frame_) {
             if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
@@ -148,45 +162,66 @@ void Renderer::PruneTextures() {
     }
 }
 
+namespace {
+// What one frame draws, found in one walk over the active objects.
+struct FrameContents {
+    Camera* camera = nullptr;
+    std::vector<Canvas*> canvases;        // root canvases, in hierarchy order
+    std::vector<Renderable2D*> world;     // outside every canvas, in hierarchy order
+};
+
+void Collect(SceneObject& object, bool underCanvas, FrameContents& out) {
+    if (object.IsDestroyed() || !object.ActiveSelf()) return;
+    bool canvasHere = false;
+    for (const auto& c : object.Components()) {
+        if (c->IsDestroyed()) continue;
+        if (c->Is(Component::KindCanvas)) {
+            canvasHere = true;
+            if (!underCanvas && c->Enabled()) out.canvases.push_back(static_cast<Canvas*>(c.get()));
+        } else if (!underCanvas && c->Enabled() && c->Is(Component::KindRenderable2D)) {
+            out.world.push_back(static_cast<Renderable2D*>(c.get()));
+        } else if (out.camera == nullptr && c->Enabled() && c->Is(Component::KindCamera)) {
+            out.camera = static_cast<Camera*>(c.get());
+        }
+    }
+    // Below a canvas only cameras still matter; the canvas draws its own subtree.
+    underCanvas = underCanvas || canvasHere;
+    if (underCanvas && out.camera != nullptr) return;
+    for (const auto& child : object.Children()) Collect(*child, underCanvas, out);
+}
+}  // namespace
+
 void Renderer::Render(SceneManager& scenes) {
     if (renderer_ == nullptr) return;
     ++frame_;
     Screen::SetSize(width_, height_);
-    Camera* camera = Camera::Main();
+    FrameContents contents;
+    for (Scene* scene : scenes.LoadedScenes())
+        for (const auto& root : scene->Roots()) Collect(*root, false, contents);
+    Camera* camera = contents.camera;
     const Color clear = camera != nullptr ? camera->BackgroundColor() : clearColor_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
     SDL_RenderClear(renderer_);
-    if (camera != nullptr) DrawWorld(scenes);
+    if (camera != nullptr) DrawWorld(*camera, contents.world);
 
-    std::vector<Canvas*> canvases;
-    for (Scene* scene : scenes.LoadedScenes())
-        for (const auto& root : scene->Roots())
-            for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
-                if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
+    std::stable_sort(contents.canvases.begin(), contents.canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-    for (Canvas* canvas : canvases) DrawTree(canvas->Owner(), 1.0f, {});
+    for (Canvas* canvas : contents.canvases) DrawTree(canvas->Owner(), 1.0f, {});
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
-    if (frame_ % 60 == 0) PruneTextures();
+    if (frame_ % 60 == 0 || baked_.size() > 1024) PruneTextures();
 }
 
 void Renderer::Present() {
     if (window_ != nullptr && renderer_ != nullptr) SDL_RenderPresent(renderer_);
 }
 
-void Renderer::DrawWorld(SceneManager& scenes) {
-    std::vector<Renderable2D*> items;
-    for (Scene* scene : scenes.LoadedScenes())
-        for (const auto& root : scene->Roots())
-            for (Renderable2D* r : root->GetComponentsInChildren<Renderable2D>())
-                if (r->IsActiveAndEnabled() && r->Owner().GetComponentInParent<Canvas>(true) == nullptr)
-                    items.push_back(r);
+void Renderer::DrawWorld(const Camera& camera, std::vector<Renderable2D*>& items) {
     std::stable_sort(items.begin(), items.end(),
                      [](const Renderable2D* a, const Renderable2D* b) { return a->SortingOrder() < b->SortingOrder(); });
-    const Affine2D toScreen = Camera::Main()->WorldToScreenMatrix();
+    const Affine2D toScreen = camera.WorldToScreenMatrix();
     ApplyClip({});
     for (Renderable2D* r : items) {
         scratch_.Clear();
@@ -203,29 +238,39 @@ void Renderer::DrawTree(SceneObject& object, float alpha, const std::vector<Clip
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     const Mask* mask = nullptr;
     bool clipsChildren = false;
+    bool drawsHere = false;
     for (const auto& c : object.Components()) {
-        if (c->IsDestroyed() || !c->Enabled()) {
-            if (auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas != nullptr && !c->IsDestroyed()) return;
+        if (c->IsDestroyed()) continue;
+        if (!c->Enabled()) {
+            if (c->Is(Component::KindCanvas)) return;  // a switched-off canvas hides its subtree
             continue;
         }
-        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()))
+        if (c->Is(Component::KindCanvasGroup)) {
+            const auto* group = static_cast<const CanvasGroup*>(c.get());
             alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
-        else if (auto* m = dynamic_cast<const Mask*>(c.get()))
-            mask = m, clipsChildren = true;
-        else if (dynamic_cast<const RectMask2D*>(c.get()) != nullptr)
+        } else if (c->Is(Component::KindMask)) {
+            mask = static_cast<const Mask*>(c.get());
             clipsChildren = true;
+        } else if (c->Is(Component::KindRectMask)) {
+            clipsChildren = true;
+        } else if (c->Is(Component::KindGraphic) || c->Is(Component::KindParticles)) {
+            drawsHere = true;
+        }
     }
     if (alpha <= 0.001f) return;
 
     for (const auto& c : object.Components()) {
+        if (!drawsHere) break;
         if (c->IsDestroyed() || !c->Enabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
+        if (c->Is(Component::KindGraphic)) {
+            auto* graphic = static_cast<Graphic*>(c.get());
             if (mask != nullptr && !mask->ShowMaskGraphic()) continue;
             scratch_.Clear();
             graphic->Populate(scratch_, alpha);
             const auto material = graphic->MaterialForRendering();
             DrawItems(scratch_, clips, material ? material->GetFloat(Material::StencilComp, 0.0f) : 0.0f);
-        } else if (auto* particles = dynamic_cast<ParticleSystem*>(c.get())) {
+        } else if (c->Is(Component::KindParticles)) {
+            auto* particles = static_cast<ParticleSystem*>(c.get());
             scratch_.Clear();
             particles->Populate(scratch_);
             for (auto& item : scratch_.Items()) item.color.a *= alpha;
@@ -301,27 +346,107 @@ void Renderer::DrawItems(const DrawList& list, const std::vector<Clip>& clips, f
     }
 }
 
+std::size_t Renderer::BakeHash::operator()(const BakeKey& k) const {
+    std::size_t h = std::hash<std::uint64_t>{}(k.texture * 1000003u + k.version);
+    const int values[] = {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, static_cast<int>(k.rgb), k.flags,
+                          k.slice[0], k.slice[1], k.slice[2], k.slice[3],
+                          k.srcSlice[0], k.srcSlice[1], k.srcSlice[2], k.srcSlice[3]};
+    for (int v : values) h = h * 31u + static_cast<std::size_t>(v);
+    return h;
+}
+
+Renderer::Baked* Renderer::BakedFor(const BakeKey& key, const Texture2D& texture) {
+    if (auto it = baked_.find(key); it != baked_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    SDL_Surface* source = texture.Surface();
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, key.dw, key.dh, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out == nullptr || source == nullptr) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    // Scale (nine pieces when sliced: the margins keep their size, shrunk together when the
+    // destination is too small for them).
+    const auto stretch = [&](int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh) {
+        if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+        SDL_Rect sr{sx, sy, sw, sh}, dr{dx, dy, dw, dh};
+        SDL_SoftStretchLinear(source, &sr, out, &dr);
+    };
+    if ((key.flags & 4) != 0) {
+        const int l = key.slice[0], b = key.slice[1], r = key.slice[2], t = key.slice[3];
+        const float shrinkX = std::min(1.0f, static_cast<float>(key.dw) / static_cast<float>(std::max(1, l + r)));
+        const float shrinkY = std::min(1.0f, static_cast<float>(key.dh) / static_cast<float>(std::max(1, b + t)));
+        const int dl = static_cast<int>(std::lround(static_cast<float>(l) * shrinkX));
+        const int dr = static_cast<int>(std::lround(static_cast<float>(r) * shrinkX));
+        const int dt = static_cast<int>(std::lround(static_cast<float>(t) * shrinkY));
+        const int db = static_cast<int>(std::lround(static_cast<float>(b) * shrinkY));
+        // Texture rows run downwards: the top margin comes first.
+        const int sxs[4] = {key.sx, key.sx + key.srcSlice[0], key.sx + key.sw - key.srcSlice[2], key.sx + key.sw};
+        const int sys[4] = {key.sy, key.sy + key.srcSlice[3], key.sy + key.sh - key.srcSlice[1], key.sy + key.sh};
+        const int dxs[4] = {0, dl, key.dw - dr, key.dw};
+        const int dys[4] = {0, dt, key.dh - db, key.dh};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                stretch(sxs[i], sys[j], sxs[i + 1] - sxs[i], sys[j + 1] - sys[j], dxs[i], dys[j], dxs[i + 1] - dxs[i],
+                        dys[j + 1] - dys[j]);
+    } else {
+        stretch(key.sx, key.sy, key.sw, key.sh, 0, 0, key.dw, key.dh);
+    }
+    // Tint and mirror in place.
+    const Uint32 mr = (key.rgb >> 16) & 0xFF, mg = (key.rgb >> 8) & 0xFF, mb = key.rgb & 0xFF;
+    const bool tint = (key.rgb & 0xFFFFFF) != 0xFFFFFF, fx = (key.flags & 1) != 0, fy = (key.flags & 2) != 0;
+    if (tint || fx || fy) {
+        SDL_LockSurface(out);
+        auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch); };
+        if (tint)
+            for (int y = 0; y < out->h; ++y) {
+                Uint32* p = row(y);
+                for (int x = 0; x < out->w; ++x) {
+                    const Uint32 v = p[x];
+                    p[x] = (v & 0xFF000000u) | ((((v >> 16) & 0xFF) * mr / 255) << 16) |
+                           ((((v >> 8) & 0xFF) * mg / 255) << 8) | ((v & 0xFF) * mb / 255);
+                }
+            }
+        if (fx)
+            for (int y = 0; y < out->h; ++y) std::reverse(row(y), row(y) + out->w);
+        if (fy)
+            for (int y = 0; y < out->h / 2; ++y) std::swap_ranges(row(y), row(y) + out->w, row(out->h - 1 - y));
+        SDL_UnlockSurface(out);
+    }
+    Baked baked;
+    baked.texture = SDL_CreateTextureFromSurface(renderer_, out);
+    SDL_FreeSurface(out);
+    if (baked.texture == nullptr) return nullptr;
+    baked.opaque = texture.IsOpaque();
+    baked.lastUsed = frame_;
+    SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_BLEND);
+    return &(baked_[key] = baked);
+}
+
 void Renderer::DrawItem(const struct DrawItem& item) {
     const float b = item.brightness;
     const float base = std::min(1.0f, std::max(0.0f, b));
     const Color c = item.color;
-    SDL_Texture* texture = item.texture != nullptr ? TextureFor(*item.texture) : nullptr;
-    if (item.texture != nullptr && texture == nullptr) return;
+    if (item.texture != nullptr && item.texture->Surface() == nullptr) return;
     const float H = static_cast<float>(height_);
+    const Affine2D& m = item.toWorld;
+    const Rect& l = item.local;
+    const Uint8 a = ToByte(c.a);
+    if (a == 0) return;
 
     for (int pass = 0; pass < (b > 1.0f ? 2 : 1); ++pass) {
         const float k = pass == 0 ? base : b - 1.0f;
         const SDL_BlendMode blend = pass == 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
-        const Uint8 r = ToByte(c.r * k), g = ToByte(c.g * k), bl = ToByte(c.b * k), a = ToByte(c.a);
-        if (texture != nullptr) {
-            SDL_SetTextureColorMod(texture, r, g, bl);
-            SDL_SetTextureAlphaMod(texture, a);
-            SDL_SetTextureBlendMode(texture, blend);
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer_, blend);
-            SDL_SetRenderDrawColor(renderer_, r, g, bl, a);
-        }
+        const Uint8 r = ToByte(c.r * k), g = ToByte(c.g * k), bl = ToByte(c.b * k);
+
         if (!item.triangles.empty()) {
+            SDL_Texture* texture = item.texture != nullptr ? TextureFor(*item.texture) : nullptr;
+            if (texture != nullptr) {
+                SDL_SetTextureColorMod(texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(texture, 255);
+                SDL_SetTextureBlendMode(texture, blend);
+            }
             std::vector<SDL_Vertex> vertices;
             vertices.reserve(item.triangles.size());
             const float tw = item.texture != nullptr ? static_cast<float>(item.texture->Width()) : 1.0f;
@@ -330,52 +455,102 @@ void Renderer::DrawItem(const struct DrawItem& item) {
                 vertices.push_back({{v.position.x, H - v.position.y},
                                     {ToByte(v.color.r * k), ToByte(v.color.g * k), ToByte(v.color.b * k), ToByte(v.color.a)},
                                     {v.uv.x / tw, v.uv.y / th}});
-            if (texture != nullptr) SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
             continue;
         }
-        const Affine2D& m = item.toWorld;
-        const Rect& l = item.local;
+
+        if (item.texture == nullptr) {
+            // Plain colour: opaque fills skip blending, which costs ten times more in software.
+            SDL_SetRenderDrawBlendMode(renderer_, pass == 0 && a == 255 ? SDL_BLENDMODE_NONE : blend);
+            SDL_SetRenderDrawColor(renderer_, r, g, bl, a);
+            if (m.IsAxisAligned()) {
+                const Vector2 p0 = m.Apply(l.Min()), p1 = m.Apply(l.Max());
+                const SDL_FRect dst{std::min(p0.x, p1.x), H - std::max(p0.y, p1.y), std::fabs(p1.x - p0.x),
+                                    std::fabs(p1.y - p0.y)};
+                SDL_RenderFillRectF(renderer_, &dst);
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer_, blend);
+                const Vector2 corners[4] = {m.Apply(l.Min()), m.Apply({l.x, l.y + l.height}), m.Apply(l.Max()),
+                                            m.Apply({l.x + l.width, l.y})};
+                SDL_Vertex v[4];
+                for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, H - corners[i].y}, {r, g, bl, a}, {0, 0}};
+                const int indices[6] = {0, 1, 2, 0, 2, 3};
+                SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+            }
+            continue;
+        }
+
+        // Textured quad: its size on screen, its turn and its mirroring.
+        const Vector2 scale = m.LossyScale();
+        const float det = m.a * m.d - m.b * m.c;
+        const bool aligned = m.IsAxisAligned();
+        bool fx = item.flipX, fy = item.flipY;
+        if (aligned) {
+            fx = fx != (m.a < 0.0f);
+            fy = fy != (m.d < 0.0f);
+        } else {
+            fy = fy != (det < 0.0f);
+        }
+        SDL_FRect dst;
+        if (aligned) {
+            const Vector2 p0 = m.Apply(l.Min()), p1 = m.Apply(l.Max());
+            const float x0 = std::round(std::min(p0.x, p1.x)), x1 = std::round(std::max(p0.x, p1.x));
+            const float top = std::round(H - std::max(p0.y, p1.y)), bottom = std::round(H - std::min(p0.y, p1.y));
+            dst = {x0, top, x1 - x0, bottom - top};
+        } else {
+            const Vector2 centre = m.Apply(l.Center());
+            const float w = std::round(l.width * scale.x), h = std::round(l.height * scale.y);
+            dst = {centre.x - w * 0.5f, H - centre.y - h * 0.5f, w, h};
+        }
+        if (dst.w < 1.0f || dst.h < 1.0f) continue;
         const SDL_Rect src{static_cast<int>(std::lround(item.source.x)), static_cast<int>(std::lround(item.source.y)),
                            static_cast<int>(std::lround(item.source.width)),
                            static_cast<int>(std::lround(item.source.height))};
-        if (m.IsAxisAligned()) {
-            const Vector2 p0 = m.Apply(l.Min()), p1 = m.Apply(l.Max());
-            const float x0 = std::min(p0.x, p1.x), x1 = std::max(p0.x, p1.x);
-            const float y0 = std::min(p0.y, p1.y), y1 = std::max(p0.y, p1.y);
-            const SDL_FRect dst{x0, H - y1, x1 - x0, y1 - y0};
-            if (texture == nullptr) {
-                SDL_RenderFillRectF(renderer_, &dst);
-                continue;
+        if (src.w <= 0 || src.h <= 0) continue;
+        const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
+        const std::uint32_t rgb = (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | bl;
+        const bool direct = !item.sliced && dw == src.w && dh == src.h && rgb == 0xFFFFFF && !fx && !fy;
+
+        SDL_Texture* texture = nullptr;
+        SDL_Rect from = src;
+        bool opaque = false;
+        if (direct) {
+            texture = TextureFor(*item.texture);
+            opaque = item.texture->IsOpaque();
+        } else {
+            BakeKey key;
+            key.texture = item.texture->Id();
+            key.version = item.texture->Version();
+            key.sx = src.x, key.sy = src.y, key.sw = src.w, key.sh = src.h, key.dw = dw, key.dh = dh;
+            key.rgb = rgb;
+            key.flags = (fx ? 1 : 0) | (fy ? 2 : 0) | (item.sliced ? 4 : 0);
+            if (item.sliced) {
+                // Margins on screen: left, bottom, right, top of the sprite times the world scale.
+                const float sx = scale.x * item.sliceScale, sy = scale.y * item.sliceScale;
+                key.slice[0] = static_cast<int>(std::lround(item.slice[0] * sx));
+                key.slice[1] = static_cast<int>(std::lround(item.slice[1] * sy));
+                key.slice[2] = static_cast<int>(std::lround(item.slice[2] * sx));
+                key.slice[3] = static_cast<int>(std::lround(item.slice[3] * sy));
+                for (int i = 0; i < 4; ++i) key.srcSlice[i] = static_cast<int>(std::lround(item.slice[i]));
             }
-            const bool fx = item.flipX != (m.a < 0.0f), fy = item.flipY != (m.d < 0.0f);
-            if (!fx && !fy) {
-                SDL_RenderCopyF(renderer_, texture, &src, &dst);
-            } else {
-                const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
-                SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-            }
-            continue;
+            Baked* baked = BakedFor(key, *item.texture);
+            if (baked == nullptr) continue;
+            texture = baked->texture;
+            opaque = baked->opaque;
+            from = {0, 0, dw, dh};
+            fx = fy = false;
         }
-        if (texture == nullptr) {
-            const Vector2 corners[4] = {m.Apply(l.Min()), m.Apply({l.x, l.y + l.height}), m.Apply(l.Max()),
-                                        m.Apply({l.x + l.width, l.y})};
-            SDL_Vertex v[4];
-            for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, H - corners[i].y}, {r, g, bl, a}, {0, 0}};
-            const int indices[6] = {0, 1, 2, 0, 2, 3};
-            SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
-            continue;
+        if (texture == nullptr) continue;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, a);
+        SDL_SetTextureBlendMode(texture, pass == 0 && opaque && a == 255 ? SDL_BLENDMODE_NONE : blend);
+        if (aligned && !fx && !fy) {
+            SDL_RenderCopyF(renderer_, texture, &from, &dst);
+        } else {
+            const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(renderer_, texture, &from, &dst, aligned ? 0.0 : -m.RotationDegrees(), nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
         }
-        // Turned: SDL turns the destination about its centre, clockwise on screen.
-        const Vector2 scale = m.LossyScale();
-        const float det = m.a * m.d - m.b * m.c;
-        const Vector2 centre = m.Apply(l.Center());
-        const float w = l.width * scale.x, h = l.height * scale.y;
-        const SDL_FRect dst{centre.x - w * 0.5f, H - centre.y - h * 0.5f, w, h};
-        const bool fy = item.flipY != (det < 0.0f);
-        const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, -m.RotationDegrees(), nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
     }
 }
 

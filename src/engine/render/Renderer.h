@@ -59,7 +59,7 @@ public:
 
     SDL_Renderer* Native() const { return renderer_; }
     // Textures uploaded to this renderer now (a cache check).
-    std::size_t UploadedTextures() const { return textures_.size(); }
+    std::size_t UploadedTextures() const { return textures_.size() + baked_.size(); }
 
     // Only the factories above make renderers.
     class Key {
@@ -74,6 +74,26 @@ private:
         std::uint64_t version = 0;
         std::uint64_t lastUsed = 0;
     };
+    // A sprite region scaled, sliced, mirrored and tinted once into a texture of its on-screen
+    // size, so that the frames after only copy it.
+    struct BakeKey {
+        std::uint64_t texture = 0, version = 0;
+        int sx = 0, sy = 0, sw = 0, sh = 0, dw = 0, dh = 0;
+        std::uint32_t rgb = 0;
+        int flags = 0;
+        int slice[4] = {0, 0, 0, 0};     // margins on screen: left, bottom, right, top
+        int srcSlice[4] = {0, 0, 0, 0};  // the same margins in the texture
+        bool operator==(const BakeKey&) const = default;
+    };
+    struct BakeHash {
+        std::size_t operator()(const BakeKey& k) const;
+    };
+    struct Baked {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+        bool opaque = false;
+    };
+    Baked* BakedFor(const BakeKey& key, const Texture2D& texture);
     struct Clip {
         bool active = false;
         Rect rect;  // screen pixels, y up, narrowed by the masks around
@@ -84,7 +104,7 @@ private:
     void DrawItems(const DrawList& list, const std::vector<Clip>& clips, float stencilComp);
     void DrawItem(const struct DrawItem& item);
     void ApplyClip(const Clip& clip);
-    void DrawWorld(SceneManager& scenes);
+    void DrawWorld(const class Camera& camera, std::vector<class Renderable2D*>& items);
     void PruneTextures();
 
     SDL_Window* window_ = nullptr;
@@ -94,6 +114,7 @@ private:
     int height_ = 0;
     Color clearColor_ = Color::Black();
     std::unordered_map<std::uint64_t, Uploaded> textures_;
+    std::unordered_map<BakeKey, Baked, BakeHash> baked_;
     std::uint64_t frame_ = 0;
     FrameLoop* loop_ = nullptr;
     FrameLoop::HookId hook_ = 0;

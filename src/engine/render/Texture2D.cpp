@@ -18,6 +18,23 @@ Texture2D::Texture2D(Key, SDL_Surface* surface, std::string name)
 
 Texture2D::~Texture2D() { SDL_FreeSurface(surface_); }
 
+bool Texture2D::IsOpaque() const {
+    if (opaqueVersion_ == version_) return opaque_;
+    opaque_ = true;
+    SDL_LockSurface(surface_);
+    for (int y = 0; y < height_ && opaque_; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+        for (int x = 0; x < width_; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque_ = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(surface_);
+    opaqueVersion_ = version_;
+    return opaque_;
+}
+
 std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface, std::string name) {
     if (surface == nullptr) return nullptr;
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {

@@ -32,6 +32,8 @@ public:
     std::uint64_t Id() const { return id_; }
     std::uint64_t Version() const { return version_; }
     void MarkChanged() { ++version_; }
+    // Whether every pixel is fully opaque (worked out once per version).
+    bool IsOpaque() const;
 
     class Key {
         friend class Texture2D;
@@ -46,6 +48,8 @@ private:
     std::string name_;
     std::uint64_t id_ = 0;
     std::uint64_t version_ = 1;
+    mutable std::uint64_t opaqueVersion_ = 0;
+    mutable bool opaque_ = false;
 };
 
 }  // namespace Vexo::Engine

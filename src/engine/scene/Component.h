@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,21 @@ class RectTransform;
 // - OnDestroy when the component or its object is destroyed (only after Awake).
 class Component : public Object {
 public:
+    // What the engine's own per-frame walks look for, worked out once when the component is
+    // attached, so that drawing and layout do not ask the type system thousands of times.
+    enum Kind : std::uint32_t {
+        KindTransform = 1u << 0,
+        KindGraphic = 1u << 1,
+        KindCanvas = 1u << 2,
+        KindCanvasGroup = 1u << 3,
+        KindMask = 1u << 4,
+        KindRectMask = 1u << 5,
+        KindParticles = 1u << 6,
+        KindRenderable2D = 1u << 7,
+        KindCamera = 1u << 8,
+    };
+    bool Is(Kind kind) const { return (kinds_ & kind) != 0; }
+
     ~Component() override = default;
 
     SceneObject& Owner() const { return *owner_; }
@@ -72,6 +88,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledInHierarchy_ = false;  // the last state OnEnable/OnDisable reported
+    std::uint32_t kinds_ = 0;
 };
 
 // Gives a component class its type name and its copy; every concrete component derives from

@@ -25,6 +25,11 @@ struct DrawItem {
     bool flipX = false;
     bool flipY = false;
     float brightness = 1.0f;
+    // A sliced sprite: these margins of the source (left, bottom, right, top, in texture
+    // pixels) keep their size (times `sliceScale`) while the middle stretches.
+    bool sliced = false;
+    float slice[4] = {0, 0, 0, 0};
+    float sliceScale = 1.0f;
     std::vector<DrawVertex> triangles;  // when not empty, drawn instead of the quad
 };
 

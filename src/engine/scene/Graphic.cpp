@@ -39,9 +39,9 @@ float Image::PreferredSize(int axis) const {
 }
 
 namespace {
-void AddQuad(DrawList& out, const Texture2D* texture, Rect source, Rect local, const Affine2D& toWorld,
-             Color color, bool flipX, bool flipY, float brightness) {
-    if (local.width <= 0.0f || local.height <= 0.0f) return;
+DrawItem* AddQuad(DrawList& out, const Texture2D* texture, Rect source, Rect local, const Affine2D& toWorld,
+                  Color color, bool flipX, bool flipY, float brightness) {
+    if (local.width <= 0.0f || local.height <= 0.0f) return nullptr;
     DrawItem& item = out.Add();
     item.texture = texture;
     item.source = source;
@@ -51,6 +51,7 @@ void AddQuad(DrawList& out, const Texture2D* texture, Rect source, Rect local, c
     item.flipX = flipX;
     item.flipY = flipY;
     item.brightness = brightness;
+    return &item;
 }
 }  // namespace
 
@@ -85,23 +86,14 @@ void Image::Populate(DrawList& out, float groupAlpha) {
         AddQuad(out, texture, src, rect, toWorld, color, flipX_, flipY_, brightness);
         return;
     }
-    // Nine pieces: corners unstretched, edges stretched along one axis, the middle along both.
-    // Borders shrink together when the rect is smaller than they are.
-    const float scaleX = std::min(1.0f, rect.width / std::max(1.0f, b.left + b.right));
-    const float scaleY = std::min(1.0f, rect.height / std::max(1.0f, b.bottom + b.top));
-    const float lx[4] = {rect.x, rect.x + b.left * scaleX, rect.x + rect.width - b.right * scaleX, rect.x + rect.width};
-    const float ly[4] = {rect.y, rect.y + b.bottom * scaleY, rect.y + rect.height - b.top * scaleY,
-                         rect.y + rect.height};
-    // Texture rows run downwards: the bottom border is at the end of the region.
-    const float sx[4] = {src.x, src.x + b.left, src.x + src.width - b.right, src.x + src.width};
-    const float sy[4] = {src.y + src.height, src.y + src.height - b.bottom, src.y + b.top, src.y};
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            const Rect local{lx[i], ly[j], lx[i + 1] - lx[i], ly[j + 1] - ly[j]};
-            const Rect source{sx[i], sy[j + 1], sx[i + 1] - sx[i], sy[j] - sy[j + 1]};
-            if (source.width <= 0 || source.height <= 0) continue;
-            AddQuad(out, texture, source, local, toWorld, color, false, false, brightness);
-        }
+    // One item: the renderer cuts the nine pieces (and keeps the result for the next frames).
+    if (DrawItem* item = AddQuad(out, texture, src, rect, toWorld, color, flipX_, flipY_, brightness)) {
+        item->sliced = true;
+        item->slice[0] = b.left;
+        item->slice[1] = b.bottom;
+        item->slice[2] = b.right;
+        item->slice[3] = b.top;
+    }
 }
 
 }  // namespace Vexo::Engine

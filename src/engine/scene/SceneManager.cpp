@@ -94,38 +94,42 @@ SceneObject* SceneManager::Find(std::string_view path) const {
     return nullptr;
 }
 
-namespace {
-// Visits the active objects of every loaded scene in hierarchy order, parents first.
-template <class Visit>
-void ForEachActive(const std::vector<Scene*>& scenes, Visit&& visit) {
-    for (Scene* scene : scenes) {
-        const auto roots = scene->Roots();
-        for (const auto& root : roots) root->Walk(visit, false);
+template <class Run>
+void SceneManager::ForEachActiveComponent(Run&& run) {
+    walkStack_.clear();
+    const auto scenes = LoadedScenes();
+    for (auto s = scenes.rbegin(); s != scenes.rend(); ++s)
+        for (auto r = (*s)->roots_.rbegin(); r != (*s)->roots_.rend(); ++r) walkStack_.push_back(r->get());
+    while (!walkStack_.empty()) {
+        SceneObject* object = walkStack_.back();
+        walkStack_.pop_back();
+        if (object->IsDestroyed() || !object->activeSelf_) continue;
+        const std::size_t base = walkComponents_.size();
+        for (const auto& c : object->components_) walkComponents_.push_back(c.get());
+        for (std::size_t i = base; i < walkComponents_.size(); ++i) {
+            Component* c = walkComponents_[i];
+            if (!c->IsDestroyed() && c->enabledInHierarchy_) run(*c);
+        }
+        walkComponents_.resize(base);
+        if (object->IsDestroyed() || !object->activeSelf_) continue;
+        for (auto child = object->children_.rbegin(); child != object->children_.rend(); ++child)
+            walkStack_.push_back(child->get());
     }
 }
-}  // namespace
 
 void SceneManager::Update() {
     ++frame_;
-    ForEachActive(LoadedScenes(), [](SceneObject& object) {
-        const auto components = object.Components();
-        for (const auto& c : components) {
-            if (c->IsDestroyed() || !c->enabledInHierarchy_) continue;
-            if (!c->started_) {
-                c->started_ = true;
-                c->Start();
-            }
-            if (!c->IsDestroyed() && c->enabledInHierarchy_) c->Update();
+    ForEachActiveComponent([](Component& c) {
+        if (!c.started_) {
+            c.started_ = true;
+            c.Start();
         }
+        if (!c.IsDestroyed() && c.enabledInHierarchy_) c.Update();
     });
 }
 
 void SceneManager::Layout() {
-    ForEachActive(LoadedScenes(), [](SceneObject& object) {
-        const auto components = object.Components();
-        for (const auto& c : components)
-            if (!c->IsDestroyed() && c->enabledInHierarchy_) c->Layout();
-    });
+    ForEachActiveComponent([](Component& c) { c.Layout(); });
 }
 
 void SceneManager::CollectDestroyed() {

@@ -9,6 +9,7 @@
 
 namespace Vexo::Engine {
 
+class Component;
 class Object;
 class SceneObject;
 
@@ -80,6 +81,10 @@ private:
     friend class SceneObject;
     void Graveyard(std::shared_ptr<Object> object) { destroyed_.push_back(std::move(object)); }
     void DestroyScene(Scene& scene);
+    // Calls `run` on every enabled component of every active object, parents first. The walk
+    // holds plain pointers: nothing is freed before CollectDestroyed.
+    template <class Run>
+    void ForEachActiveComponent(Run&& run);
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;
@@ -88,6 +93,8 @@ private:
     std::vector<std::unique_ptr<Scene>> unloaded_;
     std::vector<FrameLoop::HookId> hooks_;
     std::uint64_t frame_ = 0;
+    std::vector<SceneObject*> walkStack_;
+    std::vector<Component*> walkComponents_;
 };
 
 }  // namespace Vexo::Engine

@@ -4,11 +4,32 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Graphic.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Renderable2D.h"
 #include "engine/scene/Transform.h"
 
 namespace Vexo::Engine {
 
 SceneObject::SceneObject(Key, std::string name) : name_(std::move(name)) {}
+
+namespace {
+std::uint32_t KindsOf(const Component& c) {
+    std::uint32_t k = 0;
+    if (dynamic_cast<const Transform*>(&c)) k |= Component::KindTransform;
+    if (dynamic_cast<const Graphic*>(&c)) k |= Component::KindGraphic;
+    if (dynamic_cast<const Canvas*>(&c)) k |= Component::KindCanvas;
+    if (dynamic_cast<const CanvasGroup*>(&c)) k |= Component::KindCanvasGroup;
+    if (dynamic_cast<const Mask*>(&c)) k |= Component::KindMask;
+    if (dynamic_cast<const RectMask2D*>(&c)) k |= Component::KindRectMask;
+    if (dynamic_cast<const ParticleSystem*>(&c)) k |= Component::KindParticles;
+    if (dynamic_cast<const Renderable2D*>(&c)) k |= Component::KindRenderable2D;
+    if (dynamic_cast<const Camera*>(&c)) k |= Component::KindCamera;
+    return k;
+}
+}  // namespace
 
 SceneObject::~SceneObject() = default;
 
@@ -87,6 +108,7 @@ void SceneObject::RefreshActiveState() {
 
 Component& SceneObject::Attach(std::shared_ptr<Component> component) {
     Component& ref = *component;
+    ref.kinds_ = KindsOf(ref);
     if (auto* transform = dynamic_cast<Transform*>(component.get())) {
         if (transform_ != nullptr) {
             Log::Write(LogLevel::Error, "[SceneObject] " + name_ + " already has a transform");
@@ -283,6 +305,7 @@ std::shared_ptr<SceneObject> SceneObject::CloneTree(SceneObject* parent, CloneMa
         auto cc = c->CloneComponent();
         cc->owner_ = copy.get();
         cc->awoken_ = cc->started_ = cc->enabledInHierarchy_ = false;
+        cc->kinds_ = c->kinds_;
         map.Add(c.get(), cc.get());
         if (auto* t = dynamic_cast<Transform*>(cc.get())) copy->transform_ = t;
         copy->components_.push_back(std::move(cc));
