@@ -21,9 +21,8 @@ namespace {
 
 void Say(std::string_view text) { Engine::Log::Write(Engine::LogLevel::Warning, "[SceneHarness] " + std::string(text)); }
 
-std::shared_ptr<SimpleSpawner> MakeSpawner(const std::filesystem::path& assets) {
-    auto catalog = std::make_shared<AssetTemplateCatalog>(
-        assets.empty() ? nullptr : std::make_shared<Engine::FileAssetCatalog>(assets));
+std::shared_ptr<SimpleSpawner> MakeSpawner() {
+    auto catalog = std::make_shared<AssetTemplateCatalog>();
     auto loader = std::make_shared<CatalogTemplateCreateObjectHandler>(
         std::make_shared<BuiltInTemplateCreateObjectHandler>(nullptr, catalog), catalog);
     return std::make_shared<SimpleSpawner>(
@@ -39,11 +38,19 @@ SceneHarness::SceneHarness(Options options) : input_(Engine::SceneManager::Main(
     renderer_ = Engine::Renderer::CreateOffscreen(options.width, options.height);
     if (!renderer_) throw std::runtime_error("[SceneHarness] no off-screen renderer");
     Engine::Screen::SetSize(options.width, options.height);
-    spawner_ = MakeSpawner(options.assets);
+    // The whole process reads that folder while the harness lives (templates, sub-scenes, configs).
+    if (!options.assets.empty()) {
+        Engine::Assets::SetCatalog(std::make_shared<Engine::FileAssetCatalog>(options.assets));
+        ownsCatalog_ = true;
+    }
+    spawner_ = MakeSpawner();
     Services::Register<ISpawner>(spawner_);
 }
 
-SceneHarness::~SceneHarness() { Engine::SceneManager::Main().Reset(); }
+SceneHarness::~SceneHarness() {
+    Engine::SceneManager::Main().Reset();
+    if (ownsCatalog_) Engine::Assets::SetCatalog(nullptr);
+}
 
 Engine::SceneObject* SceneHarness::Find(std::string_view path) const { return Engine::SceneManager::Main().Find(path); }
 

@@ -25,7 +25,8 @@ public:
     struct Options {
         int width = 1080;
         int height = 1920;
-        // The asset folder the templates come from; empty: the game's own.
+        // The asset folder (with its catalog.json) the process reads while the harness lives;
+        // empty: the game's own.
         std::filesystem::path assets;
     };
 
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<Engine::Renderer> renderer_;
     Engine::PointerInput input_;
     std::shared_ptr<SimpleSpawner> spawner_;
+    bool ownsCatalog_ = false;
 };
 
 }  // namespace Vexo::Testing

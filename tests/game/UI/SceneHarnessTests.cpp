@@ -5,6 +5,8 @@
 #include "engine/scene/Selectable.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/scene/Text.h"
+#include "engine/scene/SceneManager.h"
+#include "game/Framework/SceneView.h"
 #include "game/Framework/View.h"
 #include "support/SceneHarness.h"
 
@@ -112,4 +114,32 @@ TEST(SceneHarnessTest, TemplatesComeFromTheCatalogueThenFromTheBuiltInResources)
                      "no fallback handler was set.");
     }
     EXPECT_EQ(harness.Find("NoSuchView"), nullptr);
+}
+
+TEST(SceneHarnessTest, ASceneViewBringsItsSceneAndTakesItAway) {
+    SceneHarness harness(FixtureAssets());
+    auto view = harness.Spawn<SceneView>("MapSceneView");
+    ASSERT_TRUE(view);
+    auto& scenes = Engine::SceneManager::Main();
+    Engine::Scene* bonus = scenes.FindScene("BonusScene");
+    ASSERT_NE(bonus, nullptr) << "loaded beside the current scene";
+    EXPECT_NE(bonus->Find("BonusWorld/Chest"), nullptr);
+    EXPECT_NE(&scenes.ActiveScene(), bonus) << "the view's scene stays the active one";
+
+    view->Dispose();
+    harness.Frames(2);
+    EXPECT_EQ(scenes.FindScene("BonusScene"), nullptr);
+    EXPECT_FALSE(view);
+}
+
+TEST(SceneHarnessTest, ASubSceneThatCannotLoadEndsWithTheCataloguesError) {
+    SceneHarness harness(FixtureAssets());
+    SubScene missing;
+    missing.sceneFile = "NoSuchScene";
+    auto load = missing.LoadAsync(Engine::LoadSceneMode::Additive);
+    ASSERT_TRUE(harness.Time().RunUntilDone(load, 5));
+    EXPECT_TRUE(load.IsFaulted());
+    EXPECT_THROW(load.Result(), Engine::AssetError);
+    EXPECT_FALSE(missing.IsLoaded());
+    EXPECT_EQ(Engine::SceneManager::Main().FindScene("NoSuchScene"), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "game/Framework/Pooling/TemplateTypes.h"
 
 #include "engine/scene/TemplateLoader.h"
+#include "game/Framework/SceneView.h"
 #include "game/UI/Animation/AnimationComponentTypes.h"
 
 namespace Vexo {
@@ -8,6 +9,7 @@ namespace Vexo {
 void RegisterTemplateTypes() {
     static const bool registered = [] {
         // Each group of classes keeps its own list; views add theirs here.
+        Engine::ComponentTypes::Register<SceneView>();
         RegisterAnimationComponentTypes();
         return true;
     }();

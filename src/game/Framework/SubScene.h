@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/ViewTemplate.h"
+#include "engine/async/Task.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateFields.h"
+
+namespace Vexo {
+
+// An additive scene that a view brings with it. The scene file is a catalogue asset of type
+// "ViewTemplate" under `sceneFile`: loading makes a scene of that name and puts the template's
+// object tree in it.
+class SubScene {
+public:
+    std::string sceneFile;
+
+    // Ends when the scene is in place; a failed load ends with the catalogue's error.
+    Task<void> LoadAsync(Engine::LoadSceneMode mode);
+    // Unloads the scene and releases the load; ends one frame later.
+    Task<void> UnloadAsync();
+
+    bool IsLoaded() const;
+
+private:
+    static Task<void> Load(SubScene* self, Engine::LoadSceneMode mode);
+
+    Engine::AssetHandle<Engine::ViewTemplate> handle_;
+    std::string sceneName_;
+};
+
+}  // namespace Vexo
+
+namespace Vexo::Engine {
+
+// In a template: {"sceneFile": "MapScene"}.
+template <>
+struct TemplateValue<SubScene> {
+    static SubScene Read(const TemplateJson& json, const TemplateReadContext& context, std::string_view field) {
+        if (!json.is_object() || !json.contains("sceneFile") || !json["sceneFile"].is_string() || json.size() != 1)
+            context.Fail(field, "must be {\"sceneFile\": \"key\"}, not " + json.dump());
+        SubScene subScene;
+        subScene.sceneFile = json["sceneFile"].get<std::string>();
+        return subScene;
+    }
+};
+
+}  // namespace Vexo::Engine
