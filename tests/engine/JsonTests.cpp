@@ -80,7 +80,7 @@ TEST(Json, FieldStyleWritesFieldNamesInDeclarationOrder) {
     EXPECT_EQ(Json::Serialize(save, true),
               R"({"Levels":[{"Id":"level_1","Score":120,"Won":true,"When":{"value":"03/07/2024 14:05:09"}}],)"
               R"("Chests":["A1"],"questions":30,"LastKind":3,"Preferences":{"Music":true,"Sound":true},)"
-              R"("Shared":{"Music":true,"Sound":true},"Big":0,"Ratio":0.5,"Precise":0.0,"Note":"hello",)"
+              R"("Shared":{"Music":true,"Sound":true},"Big":0,"Ratio":0.5,"Precise":0,"Note":"hello",)"
               R"("FieldOnlyValue":9})");
 }
 
@@ -91,7 +91,7 @@ TEST(Json, GeneralStyleWritesPropertiesNullsAndDictionaries) {
     EXPECT_EQ(Json::Serialize(save, false),
               R"({"Levels":[],"Chests":[],"questions_count":30,"LastKind":2,)"
               R"("Preferences":{"Music":true,"Sound":true},"Shared":null,"Counters":{"a":1,"b":2},)"
-              R"("Reward":null,"Big":0,"Ratio":0.5,"Precise":0.0,"Note":"hello"})");
+              R"("Reward":null,"Big":0,"Ratio":0.5,"Precise":0,"Note":"hello"})");
     save.Reward = 7;
     EXPECT_NE(Json::Serialize(save, false).find(R"("Reward":7)"), std::string::npos);
 }
@@ -237,14 +237,22 @@ TEST(Json, BadTextAndMismatchedValuesThrowWithThePath) {
     };
     const Case cases[] = {
         {"{", "Malformed JSON"},
-        {"{\"Levels\":[1,]}", "Malformed JSON"},
+        {"{\"Chests\":[\"a\",]}", "Malformed JSON"},
+        {R"({"Levels":[1]})", "Expected an object, found a number 1 at $.Levels[0]"},
         {"[1,2]", "Expected an object"},
         {R"({"Levels":[{"Id":"a"},{"Score":"lots"}]})", "at $.Levels[1].Score"},
         {R"({"questions":3000000000})", "at $.questions"},
         {R"({"questions":1.5})", "at $.questions"},
         {R"({"Chests":{"a":1}})", "Expected an array"},
         {R"({"Preferences":{"Music":"maybe"}})", "at $.Preferences.Music"},
-        {R"({"Big":1e400})", "Malformed JSON"},
+        {R"({"Big":1e400})", "at $.Big"},
+        {R"({"Note":"a"} x)", "Malformed JSON: unexpected text after the value"},
+        {R"({"Note":"a\q"})", "Malformed JSON: bad escape"},
+        {"{\"Note\":\"a\nb\"}", "Malformed JSON: control character"},
+        {R"({"Ratio":01})", "Malformed JSON"},
+        {R"({"Ratio":-})", "Malformed JSON"},
+        {R"({"Note" "a"})", "Malformed JSON"},
+        {R"({"Unknown":[1,{"a":tru}]})", "Malformed JSON"},
     };
     for (const auto& c : cases) {
         try {
@@ -274,6 +282,61 @@ TEST(Json, BrokenUtf8IsWrittenNotThrown) {
     save.Note = "bad \xff byte";
     const std::string text = Json::Serialize(save, true);
     EXPECT_NE(text.find("bad \xef\xbf\xbd byte"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Vexo::Engine
+
+namespace Vexo::Engine {
+namespace {
+
+TEST(Json, StringsEscapeAndUnescapeLikeJson) {
+    struct Text {
+        std::string Value;
+        static constexpr auto Fields() { return std::make_tuple(Field("Value", &Text::Value)); }
+    };
+    const Text text{std::string("quote\" back\\ tab\t nl\n bell\x07 nul") + std::string(1, '\0') +
+                    " \u00e9 \U0001F600 /"};
+    const std::string written = Json::Serialize(text, true);
+    EXPECT_EQ(written,
+              "{\"Value\":\"quote\\\" back\\\\ tab\\t nl\\n bell\\u0007 nul\\u0000 \u00e9 \U0001F600 /\"}");
+    EXPECT_EQ(Json::Deserialize<Text>(written, true).Value, text.Value);
+    // What other writers send: escaped slashes, \u escapes, surrogate pairs, a lone surrogate.
+    EXPECT_EQ(Json::Deserialize<Text>(R"({"Value":"a\/b \u00e9\u20AC \ud83d\ude00 \ud800x"})", false).Value,
+              "a/b \u00e9\u20ac \U0001F600 \xef\xbf\xbdx");
+    // The nlohmann tree reads our text the same way.
+    EXPECT_EQ(Json::Parse(written)["Value"].get<std::string>(), text.Value);
+}
+
+TEST(Json, FreeFormMembersAndIndentation) {
+    struct Wrapper {
+        JsonValue Extra;
+        std::vector<int> Ids;
+        static constexpr auto Fields() {
+            return std::make_tuple(Field("Extra", &Wrapper::Extra), Field("Ids", &Wrapper::Ids));
+        }
+    };
+    const auto read = Json::Deserialize<Wrapper>(R"({"Extra":{"b":[1,{"c":null}],"a":"x"},"Ids":[]})", false);
+    EXPECT_EQ(read.Extra["a"], "x");
+    EXPECT_EQ(Json::Serialize(read, false), R"({"Extra":{"b":[1,{"c":null}],"a":"x"},"Ids":[]})");
+    EXPECT_EQ(
+        Json::Serialize(read, true, true),
+        "{\n    \"Extra\": {\n        \"b\": [\n            1,\n            {\n                \"c\": null\n"
+        "            }\n        ],\n        \"a\": \"x\"\n    },\n    \"Ids\": []\n}");
+    // Indented text reads back to the same record.
+    EXPECT_EQ(Json::Serialize(Json::Deserialize<Wrapper>(Json::Serialize(read, false, true), false), false),
+              Json::Serialize(read, false));
+}
+
+TEST(Json, DeepNestingIsRefusedNotRecursedInto) {
+    struct Small {
+        int A = 0;
+        static constexpr auto Fields() { return std::make_tuple(Field("A", &Small::A)); }
+    };
+    const std::string deep = "{\"Unknown\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_THROW(Json::Deserialize<Small>(deep, true), JsonError);
+    const std::string fine = "{\"Unknown\":" + std::string(100, '[') + std::string(100, ']') + ",\"A\":3}";
+    EXPECT_EQ(Json::Deserialize<Small>(fine, true).A, 3);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "engine/data/Json.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
 
 #include "engine/text/Parse.h"
+#include "engine/text/Utf.h"
 
 namespace Vexo::Engine::Json {
 
@@ -19,123 +24,479 @@ std::string Dump(const JsonValue& value, bool indented, int indentWidth) {
 }
 
 namespace detail {
+
+// --- TextWriter --------------------------------------------------------------------------------
+
+TextWriter::TextWriter(JsonStyle style, bool indented, std::size_t* sizeHint)
+    : style_(style), indent_(indented ? (style == JsonStyle::Field ? 4 : 2) : 0), sizeHint_(sizeHint) {
+    if (sizeHint_)
+        out_.reserve(std::min<std::size_t>(*sizeHint_ + *sizeHint_ / 8 + 64, std::size_t{1} << 26));
+}
+
+std::string TextWriter::Take() {
+    if (sizeHint_) *sizeHint_ = out_.size();
+    return std::move(out_);
+}
+
+void TextWriter::Int(std::int64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out_.append(buffer, result.ptr);
+}
+
+void TextWriter::UInt(std::uint64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out_.append(buffer, result.ptr);
+}
+
+void TextWriter::Float(float value) {
+    if (!std::isfinite(value)) return Null();
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);  // shortest exact form
+    out_.append(buffer, result.ptr);
+}
+
+void TextWriter::Double(double value) {
+    if (!std::isfinite(value)) return Null();
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out_.append(buffer, result.ptr);
+}
+
 namespace {
 
-std::string_view KindName(const JsonValue& json) {
-    switch (json.type()) {
-        case JsonValue::value_t::null:
-            return "null";
-        case JsonValue::value_t::object:
+// Bytes that cannot stand in a JSON string as they are: controls, '"', '\\', and the start of
+// every multi-byte UTF-8 sequence (checked, so broken text is never written through).
+constexpr std::array<bool, 256> NeedsCare = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    return table;
+}();
+
+}  // namespace
+
+void TextWriter::String(std::string_view value) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    out_ += '"';
+    const auto* bytes = reinterpret_cast<const unsigned char*>(value.data());
+    std::size_t run = 0;  // start of the bytes that go out as they are
+    std::size_t i = 0;
+    while (i < value.size()) {
+        if (!NeedsCare[bytes[i]]) {
+            ++i;
+            continue;
+        }
+        out_.append(value.data() + run, i - run);
+        const unsigned char c = bytes[i];
+        if (c >= 0x80) {
+            const std::size_t start = i;
+            const char32_t decoded = DecodeUtf8At(value, i);
+            if (decoded == 0xFFFD && value.substr(start, i - start) != "\xEF\xBF\xBD") {
+                out_ += "\xEF\xBF\xBD";  // broken UTF-8 is replaced, not written through
+            } else {
+                out_.append(value.data() + start, i - start);
+            }
+            run = i;
+            continue;
+        }
+        switch (c) {
+            case '"':
+                out_ += "\\\"";
+                break;
+            case '\\':
+                out_ += "\\\\";
+                break;
+            case '\b':
+                out_ += "\\b";
+                break;
+            case '\f':
+                out_ += "\\f";
+                break;
+            case '\n':
+                out_ += "\\n";
+                break;
+            case '\r':
+                out_ += "\\r";
+                break;
+            case '\t':
+                out_ += "\\t";
+                break;
+            default:
+                out_ += "\\u00";
+                out_ += Hex[c >> 4];
+                out_ += Hex[c & 15];
+        }
+        run = ++i;
+    }
+    out_.append(value.data() + run, value.size() - run);
+    out_ += '"';
+}
+
+void TextWriter::Raw(const JsonValue& value) {
+    std::string text = Dump(value, indent_ != 0, indent_);
+    if (indent_ && depth_ > 0) {
+        const std::string margin = "\n" + std::string(static_cast<std::size_t>(depth_ * indent_), ' ');
+        for (std::size_t at = text.find('\n'); at != std::string::npos;
+             at = text.find('\n', at + margin.size())) {
+            text.replace(at, 1, margin);
+        }
+    }
+    out_ += text;
+}
+
+// --- TextReader --------------------------------------------------------------------------------
+
+namespace {
+
+std::string_view KindName(Token token) {
+    switch (token) {
+        case Token::Object:
             return "an object";
-        case JsonValue::value_t::array:
+        case Token::Array:
             return "an array";
-        case JsonValue::value_t::string:
+        case Token::String:
             return "a string";
-        case JsonValue::value_t::boolean:
-            return "a boolean";
-        case JsonValue::value_t::binary:
-            return "binary data";
-        case JsonValue::value_t::discarded:
-            return "nothing";
-        default:
+        case Token::Number:
             return "a number";
+        case Token::True:
+        case Token::False:
+            return "a boolean";
+        case Token::Null:
+            return "null";
+        default:
+            return "the end of the text";
     }
 }
 
-std::string Shown(const JsonValue& json) {
-    std::string text = Dump(json, false, 0);
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
 
 }  // namespace
 
-void ThrowMismatch(const JsonValue& json, std::string_view expected) {
-    throw JsonError("Expected " + std::string(expected) + ", found " + std::string(KindName(json)) + " " +
-                    Shown(json));
+void TextReader::Malformed(std::string_view what) const {
+    throw JsonError("Malformed JSON: " + std::string(what) + " at byte " + std::to_string(p_ - begin_));
 }
 
-JsonValue FloatValue(float value) {
-    // Write a float by its shortest decimal form ("0.1"), not by the double it widens to.
-    if (!std::isfinite(value)) return JsonValue(static_cast<double>(value));
-    std::array<char, 32> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    double widened = value;
-    if (error == std::errc{}) std::from_chars(buffer.data(), end, widened);
-    return JsonValue(widened);
+std::string TextReader::Shown() const {
+    const char* from = tokenStart_ ? tokenStart_ : p_;
+    const std::size_t length = static_cast<std::size_t>((p_ > from ? p_ : end_) - from);
+    std::string text(from, std::min<std::size_t>(length, 40));
+    if (length > 40) text += "...";
+    return text;
 }
 
-std::int64_t ReadInt64(const JsonValue& json, std::int64_t min, std::int64_t max) {
-    std::optional<std::int64_t> value;
-    if (json.is_number_integer() && !json.is_number_unsigned()) {
-        value = json.get<std::int64_t>();
-    } else if (json.is_number_unsigned()) {
-        const auto u = json.get<std::uint64_t>();
-        if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-            value = static_cast<std::int64_t>(u);
-        }
-    } else if (json.is_number_float()) {
-        // An integral number written with a fraction or exponent ("3.0", "1e3") still counts.
-        const double d = json.get<double>();
-        if (std::isfinite(d) && d == std::trunc(d) && d >= -9.2e18 && d <= 9.2e18) {
-            value = static_cast<std::int64_t>(d);
-        }
-    } else if (json.is_string()) {
-        value = TryParseInt64(json.get_ref<const std::string&>());
-    } else {
-        ThrowMismatch(json, "an integer");
+void TextReader::Mismatch(std::string_view expected) {
+    // Point at the whole offending value, read or not, for the message.
+    p_ = tokenStart_ ? tokenStart_ : p_;
+    const char* start = p_;
+    const Token token = Peek();
+    try {
+        SkipValue();
+    } catch (const JsonError&) {
+        p_ = end_;
     }
-    if (!value || *value < min || *value > max) ThrowMismatch(json, "an integer in range");
+    tokenStart_ = start;
+    throw JsonError("Expected " + std::string(expected) + ", found " + std::string(KindName(token)) + " " +
+                    Shown());
+}
+
+void TextReader::ReadNull() {
+    SkipBlanks();
+    if (end_ - p_ < 4 || std::string_view(p_, 4) != "null") Malformed("invalid literal");
+    p_ += 4;
+}
+
+bool TextReader::ReadBoolLiteral() {
+    SkipBlanks();
+    if (end_ - p_ >= 4 && std::string_view(p_, 4) == "true") {
+        p_ += 4;
+        return true;
+    }
+    if (end_ - p_ >= 5 && std::string_view(p_, 5) == "false") {
+        p_ += 5;
+        return false;
+    }
+    Malformed("invalid literal");
+}
+
+std::string_view TextReader::ReadString(std::string& scratch) {
+    Expect('"');
+    const char* start = p_;
+    while (p_ < end_ && *p_ != '"' && *p_ != '\\') {
+        if (static_cast<unsigned char>(*p_) < 0x20) Malformed("control character in a string");
+        ++p_;
+    }
+    if (p_ >= end_) Malformed("unterminated string");
+    if (*p_ == '"') {
+        return std::string_view(start, static_cast<std::size_t>(p_++ - start));
+    }
+    scratch.assign(start, p_);
+    while (true) {
+        if (p_ >= end_) Malformed("unterminated string");
+        const char c = *p_++;
+        if (c == '"') break;
+        if (static_cast<unsigned char>(c) < 0x20) Malformed("control character in a string");
+        if (c != '\\') {
+            scratch += c;
+            continue;
+        }
+        if (p_ >= end_) Malformed("unterminated string");
+        const char e = *p_++;
+        switch (e) {
+            case '"':
+                scratch += '"';
+                break;
+            case '\\':
+                scratch += '\\';
+                break;
+            case '/':
+                scratch += '/';
+                break;
+            case 'b':
+                scratch += '\b';
+                break;
+            case 'f':
+                scratch += '\f';
+                break;
+            case 'n':
+                scratch += '\n';
+                break;
+            case 'r':
+                scratch += '\r';
+                break;
+            case 't':
+                scratch += '\t';
+                break;
+            case 'u': {
+                const auto hex4 = [&]() -> char32_t {
+                    if (end_ - p_ < 4) Malformed("bad \\u escape");
+                    char32_t value = 0;
+                    for (int k = 0; k < 4; ++k) {
+                        const int h = HexValue(*p_++);
+                        if (h < 0) Malformed("bad \\u escape");
+                        value = (value << 4) | static_cast<char32_t>(h);
+                    }
+                    return value;
+                };
+                char32_t code = hex4();
+                if (code >= 0xD800 && code <= 0xDBFF && end_ - p_ >= 6 && p_[0] == '\\' && p_[1] == 'u') {
+                    const char* back = p_;
+                    p_ += 2;
+                    const char32_t low = hex4();
+                    if (low >= 0xDC00 && low <= 0xDFFF) {
+                        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                    } else {
+                        p_ = back;  // a lone high surrogate; the next escape stands on its own
+                    }
+                }
+                AppendUtf8(scratch, code);  // lone surrogates become U+FFFD
+                break;
+            }
+            default:
+                Malformed("bad escape in a string");
+        }
+    }
+    return scratch;
+}
+
+std::string_view TextReader::ReadNumberText() {
+    SkipBlanks();
+    const char* start = p_;
+    if (p_ < end_ && *p_ == '-') ++p_;
+    if (p_ >= end_ || !IsDigit(*p_)) Malformed("invalid number");
+    if (*p_ == '0') {
+        ++p_;
+    } else {
+        while (p_ < end_ && IsDigit(*p_)) ++p_;
+    }
+    if (p_ < end_ && *p_ == '.') {
+        ++p_;
+        if (p_ >= end_ || !IsDigit(*p_)) Malformed("invalid number");
+        while (p_ < end_ && IsDigit(*p_)) ++p_;
+    }
+    if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
+        ++p_;
+        if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+        if (p_ >= end_ || !IsDigit(*p_)) Malformed("invalid number");
+        while (p_ < end_ && IsDigit(*p_)) ++p_;
+    }
+    return std::string_view(start, static_cast<std::size_t>(p_ - start));
+}
+
+void TextReader::SkipValue() {
+    std::string scratch;
+    switch (Peek()) {
+        case Token::Object:
+            Expect('{');
+            Enter();
+            if (FirstItem('}')) {
+                do {
+                    if (Peek() != Token::String) Malformed("expected a key");
+                    ReadString(scratch);
+                    Expect(':');
+                    SkipValue();
+                } while (MoreItems('}'));
+            }
+            Leave();
+            return;
+        case Token::Array:
+            Expect('[');
+            Enter();
+            if (FirstItem(']')) {
+                do {
+                    SkipValue();
+                } while (MoreItems(']'));
+            }
+            Leave();
+            return;
+        case Token::String:
+            ReadString(scratch);
+            return;
+        case Token::Number:
+            ReadNumberText();
+            return;
+        case Token::True:
+        case Token::False:
+            ReadBoolLiteral();
+            return;
+        case Token::Null:
+            ReadNull();
+            return;
+        case Token::End:
+            Malformed("unexpected end of text");
+        default:
+            Malformed("unexpected character");
+    }
+}
+
+std::string_view TextReader::RawValue() {
+    SkipBlanks();
+    const char* start = p_;
+    SkipValue();
+    return std::string_view(start, static_cast<std::size_t>(p_ - start));
+}
+
+std::int64_t TextReader::ReadInt64(std::int64_t min, std::int64_t max) {
+    std::optional<std::int64_t> value;
+    switch (Peek()) {
+        case Token::Number: {
+            const std::string_view text = ReadNumberText();
+            if (text.find_first_of(".eE") == std::string_view::npos) {
+                std::int64_t parsed = 0;
+                const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+                if (result.ec == std::errc{}) value = parsed;
+            } else {
+                // An integral number written with a fraction or exponent ("3.0", "1e3") still counts.
+                double d = 0;
+                const auto result = std::from_chars(text.data(), text.data() + text.size(), d);
+                if (result.ec == std::errc{} && d == std::trunc(d) && d >= -9.2e18 && d <= 9.2e18) {
+                    value = static_cast<std::int64_t>(d);
+                }
+            }
+            break;
+        }
+        case Token::String:
+            value = TryParseInt64(ReadString(scratch_));
+            break;
+        case Token::Invalid:
+        case Token::End:
+            Malformed("expected a value");
+        default:
+            Mismatch("an integer");
+    }
+    if (!value || *value < min || *value > max) Mismatch("an integer in range");
     return *value;
 }
 
-std::uint64_t ReadUInt64(const JsonValue& json) {
-    if (json.is_number_unsigned()) return json.get<std::uint64_t>();
-    return static_cast<std::uint64_t>(ReadInt64(json, 0, std::numeric_limits<std::int64_t>::max()));
-}
-
-double ReadDouble(const JsonValue& json) {
-    if (json.is_number()) return json.get<double>();
-    if (json.is_string()) {
-        if (const auto value = TryParseDouble(json.get_ref<const std::string&>())) return *value;
+std::uint64_t TextReader::ReadUInt64() {
+    if (Peek() == Token::Number) {
+        const std::string_view text = ReadNumberText();
+        std::uint64_t parsed = 0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        if (result.ec == std::errc{} && result.ptr == text.data() + text.size()) return parsed;
+        p_ = tokenStart_;  // read it again by the signed rules (fractions, range errors)
     }
-    ThrowMismatch(json, "a number");
+    return static_cast<std::uint64_t>(ReadInt64(0, std::numeric_limits<std::int64_t>::max()));
 }
 
-bool ReadBool(const JsonValue& json) {
-    if (json.is_boolean()) return json.get<bool>();
-    if (json.is_number_integer()) return json.get<std::int64_t>() != 0;
-    if (json.is_string()) {
-        std::string text = json.get<std::string>();
-        for (char& c : text) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-        const auto first = text.find_first_not_of(" \t\r\n");
-        const auto last = text.find_last_not_of(" \t\r\n");
-        if (first != std::string::npos) text = text.substr(first, last - first + 1);
-        if (text == "true") return true;
-        if (text == "false") return false;
-    }
-    ThrowMismatch(json, "a boolean");
-}
-
-std::string ReadString(const JsonValue& json) {
-    if (json.is_string()) return json.get<std::string>();
-    if (json.is_boolean()) return json.get<bool>() ? "true" : "false";
-    if (json.is_number()) return Dump(json, false, 0);
-    ThrowMismatch(json, "a string");
-}
-
-const JsonValue* FindMember(const JsonValue::object_t& object, std::string_view key, std::size_t& cursor) {
-    const std::size_t count = object.size();
-    if (count == 0) return nullptr;
-    if (cursor >= count) cursor = 0;
-    for (std::size_t n = 0, i = cursor; n < count; ++n, i = (i + 1 == count ? 0 : i + 1)) {
-        const auto& entry = *(object.begin() + static_cast<std::ptrdiff_t>(i));
-        if (entry.first == key) {
-            cursor = i + 1;
-            return &entry.second;
+double TextReader::ReadDouble() {
+    switch (Peek()) {
+        case Token::Number: {
+            const std::string_view text = ReadNumberText();
+            double value = 0;
+            const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (result.ec != std::errc{}) Mismatch("a number in range");
+            return value;
         }
+        case Token::String:
+            if (const auto value = TryParseDouble(ReadString(scratch_))) return *value;
+            Mismatch("a number");
+        case Token::Invalid:
+        case Token::End:
+            Malformed("expected a value");
+        default:
+            Mismatch("a number");
     }
-    return nullptr;
+}
+
+bool TextReader::ReadBool() {
+    switch (Peek()) {
+        case Token::True:
+        case Token::False:
+            return ReadBoolLiteral();
+        case Token::Number: {
+            const std::string_view text = ReadNumberText();
+            if (text.find_first_of(".eE") != std::string_view::npos) Mismatch("a boolean");
+            return text.find_first_not_of("-0") != std::string_view::npos;
+        }
+        case Token::String: {
+            std::string text(ReadString(scratch_));
+            for (char& c : text) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+            const auto first = text.find_first_not_of(" \t\r\n");
+            const auto last = text.find_last_not_of(" \t\r\n");
+            if (first != std::string::npos) text = text.substr(first, last - first + 1);
+            if (text == "true") return true;
+            if (text == "false") return false;
+            Mismatch("a boolean");
+        }
+        case Token::Invalid:
+        case Token::End:
+            Malformed("expected a value");
+        default:
+            Mismatch("a boolean");
+    }
+}
+
+void TextReader::ReadText(std::string& out) {
+    switch (Peek()) {
+        case Token::String: {
+            const std::string_view text = ReadString(scratch_);
+            out.assign(text.data(), text.size());
+            return;
+        }
+        case Token::Number:
+            out = std::string(ReadNumberText());
+            return;
+        case Token::True:
+        case Token::False:
+            out = ReadBoolLiteral() ? "true" : "false";
+            return;
+        case Token::Invalid:
+        case Token::End:
+            Malformed("expected a value");
+        default:
+            Mismatch("a string");
+    }
 }
 
 }  // namespace detail

@@ -22,7 +22,9 @@ constexpr UpperRun UpperRuns[] = {
 
 // Decodes one scalar value at `i`, advancing `i`; strict about overlong forms, surrogates and
 // values beyond U+10FFFF, so every malformed sequence consumes at least one byte.
-char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
+}  // namespace
+
+char32_t DecodeUtf8At(std::string_view s, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char lead = byte(i);
     if (lead < 0x80) {
@@ -56,6 +58,7 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = Replacement;
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
@@ -73,14 +76,12 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-}  // namespace
-
 std::u16string Utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const char32_t c = DecodeUtf8(utf8, i);
+        const char32_t c = DecodeUtf8At(utf8, i);
         if (c < 0x10000) {
             out.push_back(static_cast<char16_t>(c));
         } else {

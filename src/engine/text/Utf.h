@@ -9,6 +9,10 @@ namespace Vexo::Engine {
 // so records convert at their boundary with these two. Malformed input never throws: a broken
 // UTF-8 sequence or a lone surrogate becomes U+FFFD, one per bad sequence.
 std::u16string Utf8ToUtf16(std::string_view utf8);
+// Decodes the scalar value that starts at byte `i` and moves `i` past it; a malformed sequence
+// gives U+FFFD and moves past at least one byte.
+char32_t DecodeUtf8At(std::string_view utf8, std::size_t& i);
+void AppendUtf8(std::string& out, char32_t c);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 
 // The invariant upper case: the simple Unicode mapping applied to each 16-bit code unit on its

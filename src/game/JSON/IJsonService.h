@@ -30,16 +30,10 @@ public:
     // A none (empty pointer or optional) gives "" in field style and "null" in the general one.
     template <class T>
     std::string Serialize(const T& value, bool useFieldStyle, bool indented) {
-        Writer writer{TypeId::Of<T>(), false, {}};
-        if constexpr (Engine::Json::detail::None<T>) {
-            writer.isNone = !value;
-            if (value)
-                writer.write = [&value](Engine::JsonStyle style) {
-                    return Engine::Json::ToJson(*value, style);
-                };
-        } else {
-            writer.write = [&value](Engine::JsonStyle style) { return Engine::Json::ToJson(value, style); };
-        }
+        Writer writer{TypeId::Of<T>(), false, [&value](bool fieldStyle, bool indent) {
+                          return Engine::Json::Serialize(value, fieldStyle, indent);
+                      }};
+        if constexpr (Engine::Json::detail::None<T>) writer.isNone = !value;
         return SerializeCore(writer, useFieldStyle, indented);
     }
 
@@ -47,11 +41,8 @@ public:
     template <class T>
     T Deserialize(std::string_view json, bool useFieldStyle) {
         T out{};
-        Reader reader{TypeId::Of<T>(), [&out](const Engine::JsonValue& value, Engine::JsonStyle style) {
-                          if constexpr (Engine::Json::detail::None<T>) {
-                              if (value.is_null()) return;
-                          }
-                          Engine::Json::FromJson(value, out, style);
+        Reader reader{TypeId::Of<T>(), [&out](std::string_view text, bool fieldStyle) {
+                          out = Engine::Json::Deserialize<T>(text, fieldStyle);
                       }};
         DeserializeCore(json, useFieldStyle, reader);
         return out;
@@ -61,15 +52,15 @@ protected:
     struct Writer {
         TypeId type;
         bool isNone;
-        std::function<Engine::JsonValue(Engine::JsonStyle)> write;  // empty when isNone
+        std::function<std::string(bool useFieldStyle, bool indented)> write;
     };
     struct Reader {
         TypeId type;
-        std::function<void(const Engine::JsonValue&, Engine::JsonStyle)> read;
+        std::function<void(std::string_view text, bool useFieldStyle)> read;
     };
 
     virtual std::string SerializeCore(const Writer& writer, bool useFieldStyle, bool indented) = 0;
-    // Parses `json` and hands the value to `reader`; blank text leaves the target as it is.
+    // Hands `json` to the reader, which throws Engine::JsonError on text it cannot read.
     virtual void DeserializeCore(std::string_view json, bool useFieldStyle, const Reader& reader) = 0;
 };
 
