@@ -1,0 +1,105 @@
+#include "game/Models/DateTimeTimer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "engine/data/Json.h"
+#include "engine/time/Clock.h"
+#include "game/Debug.h"
+
+namespace Vexo {
+
+namespace {
+
+constexpr std::string_view ClassName = "DateTimeTimer";
+
+Engine::DateTime UtcNow() { return Engine::Time::Clock().UtcNow(); }
+
+}  // namespace
+
+bool DateTimeTimer::IsActive() const { return startTime.HasValue() && duration != 0.0f; }
+
+std::optional<Engine::DateTime> DateTimeTimer::StartTime() const {
+    if (!IsActive()) return std::nullopt;
+    return startTime.Value();
+}
+
+std::optional<Engine::DateTime> DateTimeTimer::EndTime() const {
+    if (!IsActive()) return std::nullopt;
+    return startTime.Value().AddSeconds(static_cast<double>(duration) - 0.75);
+}
+
+std::optional<float> DateTimeTimer::Duration() const {
+    if (duration == 0.0f) return std::nullopt;
+    return duration;
+}
+
+std::optional<bool> DateTimeTimer::IsTimeout() const {
+    if (!IsActive()) return std::nullopt;
+    return UtcNow() > *EndTime();
+}
+
+float DateTimeTimer::Elapsed() const {
+    return static_cast<float>((UtcNow() - startTime.Value()).TotalSeconds());
+}
+
+std::optional<float> DateTimeTimer::Value() const {
+    if (!IsActive()) return std::nullopt;
+    return std::max(0.0f, duration - std::fmod(Elapsed(), duration));
+}
+
+std::optional<int> DateTimeTimer::Iterations() const {
+    if (!IsActive()) return std::nullopt;
+    return GetIterations(duration);
+}
+
+int DateTimeTimer::GetIterations(float period) const {
+    // A zero period would count infinitely many periods; there is nothing to count.
+    if (!IsActive() || !(period > 0.0f)) return 0;
+    const double periods = std::floor(static_cast<double>(Elapsed()) / static_cast<double>(period));
+    // A garbage start (read as year 1) gives a count far beyond int: pin it.
+    if (periods >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (periods <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(periods);
+}
+
+void DateTimeTimer::Start(float seconds) {
+    duration = seconds;
+    startTime = SerializableDateTime::From(UtcNow());
+    if (Debug::isDebugBuild) {
+        Debug::Log(fmt::format("[{}] {}({}) => this={}", ClassName, "Start", seconds,
+                               Engine::Json::Serialize(*this, true, true)));
+    }
+}
+
+std::optional<float> DateTimeTimer::Stop() {
+    const auto left = Value();
+    if (Debug::isDebugBuild) {
+        Debug::Log(fmt::format("[{}] {}() => Value={} this={}", ClassName, "Stop", left ? fmt::format("{}", *left) : "",
+                               Engine::Json::Serialize(*this, true, true)));
+    }
+    startTime = SerializableDateTime::Empty();
+    duration = 0.0f;
+    return left;
+}
+
+DisposableAction DateTimeTimer::Scope(float seconds) {
+    return DisposableAction::Scope([this, seconds] { Start(seconds); }, [this] { Stop(); });
+}
+
+DisposableAction DateTimeTimer::PauseScope() {
+    auto pausedAt = std::make_shared<Engine::DateTime>();
+    return DisposableAction::Scope(
+        // Whole seconds, as the saved form keeps them.
+        [pausedAt] { *pausedAt = SerializableDateTime::From(UtcNow()).Value(); },
+        [this, pausedAt] {
+            const double paused = (UtcNow() - *pausedAt).TotalSeconds();
+            duration = static_cast<float>(static_cast<double>(duration) + paused);
+        });
+}
+
+}  // namespace Vexo

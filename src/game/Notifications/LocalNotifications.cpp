@@ -1,0 +1,11 @@
+#include "game/Notifications/LocalNotifications.h"
+
+#include "game/Debug.h"
+
+namespace Vexo {
+
+void LocalNotifications::ScheduleQuestionsNotification() {
+    if (IsDebugging) Debug::Log("[LocalNotifications] ScheduleQuestionsNotification() => disabled");
+}
+
+}  // namespace Vexo
