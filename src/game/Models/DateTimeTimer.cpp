@@ -69,7 +69,7 @@ int DateTimeTimer::GetIterations(float period) const {
 
 void DateTimeTimer::Start(float seconds) {
     duration = seconds;
-    startTime = SerializableDateTime::From(UtcNow());
+    startTime = SerializableDateTime(UtcNow());
     if (Debug::isDebugBuild) {
         Debug::Log(fmt::format("[{}] {}({}) => this={}", ClassName, "Start", seconds,
                                Engine::Json::Serialize(*this, true, true)));
@@ -95,7 +95,7 @@ DisposableAction DateTimeTimer::PauseScope() {
     auto pausedAt = std::make_shared<Engine::DateTime>();
     return DisposableAction::Scope(
         // Whole seconds, as the saved form keeps them.
-        [pausedAt] { *pausedAt = SerializableDateTime::From(UtcNow()).Value(); },
+        [pausedAt] { *pausedAt = SerializableDateTime(UtcNow()).Value(); },
         [this, pausedAt] {
             const double paused = (UtcNow() - *pausedAt).TotalSeconds();
             duration = static_cast<float>(static_cast<double>(duration) + paused);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Saturating.h"
 #include "engine/data/Json.h"
+#include "engine/time/Clock.h"
 #include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Backend/Endpoints/Saves/SyncData.h"
 #include "game/Debug.h"
@@ -154,7 +155,7 @@ std::vector<std::shared_ptr<GameLevel>> GameState::FindAllLevels(
 }
 
 void GameState::RecordLevel(const std::string& levelId, int score, int percent, bool vexo, int missionStep) {
-    const auto now = SerializableDateTime::From(Engine::Time::Clock().UtcNow());
+    const auto now = SerializableDateTime(Engine::Time::Clock().UtcNow());
     if (auto level = GetLevel(levelId)) {
         level->BestScore = std::max(level->BestScore, score);
         level->BestPercent = std::max(level->BestPercent, percent);

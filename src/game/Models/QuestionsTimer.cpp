@@ -21,7 +21,7 @@ namespace Vexo {
 namespace {
 
 constexpr std::string_view ClassName = "QuestionsTimer";
-constexpr std::string_view FullTypeName = "Vexo.Models.QuestionsTimer";
+constexpr std::string_view QualifiedName = "Vexo.Models.QuestionsTimer";
 
 // Marks an update in progress for as long as it lives, also when the update throws.
 class UpdatingMark {
@@ -106,7 +106,7 @@ bool QuestionsTimer::Apply() {
     const int sum = Engine::SaturatingMultiplyAdd(questions, iterations, rules.RestorePerDeltaTime());
     const int refilled = std::min(sum, cap);
     Debug::Log(fmt::format(
-        "[{}] state.Questions({}) + iterations({}) * config.Rules.RestorePerDeltaTime({}) = {}\nmin = {}", FullTypeName,
+        "[{}] state.Questions({}) + iterations({}) * config.Rules.RestorePerDeltaTime({}) = {}\nmin = {}", QualifiedName,
         questions, iterations, rules.RestorePerDeltaTime(), sum, refilled));
     {
         // The stock's setter runs an update; it must only answer, never credit the same periods again.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/data/Fields.h"
+#include "game/Backend/Endpoints/AdSettings/AdScenarioType.h"
+#include "game/Gameplay/Bonuses/BonusType.h"
+
+namespace Vexo {
+
+// One ad scenario of the backend's ad settings.
+class AdScenario {
+public:
+    int id = 0;
+    // The name of an AdScenarioType member.
+    std::string scenario;
+    bool is_active = false;
+    // Questions or bonus units granted for a watched video.
+    int quantity = 0;
+    // "letter", "bomb" or "definition" for the bonus scenarios.
+    std::string bonus;
+    int capping = 0;
+
+    // The type named by `scenario`; a successful parse is remembered.
+    AdScenarioType GetScenarioType();
+    BonusType GetBonusType() const;
+    // Whether the ads system lets this scenario show now.
+    bool IsAvailable();
+
+    static constexpr auto Fields() {
+        return std::make_tuple(Engine::Field("id", &AdScenario::id), Engine::Field("scenario", &AdScenario::scenario),
+                               Engine::Field("is_active", &AdScenario::is_active),
+                               Engine::Field("quantity", &AdScenario::quantity),
+                               Engine::Field("bonus", &AdScenario::bonus), Engine::Field("capping", &AdScenario::capping));
+    }
+
+private:
+    AdScenarioType type_ = AdScenarioType::unknown;
+};
+
+// The backend's ad settings: its answer is a JSON array of scenarios.
+using AdSettings = std::vector<std::shared_ptr<AdScenario>>;
+
+}  // namespace Vexo

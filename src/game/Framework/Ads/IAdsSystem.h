@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "game/Backend/Endpoints/AdSettings/AdScenarioType.h"
+
+namespace Vexo {
+
+// The ads service. The ad SDK and its stand-in are built by a later issue; this is what the
+// ad-scenario records ask of it.
+class IAdsSystem {
+public:
+    virtual ~IAdsSystem() = default;
+
+    virtual Task<void> InitAsync() = 0;
+    // An interstitial may be shown now.
+    virtual bool DoesScenarioAllowInterstitial() = 0;
+    // A rewarded video may be shown now for that scenario.
+    virtual bool DoesScenarioAllowRewarded(AdScenarioType scenarioType) = 0;
+};
+
+}  // namespace Vexo
