@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -45,7 +46,8 @@ Task<void> GameplayConfigProvider::RunInitAsync() {
 Task<void> GameplayConfigProvider::ApplyLocalConfigAsync() {
     const auto state = co_await Services::GetService<IGameStateProvider>()->LoadStateAsync();
     // Part of the initialisation: it must not wait for the initialisation it belongs to.
-    co_await ApplyRemoteCoreAsync(state->RemoteGlobalConfig, false);
+    const auto apply = ApplyRemoteCoreAsync(state->RemoteGlobalConfig, false);
+    co_await apply;
 }
 
 Task<std::shared_ptr<IGameplayConfig>> GameplayConfigProvider::GetAsync() {
@@ -92,8 +94,13 @@ Task<void> GameplayConfigProvider::ApplyRemoteCoreAsync(std::shared_ptr<GlobalSe
     Debug::Log(fmt::format("[{}] ApplyRemoteConfigAsync remote=\n{}\nresult=\n{}", TypeName,
                            json->Serialize(*remoteGlobalConfig, false, true), json->Serialize(*config_, false, true)));
 
-    co_await Services::GetService<IGameStateProvider>()->ModifyStateAsync(
-        [remoteGlobalConfig](GameState& state) { state.RemoteGlobalConfig = remoteGlobalConfig; });
+    // Made apart from the await: a temporary argument inside a co_await expression does not
+    // outlive it correctly with our compiler.
+    std::function<void(GameState&)> store = [remoteGlobalConfig](GameState& state) {
+        state.RemoteGlobalConfig = remoteGlobalConfig;
+    };
+    const auto save = Services::GetService<IGameStateProvider>()->ModifyStateAsync(std::move(store));
+    co_await save;
 }
 
 }  // namespace Vexo

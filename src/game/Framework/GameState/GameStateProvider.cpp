@@ -62,7 +62,8 @@ Task<std::shared_ptr<GameState>> GameStateProvider::ReadStateAsync() {
     std::shared_ptr<GameState> state;
     std::exception_ptr readError;
     try {
-        state = co_await saveSystem_->LoadAsync<std::shared_ptr<GameState>>(Key);
+        const auto read = saveSystem_->LoadAsync<std::shared_ptr<GameState>>(Key);
+        state = co_await read;
     } catch (...) {
         readError = std::current_exception();
     }
@@ -95,7 +96,8 @@ void GameStateProvider::KeepUnreadableText(const std::exception_ptr& error) {
 Task<void> GameStateProvider::SaveStateAsync(std::shared_ptr<GameState> state) {
     if (!state) {
         // Nothing to share; the save system reports the empty record and writes nothing.
-        co_await saveSystem_->SaveAsync(Key, state);
+        const auto refused = saveSystem_->SaveAsync(Key, state);
+        co_await refused;
         co_return;
     }
     cachedState_ = state;
@@ -105,18 +107,21 @@ Task<void> GameStateProvider::SaveStateAsync(std::shared_ptr<GameState> state) {
         // A failing listener must not cost the player the save.
         Debug::LogException(e);
     }
-    co_await saveSystem_->SaveAsync(Key, *state);
+    const auto write = saveSystem_->SaveAsync(Key, *state);
+    co_await write;
 }
 
 Task<void> GameStateProvider::ModifyStateAsync(std::function<void(GameState&)> func) {
     auto state = co_await LoadStateAsync();
     func(*state);
-    co_await SaveStateAsync(state);
+    const auto save = SaveStateAsync(state);
+    co_await save;
 }
 
 Task<void> GameStateProvider::DeleteStateAsync() {
     auto empty = co_await GetEmptyGameState();
-    co_await SaveStateAsync(std::move(empty));
+    const auto save = SaveStateAsync(std::move(empty));
+    co_await save;
 }
 
 Task<std::shared_ptr<GameState>> GameStateProvider::GetEmptyGameState() {
