@@ -16,8 +16,12 @@ Task<bool> Backend::SyncProgressAsync(bool, bool, bool, Progress progress, Cance
     return Task<bool>::FromResult(false);
 }
 
-int Backend::SyncProgressCalls() { return syncProgressCalls; }
+int Backend::SyncProgressCalls() {
+    return syncProgressCalls;
+}
 
-void Backend::ResetCalls() { syncProgressCalls = 0; }
+void Backend::ResetCalls() {
+    syncProgressCalls = 0;
+}
 
 }  // namespace Vexo

@@ -17,8 +17,8 @@ public:
 
     // The progress sync with a sync-error flag on failure.
     static Task<bool> SyncProgressAsync(Progress progress = {}, CancellationToken token = {});
-    static Task<bool> SyncProgressAsync(bool isFirstSync, bool isInitialSync, bool showWarning, Progress progress,
-                                        CancellationToken token);
+    static Task<bool> SyncProgressAsync(bool isFirstSync, bool isInitialSync, bool showWarning,
+                                        Progress progress, CancellationToken token);
 
     // What the stand-in has been asked, for tests.
     static int SyncProgressCalls();

@@ -32,6 +32,8 @@ bool AdSharedData::IsAvailable(AdScenarioType type) const {
     return scenario && scenario->IsAvailable();
 }
 
-bool AdSharedData::IsAvailable(BonusType bonusType) const { return IsAvailable(GetBonusAdScenarioType(bonusType)); }
+bool AdSharedData::IsAvailable(BonusType bonusType) const {
+    return IsAvailable(GetBonusAdScenarioType(bonusType));
+}
 
 }  // namespace Vexo

@@ -17,11 +17,15 @@ namespace {
 
 constexpr std::string_view ClassName = "DateTimeTimer";
 
-Engine::DateTime UtcNow() { return Engine::Time::Clock().UtcNow(); }
+Engine::DateTime UtcNow() {
+    return Engine::Time::Clock().UtcNow();
+}
 
 }  // namespace
 
-bool DateTimeTimer::IsActive() const { return startTime.HasValue() && duration != 0.0f; }
+bool DateTimeTimer::IsActive() const {
+    return startTime.HasValue() && duration != 0.0f;
+}
 
 std::optional<Engine::DateTime> DateTimeTimer::StartTime() const {
     if (!IsActive()) return std::nullopt;
@@ -62,8 +66,10 @@ int DateTimeTimer::GetIterations(float period) const {
     if (!IsActive() || !(period > 0.0f)) return 0;
     const double periods = std::floor(static_cast<double>(Elapsed()) / static_cast<double>(period));
     // A garbage start (read as year 1) gives a count far beyond int: pin it.
-    if (periods >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (periods <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (periods >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (periods <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
     return static_cast<int>(periods);
 }
 
@@ -79,7 +85,8 @@ void DateTimeTimer::Start(float seconds) {
 std::optional<float> DateTimeTimer::Stop() {
     const auto left = Value();
     if (Debug::isDebugBuild) {
-        Debug::Log(fmt::format("[{}] {}() => Value={} this={}", ClassName, "Stop", left ? fmt::format("{}", *left) : "",
+        Debug::Log(fmt::format("[{}] {}() => Value={} this={}", ClassName, "Stop",
+                               left ? fmt::format("{}", *left) : "",
                                Engine::Json::Serialize(*this, true, true)));
     }
     startTime = SerializableDateTime::Empty();

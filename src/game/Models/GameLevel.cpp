@@ -5,8 +5,12 @@
 
 namespace Vexo {
 
-int GameLevel::LevelNum() const { return LevelNumHelper::GetLevelNum(Id); }
+int GameLevel::LevelNum() const {
+    return LevelNumHelper::GetLevelNum(Id);
+}
 
-int GameLevel::Stars() const { return StarsHelper::GetStars(BestPercent, BestVexo); }
+int GameLevel::Stars() const {
+    return StarsHelper::GetStars(BestPercent, BestVexo);
+}
 
 }  // namespace Vexo

@@ -28,7 +28,8 @@ struct GameLevel {
     int Stars() const;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("Id", &GameLevel::Id), Engine::Field("BestScore", &GameLevel::BestScore),
+        return std::make_tuple(Engine::Field("Id", &GameLevel::Id),
+                               Engine::Field("BestScore", &GameLevel::BestScore),
                                Engine::Field("BestPercent", &GameLevel::BestPercent),
                                Engine::Field("BestVexo", &GameLevel::BestVexo),
                                Engine::Field("ClaimedReward", &GameLevel::ClaimedReward),

@@ -26,7 +26,9 @@ namespace {
 constexpr std::string_view ClassName = "GameState";
 
 // The catalogue the status rules read; none while it has not loaded.
-std::shared_ptr<AppConfig> CurrentAppConfig() { return Services::GetService<IAppConfigProvider>()->GetAppConfig(); }
+std::shared_ptr<AppConfig> CurrentAppConfig() {
+    return Services::GetService<IAppConfigProvider>()->GetAppConfig();
+}
 
 const std::vector<std::shared_ptr<World>>& AllWorlds(const std::shared_ptr<AppConfig>& appConfig) {
     static const std::vector<std::shared_ptr<World>> none;
@@ -47,7 +49,9 @@ bool AnyLevel(const World& world, const std::function<bool(const Level&)>& predi
     return false;
 }
 
-bool IsHalfCompleteOrBetter(GameLevelStatus status) { return status > GameLevelStatus::Incomplete; }
+bool IsHalfCompleteOrBetter(GameLevelStatus status) {
+    return status > GameLevelStatus::Incomplete;
+}
 
 bool IsShownFullOrCompleted(GameWorldStatus status) {
     return status == GameWorldStatus::ShownFull || status == GameWorldStatus::Completed;
@@ -77,7 +81,8 @@ GameState::Caches::Caches(GameState& owner)
       worldStatus([&owner](const std::string& id) { return owner.ComputeWorldStatus(id); }),
       chestStatus([&owner](const std::string& id) { return owner.ComputeChestStatus(id); }),
       universeStatus([&owner](const std::shared_ptr<Universe>& u) { return owner.ComputeUniverseStatus(u); }),
-      furthestLevelByUniverse([&owner](const std::shared_ptr<Universe>& u) { return owner.ComputeFurthestLevel(u); }) {}
+      furthestLevelByUniverse(
+          [&owner](const std::shared_ptr<Universe>& u) { return owner.ComputeFurthestLevel(u); }) {}
 
 void GameState::Caches::Clear() {
     levelStatus.Clear();
@@ -91,7 +96,9 @@ void GameState::Caches::Clear() {
 
 GameState::GameState() : caches_(std::make_unique<Caches>(*this)) {}
 
-GameState::GameState(const GameState& other) : caches_(std::make_unique<Caches>(*this)) { CopySavedFields(other); }
+GameState::GameState(const GameState& other) : caches_(std::make_unique<Caches>(*this)) {
+    CopySavedFields(other);
+}
 
 GameState& GameState::operator=(const GameState& other) {
     if (this != &other) {
@@ -102,14 +109,16 @@ GameState& GameState::operator=(const GameState& other) {
 }
 
 GameState::GameState(GameState&& other) noexcept : GameState() {
-    std::apply([&](const auto&... field) { ((this->*(field.member) = std::move(other.*(field.member))), ...); },
-               Fields());
+    std::apply(
+        [&](const auto&... field) { ((this->*(field.member) = std::move(other.*(field.member))), ...); },
+        Fields());
 }
 
 GameState& GameState::operator=(GameState&& other) noexcept {
     if (this != &other) {
-        std::apply([&](const auto&... field) { ((this->*(field.member) = std::move(other.*(field.member))), ...); },
-                   Fields());
+        std::apply(
+            [&](const auto&... field) { ((this->*(field.member) = std::move(other.*(field.member))), ...); },
+            Fields());
         caches_->Clear();
     }
     return *this;
@@ -118,7 +127,8 @@ GameState& GameState::operator=(GameState&& other) noexcept {
 GameState::~GameState() = default;
 
 void GameState::CopySavedFields(const GameState& other) {
-    std::apply([&](const auto&... field) { ((this->*(field.member) = other.*(field.member)), ...); }, Fields());
+    std::apply([&](const auto&... field) { ((this->*(field.member) = other.*(field.member)), ...); },
+               Fields());
 }
 
 int GameState::Questions() {
@@ -138,7 +148,8 @@ std::shared_ptr<GameLevel> GameState::GetLevel(std::string_view levelId) const {
     return nullptr;
 }
 
-std::shared_ptr<GameLevel> GameState::FindLevel(const std::function<bool(const GameLevel&)>& predicate) const {
+std::shared_ptr<GameLevel> GameState::FindLevel(
+    const std::function<bool(const GameLevel&)>& predicate) const {
     for (const auto& level : CompletedLevels) {
         if (level && predicate(*level)) return level;
     }
@@ -196,8 +207,8 @@ void GameState::ClaimReward(const std::string& levelId) {
     auto level = GetLevel(levelId);
     if (!level) {
         if (IsDebugging) {
-            Debug::Log(fmt::format("[{}] ClaimReward(levelId={}) level not found in saves... creating entry.", ClassName,
-                                   levelId));
+            Debug::Log(fmt::format("[{}] ClaimReward(levelId={}) level not found in saves... creating entry.",
+                                   ClassName, levelId));
         }
         RecordLevel(levelId, 0, 0, false, 0);
         level = GetLevel(levelId);
@@ -225,7 +236,8 @@ std::shared_ptr<GameLevel> GameState::GetFurtherstCompletedLevel() {
 
 std::shared_ptr<GameLevel> GameState::GetFurtherstLevel() {
     if (!caches_->furthestLevel) {
-        caches_->furthestLevel = Furthest(CompletedLevels, [](const GameLevel& level) { return level.BestPercent > 0; });
+        caches_->furthestLevel =
+            Furthest(CompletedLevels, [](const GameLevel& level) { return level.BestPercent > 0; });
     }
     return caches_->furthestLevel;
 }
@@ -241,7 +253,9 @@ std::shared_ptr<GameLevel> GameState::ComputeFurthestLevel(const std::shared_ptr
     });
 }
 
-GameLevelStatus GameState::GetLevelStatus(const std::string& levelId) { return caches_->levelStatus.Get(levelId); }
+GameLevelStatus GameState::GetLevelStatus(const std::string& levelId) {
+    return caches_->levelStatus.Get(levelId);
+}
 
 GameLevelStatus GameState::ComputeLevelStatus(const std::string& levelId) {
     if (const auto level = GetLevel(levelId)) {
@@ -261,7 +275,9 @@ GameLevelStatus GameState::ComputeLevelStatus(const std::string& levelId) {
     return num <= unlockedUpTo ? GameLevelStatus::NotStarted : GameLevelStatus::Locked;
 }
 
-GameChestStatus GameState::GetChestStatus(const std::string& worldId) { return caches_->chestStatus.Get(worldId); }
+GameChestStatus GameState::GetChestStatus(const std::string& worldId) {
+    return caches_->chestStatus.Get(worldId);
+}
 
 GameChestStatus GameState::ComputeChestStatus(const std::string& worldId) {
     if (std::find(OpenChestWorlds.begin(), OpenChestWorlds.end(), worldId) != OpenChestWorlds.end()) {
@@ -270,14 +286,17 @@ GameChestStatus GameState::ComputeChestStatus(const std::string& worldId) {
     const auto appConfig = CurrentAppConfig();
     for (const auto& world : AllWorlds(appConfig)) {
         if (!world || world->Id != worldId) continue;
-        const bool allVexoed =
-            AllLevels(*world, [this](const Level& level) { return GetLevelStatus(level.Id) == GameLevelStatus::Vexoed; });
+        const bool allVexoed = AllLevels(*world, [this](const Level& level) {
+            return GetLevelStatus(level.Id) == GameLevelStatus::Vexoed;
+        });
         return allVexoed ? GameChestStatus::Unlocked : GameChestStatus::Locked;
     }
     return GameChestStatus::Locked;
 }
 
-GameWorldStatus GameState::GetGameWorldStatus(const std::string& worldId) { return caches_->worldStatus.Get(worldId); }
+GameWorldStatus GameState::GetGameWorldStatus(const std::string& worldId) {
+    return caches_->worldStatus.Get(worldId);
+}
 
 GameWorldStatus GameState::ComputeWorldStatus(const std::string& worldId) {
     const auto appConfig = CurrentAppConfig();
@@ -291,7 +310,9 @@ GameWorldStatus GameState::ComputeWorldStatus(const std::string& worldId) {
             break;
         }
     }
-    const auto halfComplete = [this](const Level& level) { return IsHalfCompleteOrBetter(GetLevelStatus(level.Id)); };
+    const auto halfComplete = [this](const Level& level) {
+        return IsHalfCompleteOrBetter(GetLevelStatus(level.Id));
+    };
 
     if (world && AllLevels(*world, halfComplete)) return GameWorldStatus::Completed;
 
@@ -300,7 +321,8 @@ GameWorldStatus GameState::ComputeWorldStatus(const std::string& worldId) {
     if (p + 1 < worlds.size() && worlds[p + 1] && !caches_->worldsInProgress.contains(worldId)) {
         caches_->worldsInProgress.insert(worldId);
         GameWorldStatus next = GameWorldStatus::Hidden;
-        if (!caches_->worldsInProgress.contains(worlds[p + 1]->Id)) next = GetGameWorldStatus(worlds[p + 1]->Id);
+        if (!caches_->worldsInProgress.contains(worlds[p + 1]->Id))
+            next = GetGameWorldStatus(worlds[p + 1]->Id);
         caches_->worldsInProgress.erase(worldId);
         if (IsShownFullOrCompleted(next)) return GameWorldStatus::Completed;
     }
@@ -315,14 +337,16 @@ GameUniverseStatus GameState::GetGameUniverseStatus(const std::shared_ptr<Univer
     return caches_->universeStatus.Get(universe);
 }
 
-GameUniverseStatus GameState::GetGameUniverseStatus(int universeIndex, char16_t startLetter, char16_t endLetter) {
+GameUniverseStatus GameState::GetGameUniverseStatus(int universeIndex, char16_t startLetter,
+                                                    char16_t endLetter) {
     const auto appConfig = CurrentAppConfig();
     if (!appConfig) return GameUniverseStatus::Locked;
     return GetGameUniverseStatus(appConfig->GetUniverse(universeIndex, startLetter, endLetter));
 }
 
 GameUniverseStatus GameState::ComputeUniverseStatus(const std::shared_ptr<Universe>& universe) {
-    if (!universe || universe->Worlds().empty() || !universe->Worlds().front()) return GameUniverseStatus::Locked;
+    if (!universe || universe->Worlds().empty() || !universe->Worlds().front())
+        return GameUniverseStatus::Locked;
     const auto& startWorld = universe->Worlds().front();
     if (IsShownFullOrCompleted(GetGameWorldStatus(startWorld->Id))) return GameUniverseStatus::Unlocked;
 
@@ -331,22 +355,25 @@ GameUniverseStatus GameState::ComputeUniverseStatus(const std::shared_ptr<Univer
     const auto it = std::find(worlds.begin(), worlds.end(), startWorld);
     const long index = it == worlds.end() ? -1 : static_cast<long>(it - worlds.begin());
     if (IsDebugging) {
-        Debug::Log(fmt::format("Universe: {} startWorld:{} index: {}", universe->ToString(), startWorld->Id, index));
+        Debug::Log(
+            fmt::format("Universe: {} startWorld:{} index: {}", universe->ToString(), startWorld->Id, index));
     }
     if (!worlds.empty() && worlds.front() == startWorld) return GameUniverseStatus::Unlocked;
 
     const std::shared_ptr<World> previous = index > 0 ? worlds[static_cast<std::size_t>(index - 1)] : nullptr;
     if (previous && GetGameWorldStatus(previous->Id) == GameWorldStatus::Completed) {
         if (IsDebugging) {
-            Debug::Log(fmt::format("Universe {} is unlocked since the world {} is Completed.", universe->ToString(),
-                                   previous->Id));
+            Debug::Log(fmt::format("Universe {} is unlocked since the world {} is Completed.",
+                                   universe->ToString(), previous->Id));
         }
         return GameUniverseStatus::Unlocked;
     }
     return GameUniverseStatus::Locked;
 }
 
-void GameState::ClearCache() { caches_->Clear(); }
+void GameState::ClearCache() {
+    caches_->Clear();
+}
 
 void GameState::MergeWithSyncData(const SyncData& data) {
     if (data.bonuses) {
@@ -376,7 +403,8 @@ void GameState::MergeWithSyncData(const SyncData& data) {
     }
     ClearCache();
     if (IsDebugging) {
-        Debug::Log(fmt::format("[{}] MergeWithSyncData GameState={}", ClassName, Engine::Json::Serialize(*this, true, true)));
+        Debug::Log(fmt::format("[{}] MergeWithSyncData GameState={}", ClassName,
+                               Engine::Json::Serialize(*this, true, true)));
     }
 }
 
@@ -409,7 +437,8 @@ void GameState::ReportAchievement(const std::string& id, int progress) {
     ReportAchievement(id, progress, achievement);
 }
 
-void GameState::ReportAchievement(const std::string& id, int progress, const std::shared_ptr<Achievement>& achievement) {
+void GameState::ReportAchievement(const std::string& id, int progress,
+                                  const std::shared_ptr<Achievement>& achievement) {
     const int quantity = achievement ? achievement->Quantity : 0;
     const bool achieved = progress >= quantity;
     auto data = GetAchievementData(id);
@@ -425,13 +454,15 @@ void GameState::ReportAchievement(const std::string& id, int progress, const std
     }
     if (achieved) SharedData::Get<AchievementsModule>()->ShowBanner(achievement);
     if (IsDebugging) {
-        Debug::Log(fmt::format("[{}] ReportAchievement({}) => {}", ClassName, id, Engine::Json::Serialize(*data, true)));
+        Debug::Log(fmt::format("[{}] ReportAchievement({}) => {}", ClassName, id,
+                               Engine::Json::Serialize(*data, true)));
     }
 }
 
 bool GameState::NeedTutorial(int tutorialLevel) const {
     if (!GamePreferences.TutorialEnable) return false;
-    const auto level = FindLevel([tutorialLevel](const GameLevel& l) { return l.LevelNum() == tutorialLevel; });
+    const auto level =
+        FindLevel([tutorialLevel](const GameLevel& l) { return l.LevelNum() == tutorialLevel; });
     return !level || level->BestPercent == 0;
 }
 

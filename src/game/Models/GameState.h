@@ -56,8 +56,8 @@ public:
     bool IsGameStarted = false;
     Vexo::UserData UserData;
     Vexo::GamePreferences GamePreferences;
-    // The last valid global settings of the backend; none until one arrived.
-    std::shared_ptr<GlobalSettings> RemoteGlobalConfig;
+    // The last valid global settings of the backend; none (and not written) until one arrived.
+    std::optional<GlobalSettings> RemoteGlobalConfig;
 
     GameState();
     // Copies carry the saved fields only; their caches start empty and belong to the copy.
@@ -81,7 +81,8 @@ public:
 
     std::shared_ptr<GameLevel> GetLevel(std::string_view levelId) const;
     std::shared_ptr<GameLevel> FindLevel(const std::function<bool(const GameLevel&)>& predicate) const;
-    std::vector<std::shared_ptr<GameLevel>> FindAllLevels(const std::function<bool(const GameLevel&)>& predicate) const;
+    std::vector<std::shared_ptr<GameLevel>> FindAllLevels(
+        const std::function<bool(const GameLevel&)>& predicate) const;
 
     void CompleteLevel(const std::string& levelId, int score, int percent, bool vexo);
     void CompleteMission(const std::string& levelId, int missionStep);
@@ -106,7 +107,8 @@ public:
     std::shared_ptr<AchievementData> GetAchievementData(std::string_view id) const;
     void ReportAchievement(const std::string& id);
     void ReportAchievement(const std::string& id, int progress);
-    void ReportAchievement(const std::string& id, int progress, const std::shared_ptr<Achievement>& achievement);
+    void ReportAchievement(const std::string& id, int progress,
+                           const std::shared_ptr<Achievement>& achievement);
 
     bool IsTutorialEnabled() const { return GamePreferences.TutorialEnable; }
     bool NeedTutorial(int tutorialLevel) const;
@@ -114,8 +116,9 @@ public:
     static constexpr auto Fields() {
         using S = GameState;
         return std::make_tuple(
-            Engine::Field("CompletedLevels", &S::CompletedLevels), Engine::Field("OpenChestWorlds", &S::OpenChestWorlds),
-            Engine::Field("questions", &S::questions), Engine::Field("achievementDatas", &S::achievementDatas),
+            Engine::Field("CompletedLevels", &S::CompletedLevels),
+            Engine::Field("OpenChestWorlds", &S::OpenChestWorlds), Engine::Field("questions", &S::questions),
+            Engine::Field("achievementDatas", &S::achievementDatas),
             Engine::Field("QuestionsTimer", &S::QuestionsTimer), Engine::Field("Bombs", &S::Bombs),
             Engine::Field("Letters", &S::Letters), Engine::Field("Definitions", &S::Definitions),
             Engine::Field("WasShownChestExplanation", &S::WasShownChestExplanation),

@@ -14,7 +14,9 @@ int LevelNumHelper::GetLevelNum(std::string_view levelId) {
     return Engine::TryParseInt(number).value_or(0);
 }
 
-std::string LevelNumHelper::CreateLevelId(int levelNum) { return fmt::format("level_{}", levelNum); }
+std::string LevelNumHelper::CreateLevelId(int levelNum) {
+    return fmt::format("level_{}", levelNum);
+}
 
 std::string LevelNumHelper::CreateNextLevelId(std::string_view currentLevelId) {
     const int current = GetLevelNum(currentLevelId);

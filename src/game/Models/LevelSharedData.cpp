@@ -4,7 +4,9 @@
 
 namespace Vexo {
 
-int LevelSharedData::Stars() const { return StarsHelper::GetStars(Percent, Vexo); }
+int LevelSharedData::Stars() const {
+    return StarsHelper::GetStars(Percent, Vexo);
+}
 
 void LevelSharedData::ResetUniverse() {
     ResetLevel();

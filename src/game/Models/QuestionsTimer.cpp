@@ -77,14 +77,17 @@ float QuestionsTimer::UpdateState() {
     return left ? *left : -1.0f;
 }
 
-DateTimeTimer* QuestionsTimer::Timer() { return state_ ? &state_->QuestionsTimer : nullptr; }
+DateTimeTimer* QuestionsTimer::Timer() {
+    return state_ ? &state_->QuestionsTimer : nullptr;
+}
 
 bool QuestionsTimer::Start() {
     if (!state_ || !config_) return false;
     if (state_->Questions() >= config_->Rules().MaxFreeQuestions()) return false;
     state_->QuestionsTimer.Start(static_cast<float>(config_->Rules().TimeToEarnQuestion()));
     if (Debug::isDebugBuild) {
-        Debug::Log(fmt::format("[{}] Start: timer={}", ClassName, Engine::Json::Serialize(state_->QuestionsTimer, true, true)));
+        Debug::Log(fmt::format("[{}] Start: timer={}", ClassName,
+                               Engine::Json::Serialize(state_->QuestionsTimer, true, true)));
     }
     return true;
 }
@@ -99,15 +102,16 @@ bool QuestionsTimer::Apply() {
         state_->QuestionsTimer.Stop();
         return false;
     }
-    const int iterations = state_->QuestionsTimer.GetIterations(static_cast<float>(rules.TimeToEarnQuestion()));
+    const int iterations =
+        state_->QuestionsTimer.GetIterations(static_cast<float>(rules.TimeToEarnQuestion()));
     // A clock moved back before the start counts no period; it never takes questions away.
     if (iterations <= 0) return false;
 
     const int sum = Engine::SaturatingMultiplyAdd(questions, iterations, rules.RestorePerDeltaTime());
     const int refilled = std::min(sum, cap);
     Debug::Log(fmt::format(
-        "[{}] state.Questions({}) + iterations({}) * config.Rules.RestorePerDeltaTime({}) = {}\nmin = {}", QualifiedName,
-        questions, iterations, rules.RestorePerDeltaTime(), sum, refilled));
+        "[{}] state.Questions({}) + iterations({}) * config.Rules.RestorePerDeltaTime({}) = {}\nmin = {}",
+        QualifiedName, questions, iterations, rules.RestorePerDeltaTime(), sum, refilled));
     {
         // The stock's setter runs an update; it must only answer, never credit the same periods again.
         UpdatingMark mark(isUpdating_);
@@ -116,7 +120,8 @@ bool QuestionsTimer::Apply() {
     // What is left of the current period is dropped: the next update starts a fresh one.
     state_->QuestionsTimer.Stop();
     if (Debug::isDebugBuild) {
-        Debug::Log(fmt::format("[{}] Apply: iterations={} questions={}/{}", ClassName, iterations, state_->Questions(), cap));
+        Debug::Log(fmt::format("[{}] Apply: iterations={} questions={}/{}", ClassName, iterations,
+                               state_->Questions(), cap));
     }
     return true;
 }

@@ -100,7 +100,8 @@ TEST_F(GameStateProviderTest, AFailingSubscriberDoesNotCostTheSave) {
 
 TEST_F(GameStateProviderTest, ModifyAndDelete) {
     const auto provider = services.RegisterStateProvider();
-    Await(provider->ModifyStateAsync([](GameState& state) { state.CompleteLevel("level_1", 10, 80, false); }));
+    Await(
+        provider->ModifyStateAsync([](GameState& state) { state.CompleteLevel("level_1", 10, 80, false); }));
     const auto modified = Await(provider->LoadStateAsync());
     EXPECT_NE(modified->GetLevel("level_1"), nullptr);
     EXPECT_NE(services.StoredText().find("level_1"), std::string::npos);
@@ -161,11 +162,8 @@ GameState FullState() {
     state.IsGameStarted = true;
     state.UserData = {"vexo-77", "fb-1", true, true};
     state.GamePreferences = {false, false, false, false};
-    state.RemoteGlobalConfig = std::make_shared<GlobalSettings>();
-    state.RemoteGlobalConfig->Questions = std::make_shared<GlobalSettings::QuestionsData>(
-        GlobalSettings::QuestionsData{20, 2, 600});
-    state.RemoteGlobalConfig->Version = std::make_shared<GlobalSettings::VersionData>(
-        GlobalSettings::VersionData{"2.1.0", "2.0.9"});
+    state.RemoteGlobalConfig = GlobalSettings{GlobalSettings::QuestionsData{20, 2, 600},
+                                              GlobalSettings::VersionData{"2.1.0", "2.0.9"}};
     return state;
 }
 
@@ -191,20 +189,31 @@ TEST_F(GameStateProviderTest, AFullStateSurvivesASaveAndAReloadThroughTheStore) 
 
 TEST_F(GameStateProviderTest, SavedKeysAreTheRecordsFieldNamesInOrder) {
     const auto text = Engine::Json::Serialize(FullState(), true);
-    const std::vector<std::string> keys = {
-        "\"CompletedLevels\"", "\"OpenChestWorlds\"", "\"questions\"", "\"achievementDatas\"", "\"QuestionsTimer\"",
-        "\"Bombs\"", "\"Letters\"", "\"Definitions\"", "\"WasShownChestExplanation\"", "\"WasShownRateApp\"",
-        "\"IsMergedWithLegacySaves\"", "\"IsSyncNotificationShown\"", "\"IsGameStarted\"", "\"UserData\"",
-        "\"GamePreferences\"", "\"RemoteGlobalConfig\""};
+    const std::vector<std::string> keys = {"\"CompletedLevels\"",
+                                           "\"OpenChestWorlds\"",
+                                           "\"questions\"",
+                                           "\"achievementDatas\"",
+                                           "\"QuestionsTimer\"",
+                                           "\"Bombs\"",
+                                           "\"Letters\"",
+                                           "\"Definitions\"",
+                                           "\"WasShownChestExplanation\"",
+                                           "\"WasShownRateApp\"",
+                                           "\"IsMergedWithLegacySaves\"",
+                                           "\"IsSyncNotificationShown\"",
+                                           "\"IsGameStarted\"",
+                                           "\"UserData\"",
+                                           "\"GamePreferences\"",
+                                           "\"RemoteGlobalConfig\""};
     std::size_t position = 0;
     for (const auto& key : keys) {
         const auto found = text.find(key, position);
         ASSERT_NE(found, std::string::npos) << key;
         position = found;
     }
-    for (const auto* nested : {"\"missionStep\"", "\"LastTimePlayed\":{\"value\":", "\"startTime\"", "\"duration\"",
-                               "\"isAchieved\"", "\"iosRejectedAppTracking\"", "\"NotificationsEnable\"",
-                               "\"RestorePerDeltaTime\"", "\"Ios\""}) {
+    for (const auto* nested : {"\"missionStep\"", "\"LastTimePlayed\":{\"value\":", "\"startTime\"",
+                               "\"duration\"", "\"isAchieved\"", "\"iosRejectedAppTracking\"",
+                               "\"NotificationsEnable\"", "\"RestorePerDeltaTime\"", "\"Ios\""}) {
         EXPECT_NE(text.find(nested), std::string::npos) << nested;
     }
 }

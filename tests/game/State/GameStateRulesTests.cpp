@@ -28,8 +28,8 @@ protected:
 
 TEST(LevelNumHelperTest, ReadsTheNumberAfterTheLastUnderscore) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"level_12", 12}, {"7", 7},       {"a_b_3", 3},   {"level_ 4 ", 4}, {"level_-2", -2},
-        {"level_x", 0},   {"level_", 0},  {"", 0},        {"level_3a", 0},  {"level_99999999999", 0},
+        {"level_12", 12}, {"7", 7},      {"a_b_3", 3}, {"level_ 4 ", 4}, {"level_-2", -2},
+        {"level_x", 0},   {"level_", 0}, {"", 0},      {"level_3a", 0},  {"level_99999999999", 0},
     };
     for (const auto& [id, expected] : cases) EXPECT_EQ(LevelNumHelper::GetLevelNum(id), expected) << id;
     EXPECT_EQ(LevelNumHelper::CreateLevelId(5), "level_5");
@@ -43,8 +43,14 @@ TEST(StarsHelperTest, ThresholdsAndFinishingMove) {
         bool vexo;
         int stars;
     };
-    for (const auto& c : std::vector<Case>{{0, false, 0}, {49, true, 0}, {50, false, 1}, {69, true, 1},
-                                           {70, false, 2}, {70, true, 3}, {100, false, 2}, {100, true, 3}}) {
+    for (const auto& c : std::vector<Case>{{0, false, 0},
+                                           {49, true, 0},
+                                           {50, false, 1},
+                                           {69, true, 1},
+                                           {70, false, 2},
+                                           {70, true, 3},
+                                           {100, false, 2},
+                                           {100, true, 3}}) {
         EXPECT_EQ(StarsHelper::GetStars(c.percent, c.vexo), c.stars) << c.percent << " " << c.vexo;
     }
 }
@@ -82,7 +88,8 @@ TEST_F(GameStateRules, CompleteMissionStepsZeroToThree) {
         bool vexo;
         int storedStep;
     };
-    for (const auto& c : std::vector<Case>{{0, 0, false, 0}, {1, 0, false, 1}, {2, 0, false, 2}, {3, 100, true, 2}}) {
+    for (const auto& c :
+         std::vector<Case>{{0, 0, false, 0}, {1, 0, false, 1}, {2, 0, false, 2}, {3, 100, true, 2}}) {
         GameState fresh;
         fresh.CompleteMission("level_10", c.step);
         const auto level = fresh.GetLevel("level_10");
@@ -123,14 +130,27 @@ TEST_F(GameStateRules, LevelStatusTable) {
     };
     using S = GameLevelStatus;
     const std::vector<Case> cases = {
-        {{}, {{"level_1", S::NotStarted}, {"level_2", S::Locked}, {"level_0", S::NotStarted}, {"junk", S::NotStarted}}},
+        {{},
+         {{"level_1", S::NotStarted},
+          {"level_2", S::Locked},
+          {"level_0", S::NotStarted},
+          {"junk", S::NotStarted}}},
         {{MakeLevel("level_1", 80), MakeLevel("level_2", 60)},
-         {{"level_1", S::HalfComplete}, {"level_2", S::NotStarted}, {"level_3", S::NotStarted}, {"level_4", S::Locked}}},
-        {{MakeLevel("level_1", 80), MakeLevel("level_2", 30)}, {{"level_2", S::NotStarted}, {"level_3", S::Locked}}},
-        {{MakeLevel("level_1", 100), MakeLevel("level_2", 40, true), MakeLevel("level_3", 0), MakeLevel("level_4", 20)},
-         {{"level_1", S::Complete}, {"level_2", S::Vexoed}, {"level_3", S::Incomplete}, {"level_4", S::NotStarted}}},
+         {{"level_1", S::HalfComplete},
+          {"level_2", S::NotStarted},
+          {"level_3", S::NotStarted},
+          {"level_4", S::Locked}}},
+        {{MakeLevel("level_1", 80), MakeLevel("level_2", 30)},
+         {{"level_2", S::NotStarted}, {"level_3", S::Locked}}},
+        {{MakeLevel("level_1", 100), MakeLevel("level_2", 40, true), MakeLevel("level_3", 0),
+          MakeLevel("level_4", 20)},
+         {{"level_1", S::Complete},
+          {"level_2", S::Vexoed},
+          {"level_3", S::Incomplete},
+          {"level_4", S::NotStarted}}},
         // The largest level number still has a successor rule without overflowing.
-        {{MakeLevel("level_2147483647", 90)}, {{"level_2147483647", S::NotStarted}, {"level_5", S::NotStarted}}},
+        {{MakeLevel("level_2147483647", 90)},
+         {{"level_2147483647", S::NotStarted}, {"level_5", S::NotStarted}}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         GameState fresh;
@@ -166,7 +186,8 @@ TEST_F(GameStateRules, StatusesAreCachedUntilProgressChanges) {
 class WorldRules : public GameStateRules {
 protected:
     void SetUp() override {
-        fixture.appConfig->Worlds = {MakeWorld("A1", {"level_1", "level_2"}), MakeWorld("B1", {"level_3", "level_4"}),
+        fixture.appConfig->Worlds = {MakeWorld("A1", {"level_1", "level_2"}),
+                                     MakeWorld("B1", {"level_3", "level_4"}),
                                      MakeWorld("C1", {"level_5", "level_6"})};
     }
 };
@@ -202,7 +223,8 @@ TEST_F(WorldRules, WorldStatusTable) {
 
 TEST_F(WorldRules, AWorldWithoutLevelsCountsAsCompletedAndCompletesThoseBefore) {
     fixture.appConfig->Worlds.push_back(MakeWorld("D1", {}));
-    for (const auto* id : {"A1", "B1", "C1", "D1"}) EXPECT_EQ(state.GetGameWorldStatus(id), GameWorldStatus::Completed) << id;
+    for (const auto* id : {"A1", "B1", "C1", "D1"})
+        EXPECT_EQ(state.GetGameWorldStatus(id), GameWorldStatus::Completed) << id;
 }
 
 TEST_F(WorldRules, DuplicatedWorldIdsDoNotLoopTheLookAhead) {
@@ -257,8 +279,8 @@ TEST_F(WorldRules, UniverseStatus) {
     EXPECT_EQ(state.GetGameUniverseStatus(config.UniversePZ(0)), GameUniverseStatus::Locked);  // no world
 
     GameState progressed;
-    progressed.CompletedLevels = {MakeLevel("level_1", 80), MakeLevel("level_2", 80), MakeLevel("level_3", 80),
-                                  MakeLevel("level_4", 80)};
+    progressed.CompletedLevels = {MakeLevel("level_1", 80), MakeLevel("level_2", 80),
+                                  MakeLevel("level_3", 80), MakeLevel("level_4", 80)};
     EXPECT_EQ(progressed.GetGameUniverseStatus(0, u'I', u'O'), GameUniverseStatus::Unlocked);
     EXPECT_EQ(progressed.GetGameUniverseStatus(1, u'A', u'H'), GameUniverseStatus::Unlocked);
     EXPECT_EQ(progressed.GetFurtherstLevel(config.UniverseAH(0))->Id, "level_2");
@@ -360,9 +382,12 @@ TEST_F(GameStateRules, SyncDataFromStateAndIsEmpty) {
     oneSave.saves = {{"level_1", 0, 0, false, 0}};
     SyncData oneAchievement;
     oneAchievement.achievements = {{"x"}};
-    const std::vector<Case> cases = {{"missing bonuses", SyncData{}, true},  {"zero bonuses", zeroBonuses, true},
-                                     {"first sync", firstSync, false},       {"bombs", someBombs, false},
-                                     {"a save", oneSave, false},             {"an achievement", oneAchievement, false}};
+    const std::vector<Case> cases = {{"missing bonuses", SyncData{}, true},
+                                     {"zero bonuses", zeroBonuses, true},
+                                     {"first sync", firstSync, false},
+                                     {"bombs", someBombs, false},
+                                     {"a save", oneSave, false},
+                                     {"an achievement", oneAchievement, false}};
     for (const auto& c : cases) EXPECT_EQ(c.data.IsEmpty(), c.empty) << c.name;
 }
 

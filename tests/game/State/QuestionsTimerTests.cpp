@@ -18,7 +18,9 @@ using Engine::DateTime;
 using Engine::LogCapture;
 using Testing::StateServices;
 
-DateTime At(int hour, int minute, int second = 0) { return DateTime::FromParts(2026, 3, 7, hour, minute, second); }
+DateTime At(int hour, int minute, int second = 0) {
+    return DateTime::FromParts(2026, 3, 7, hour, minute, second);
+}
 
 class DateTimeTimerTest : public ::testing::Test {
 protected:
@@ -109,7 +111,8 @@ class QuestionsTimerTest : public ::testing::Test {
 protected:
     QuestionsTimerTest() {
         services.configs->Add<GameplayConfig>(
-            "GameplayConfig", R"({"rules": {"maxFreeQuestions": 5, "timeToEarnQuestion": 600, "restorePerDeltaTime": 1}})");
+            "GameplayConfig",
+            R"({"rules": {"maxFreeQuestions": 5, "timeToEarnQuestion": 600, "restorePerDeltaTime": 1}})");
         Backend::ResetCalls();
     }
 
@@ -171,8 +174,9 @@ TEST_F(QuestionsTimerTest, WorkedExampleRefillsByWholePeriodsAndRestartsFromTheU
     EXPECT_EQ(timer->UpdateState(), -1.0f);
     EXPECT_EQ(state->Questions(), 4);
     EXPECT_FALSE(state->QuestionsTimer.IsActive());
-    EXPECT_TRUE(log.Contains(
-        "[Vexo.Models.QuestionsTimer] state.Questions(2) + iterations(2) * config.Rules.RestorePerDeltaTime(1) = 4\nmin = 4"));
+    EXPECT_TRUE(
+        log.Contains("[Vexo.Models.QuestionsTimer] state.Questions(2) + iterations(2) * "
+                     "config.Rules.RestorePerDeltaTime(1) = 4\nmin = 4"));
 
     // The refill was saved, then a progress sync started.
     services.time.Frames(2);

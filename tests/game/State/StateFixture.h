@@ -19,8 +19,8 @@ namespace Vexo::Testing {
 class FixedAppConfigProvider final : public IAppConfigProvider {
 public:
     explicit FixedAppConfigProvider(std::shared_ptr<AppConfig> config) : config_(std::move(config)) {}
-    Task<void> InitAsync() override { return {}; }
-    std::shared_ptr<AppConfig> GetAppConfig() override { return config_; }
+    Task<> InitAsync() override { return {}; }
+    std::shared_ptr<AppConfig> GetAppConfig() const override { return config_; }
 
 private:
     std::shared_ptr<AppConfig> config_;

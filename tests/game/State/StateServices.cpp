@@ -4,19 +4,21 @@
 
 namespace Vexo::Testing {
 
-Task<std::shared_ptr<void>> FakeConfigProvider::LoadCore(std::string_view key, bool) {
+Task<FakeConfigProvider::Entry> FakeConfigProvider::LoadConfigCore(std::string key, Engine::AssetType, bool) {
     ++loads;
     const auto it = assets_.find(key);
     if (it == assets_.end()) {
-        return Task<std::shared_ptr<void>>::FromException(
-            std::make_exception_ptr(std::runtime_error("no asset " + std::string(key))));
+        return Task<Entry>::FromException(std::make_exception_ptr(std::runtime_error("no asset " + key)));
     }
     return Deliver(it->second, delayFrames);
 }
 
-Task<std::shared_ptr<void>> FakeConfigProvider::Deliver(std::shared_ptr<void> asset, int frames) {
-    if (frames > 0) co_await Async::DelayFrames(frames);
-    co_return asset;
+Task<FakeConfigProvider::Entry> FakeConfigProvider::Deliver(Entry entry, int frames) {
+    if (frames > 0) {
+        const auto wait = Async::DelayFrames(frames);
+        co_await wait;
+    }
+    co_return entry;
 }
 
 }  // namespace Vexo::Testing

@@ -27,19 +27,20 @@ class FakeConfigProvider final : public IConfigProvider {
 public:
     template <class T>
     void Add(std::string_view name, std::string_view fieldStyleJson) {
-        assets_[std::string(name)] = std::make_shared<T>(Engine::Json::Deserialize<T>(fieldStyleJson, true));
+        assets_[std::string(name)] =
+            Entry{TypeId::Of<T>(), std::make_shared<T>(Engine::Json::Deserialize<T>(fieldStyleJson, true))};
     }
 
     int delayFrames = 0;
     int loads = 0;
 
 protected:
-    Task<std::shared_ptr<void>> LoadCore(std::string_view key, bool useCache) override;
+    Task<Entry> LoadConfigCore(std::string key, Engine::AssetType type, bool useCache) override;
 
 private:
-    static Task<std::shared_ptr<void>> Deliver(std::shared_ptr<void> asset, int frames);
+    static Task<Entry> Deliver(Entry entry, int frames);
 
-    std::map<std::string, std::shared_ptr<void>, std::less<>> assets_;
+    std::map<std::string, Entry, std::less<>> assets_;
 };
 
 // The state's services over a real preference store in a temporary folder: the JSON service,

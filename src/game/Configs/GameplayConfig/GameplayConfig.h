@@ -24,14 +24,13 @@ public:
 
         static constexpr auto Fields() {
             using S = Step1Config;
-            return std::make_tuple(Engine::Field("delayBeforeNextQuestion", &S::delayBeforeNextQuestion),
-                                   Engine::Field("questionTimer", &S::questionTimer),
-                                   Engine::Field("questionPtsReward", &S::questionPtsReward),
-                                   Engine::Field("gridTimerHidden", &S::gridTimerHidden),
-                                   Engine::Field("gridTimer", &S::gridTimer),
-                                   Engine::Field("gridPtsReward", &S::gridPtsReward),
-                                   Engine::Field("vexoTimer", &S::vexoTimer),
-                                   Engine::Field("vexoPtsReward", &S::vexoPtsReward));
+            return std::make_tuple(
+                Engine::Field("delayBeforeNextQuestion", &S::delayBeforeNextQuestion),
+                Engine::Field("questionTimer", &S::questionTimer),
+                Engine::Field("questionPtsReward", &S::questionPtsReward),
+                Engine::Field("gridTimerHidden", &S::gridTimerHidden),
+                Engine::Field("gridTimer", &S::gridTimer), Engine::Field("gridPtsReward", &S::gridPtsReward),
+                Engine::Field("vexoTimer", &S::vexoTimer), Engine::Field("vexoPtsReward", &S::vexoPtsReward));
         }
 
     private:
@@ -55,7 +54,8 @@ public:
         static constexpr auto Fields() {
             using S = Step2Config;
             return std::make_tuple(Engine::Field("timer", &S::timer), Engine::Field("scoreMax", &S::scoreMax),
-                                   Engine::Field("scoreMid", &S::scoreMid), Engine::Field("scoreMin", &S::scoreMin));
+                                   Engine::Field("scoreMid", &S::scoreMid),
+                                   Engine::Field("scoreMin", &S::scoreMin));
         }
 
     private:

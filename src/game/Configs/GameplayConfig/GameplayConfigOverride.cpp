@@ -4,8 +4,8 @@
 
 namespace Vexo {
 
-std::shared_ptr<GameplayConfigOverride::Step1ConfigOverride> GameplayConfigOverride::Step1ConfigOverride::Create(
-    const IStep1Config& config) {
+std::shared_ptr<GameplayConfigOverride::Step1ConfigOverride>
+GameplayConfigOverride::Step1ConfigOverride::Create(const IStep1Config& config) {
     auto result = std::make_shared<Step1ConfigOverride>();
     result->delayBeforeNextQuestion_ = config.DelayBeforeNextQuestion();
     result->questionTimer_ = config.QuestionTimer();
@@ -18,8 +18,8 @@ std::shared_ptr<GameplayConfigOverride::Step1ConfigOverride> GameplayConfigOverr
     return result;
 }
 
-std::shared_ptr<GameplayConfigOverride::Step2ConfigOverride> GameplayConfigOverride::Step2ConfigOverride::Create(
-    const IStep2Config& config) {
+std::shared_ptr<GameplayConfigOverride::Step2ConfigOverride>
+GameplayConfigOverride::Step2ConfigOverride::Create(const IStep2Config& config) {
     auto result = std::make_shared<Step2ConfigOverride>();
     result->timer_ = config.Timer();
     result->scoreMax_ = config.ScoreMax();
@@ -28,8 +28,8 @@ std::shared_ptr<GameplayConfigOverride::Step2ConfigOverride> GameplayConfigOverr
     return result;
 }
 
-std::shared_ptr<GameplayConfigOverride::RulesConfigOverride> GameplayConfigOverride::RulesConfigOverride::Create(
-    const IRulesConfig& config) {
+std::shared_ptr<GameplayConfigOverride::RulesConfigOverride>
+GameplayConfigOverride::RulesConfigOverride::Create(const IRulesConfig& config) {
     auto result = std::make_shared<RulesConfigOverride>();
     result->maxFreeQuestions_ = config.MaxFreeQuestions();
     result->timeToEarnQuestion_ = config.TimeToEarnQuestion();

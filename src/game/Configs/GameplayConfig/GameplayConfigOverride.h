@@ -74,8 +74,9 @@ public:
 
         static constexpr auto Fields() {
             using S = Step2ConfigOverride;
-            return std::make_tuple(Engine::Field("Timer", &S::timer_), Engine::Field("ScoreMax", &S::scoreMax_),
-                                   Engine::Field("ScoreMid", &S::scoreMid_), Engine::Field("ScoreMin", &S::scoreMin_));
+            return std::make_tuple(
+                Engine::Field("Timer", &S::timer_), Engine::Field("ScoreMax", &S::scoreMax_),
+                Engine::Field("ScoreMid", &S::scoreMid_), Engine::Field("ScoreMin", &S::scoreMin_));
         }
 
     private:

@@ -18,7 +18,9 @@
 
 namespace Vexo {
 
-GameplayConfigProvider::GameplayConfigProvider() { Async::Forget(InitAsync(), TypeName); }
+GameplayConfigProvider::GameplayConfigProvider() {
+    Async::Forget(InitAsync(), TypeName);
+}
 
 Task<void> GameplayConfigProvider::InitAsync() {
     if (config_ && localApplied_) co_return;
@@ -35,8 +37,10 @@ Task<void> GameplayConfigProvider::InitAsync() {
 
 Task<void> GameplayConfigProvider::RunInitAsync() {
     if (!config_) {
-        const auto asset = co_await Services::GetService<IConfigProvider>()->LoadConfigAsync<GameplayConfig>();
-        if (!asset) throw std::runtime_error(fmt::format("[{}] The GameplayConfig asset holds no config", TypeName));
+        const auto asset =
+            co_await Services::GetService<IConfigProvider>()->LoadConfigAsync<GameplayConfig>();
+        if (!asset)
+            throw std::runtime_error(fmt::format("[{}] The GameplayConfig asset holds no config", TypeName));
         config_ = GameplayConfigOverride::CopyFrom(*asset);
     }
     co_await ApplyLocalConfigAsync();
@@ -46,7 +50,9 @@ Task<void> GameplayConfigProvider::RunInitAsync() {
 Task<void> GameplayConfigProvider::ApplyLocalConfigAsync() {
     const auto state = co_await Services::GetService<IGameStateProvider>()->LoadStateAsync();
     // Part of the initialisation: it must not wait for the initialisation it belongs to.
-    const auto apply = ApplyRemoteCoreAsync(state->RemoteGlobalConfig, false);
+    auto stored =
+        state->RemoteGlobalConfig ? std::make_shared<GlobalSettings>(*state->RemoteGlobalConfig) : nullptr;
+    const auto apply = ApplyRemoteCoreAsync(std::move(stored), false);
     co_await apply;
 }
 
@@ -66,7 +72,8 @@ Task<std::shared_ptr<IGameplayConfig>> GameplayConfigProvider::GetAsync() {
     co_return config_;
 }
 
-Task<void> GameplayConfigProvider::ApplyRemoteConfigAsync(std::shared_ptr<GlobalSettings> remoteGlobalConfig) {
+Task<void> GameplayConfigProvider::ApplyRemoteConfigAsync(
+    std::shared_ptr<GlobalSettings> remoteGlobalConfig) {
     return ApplyRemoteCoreAsync(std::move(remoteGlobalConfig), true);
 }
 
@@ -92,12 +99,13 @@ Task<void> GameplayConfigProvider::ApplyRemoteCoreAsync(std::shared_ptr<GlobalSe
     if (questions->RestorePerDeltaTime > 0) rules.SetRestorePerDeltaTime(questions->RestorePerDeltaTime);
 
     Debug::Log(fmt::format("[{}] ApplyRemoteConfigAsync remote=\n{}\nresult=\n{}", TypeName,
-                           json->Serialize(*remoteGlobalConfig, false, true), json->Serialize(*config_, false, true)));
+                           json->Serialize(*remoteGlobalConfig, false, true),
+                           json->Serialize(*config_, false, true)));
 
     // Made apart from the await: a temporary argument inside a co_await expression does not
     // outlive it correctly with our compiler.
     std::function<void(GameState&)> store = [remoteGlobalConfig](GameState& state) {
-        state.RemoteGlobalConfig = remoteGlobalConfig;
+        state.RemoteGlobalConfig = *remoteGlobalConfig;
     };
     const auto save = Services::GetService<IGameStateProvider>()->ModifyStateAsync(std::move(store));
     co_await save;

@@ -12,10 +12,11 @@ std::shared_ptr<GameState> GameStateConfig::DebugOptions::Apply(std::shared_ptr<
     if (!Enabled || !state) return state;
     for (std::int64_t i = UnlockFrom; i < UnlockTo; ++i) {
         const int num = static_cast<int>(i);
-        const bool present = state->FindLevel([num](const GameLevel& level) { return level.LevelNum() == num; }) != nullptr;
+        const bool present =
+            state->FindLevel([num](const GameLevel& level) { return level.LevelNum() == num; }) != nullptr;
         if (!present) {
-            state->CompleteLevel(LevelNumHelper::CreateLevelId(num), LevelData.BestScore, LevelData.BestPercent,
-                                 LevelData.BestVexo);
+            state->CompleteLevel(LevelNumHelper::CreateLevelId(num), LevelData.BestScore,
+                                 LevelData.BestPercent, LevelData.BestVexo);
         }
     }
     return state;
@@ -26,7 +27,9 @@ std::shared_ptr<GameState> GameStateConfig::CopyState(const GameState& state) {
     return std::make_shared<GameState>(Engine::Json::Deserialize<GameState>(text, true));
 }
 
-std::shared_ptr<GameState> GameStateConfig::GetEmptyGameState() const { return CopyState(emptyGameState); }
+std::shared_ptr<GameState> GameStateConfig::GetEmptyGameState() const {
+    return CopyState(emptyGameState);
+}
 
 std::shared_ptr<GameState> GameStateConfig::GetInitialGameState() const {
     if (Debug::isDebugBuild) return debugOptions.Apply(CopyState(debugGameState));

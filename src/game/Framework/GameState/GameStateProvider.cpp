@@ -73,7 +73,8 @@ Task<std::shared_ptr<GameState>> GameStateProvider::ReadStateAsync() {
         if (IsDebugging) Debug::Log(fmt::format("[{}] Load state from initial", ClassName));
     }
     if (IsDebugging) {
-        Debug::Log(fmt::format("[{}] Loaded state: {}", ClassName, Engine::Json::Serialize(*state, true, true)));
+        Debug::Log(
+            fmt::format("[{}] Loaded state: {}", ClassName, Engine::Json::Serialize(*state, true, true)));
     }
     co_return state;
 }
@@ -84,13 +85,15 @@ void GameStateProvider::KeepUnreadableText(const std::exception_ptr& error) {
     std::string asideKey;
     if (!text.empty()) {
         const auto now = Engine::Time::Clock().UtcNow();
-        asideKey = fmt::format("{}{:04}{:02}{:02}T{:02}{:02}{:02}Z", UnreadableKeyPrefix, now.Year(), now.Month(),
-                               now.Day(), now.Hour(), now.Minute(), now.Second());
+        asideKey = fmt::format("{}{:04}{:02}{:02}T{:02}{:02}{:02}Z", UnreadableKeyPrefix, now.Year(),
+                               now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second());
         if (!store.SetString(asideKey, text) || !store.Flush()) asideKey.clear();
     }
-    Debug::LogError(fmt::format(
-        "[{}] The saved state cannot be read ({}); it is kept under '{}' and the game goes on with a new state.",
-        ClassName, ErrorText(error), asideKey.empty() ? std::string("(nowhere: the store refused it)") : asideKey));
+    Debug::LogError(
+        fmt::format("[{}] The saved state cannot be read ({}); it is kept under '{}' and the game goes on "
+                    "with a new state.",
+                    ClassName, ErrorText(error),
+                    asideKey.empty() ? std::string("(nowhere: the store refused it)") : asideKey));
 }
 
 Task<void> GameStateProvider::SaveStateAsync(std::shared_ptr<GameState> state) {

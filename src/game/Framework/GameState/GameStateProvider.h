@@ -24,7 +24,8 @@ public:
 
     // Takes the registered ISaveSystem and IConfigProvider.
     GameStateProvider();
-    GameStateProvider(std::shared_ptr<ISaveSystem> saveSystem, std::shared_ptr<IConfigProvider> configProvider);
+    GameStateProvider(std::shared_ptr<ISaveSystem> saveSystem,
+                      std::shared_ptr<IConfigProvider> configProvider);
 
     SaveEvent& OnSave() override { return onSave_; }
     Task<std::shared_ptr<GameState>> LoadStateAsync() override;

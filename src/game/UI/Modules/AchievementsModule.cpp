@@ -2,6 +2,8 @@
 
 namespace Vexo {
 
-void AchievementsModule::ShowBanner(const std::shared_ptr<Achievement>& achievement) { requested_.push_back(achievement); }
+void AchievementsModule::ShowBanner(const std::shared_ptr<Achievement>& achievement) {
+    requested_.push_back(achievement);
+}
 
 }  // namespace Vexo

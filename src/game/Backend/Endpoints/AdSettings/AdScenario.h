@@ -31,10 +31,11 @@ public:
     bool IsAvailable();
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("id", &AdScenario::id), Engine::Field("scenario", &AdScenario::scenario),
-                               Engine::Field("is_active", &AdScenario::is_active),
-                               Engine::Field("quantity", &AdScenario::quantity),
-                               Engine::Field("bonus", &AdScenario::bonus), Engine::Field("capping", &AdScenario::capping));
+        return std::make_tuple(
+            Engine::Field("id", &AdScenario::id), Engine::Field("scenario", &AdScenario::scenario),
+            Engine::Field("is_active", &AdScenario::is_active),
+            Engine::Field("quantity", &AdScenario::quantity), Engine::Field("bonus", &AdScenario::bonus),
+            Engine::Field("capping", &AdScenario::capping));
     }
 
 private:

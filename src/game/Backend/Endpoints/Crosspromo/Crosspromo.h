@@ -18,9 +18,10 @@ struct Crosspromo {
     std::string image;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("is_active", &Crosspromo::is_active), Engine::Field("url", &Crosspromo::url),
-                               Engine::Field("text", &Crosspromo::text), Engine::Field("icon", &Crosspromo::icon),
-                               Engine::Field("image", &Crosspromo::image));
+        return std::make_tuple(
+            Engine::Field("is_active", &Crosspromo::is_active), Engine::Field("url", &Crosspromo::url),
+            Engine::Field("text", &Crosspromo::text), Engine::Field("icon", &Crosspromo::icon),
+            Engine::Field("image", &Crosspromo::image));
     }
 };
 

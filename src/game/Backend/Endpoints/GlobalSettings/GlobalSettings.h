@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -20,10 +20,11 @@ struct GlobalSettings {
         bool IsValid() const { return RestoreLimit >= 0 && RestorePerDeltaTime >= 0 && DeltaTime >= 0; }
 
         static constexpr auto Fields() {
-            return std::make_tuple(Engine::Field("RestoreLimit", "restore_limit", &QuestionsData::RestoreLimit),
-                                   Engine::Field("RestorePerDeltaTime", "restore_per_deltatime",
-                                                 &QuestionsData::RestorePerDeltaTime),
-                                   Engine::Field("DeltaTime", "deltatime", &QuestionsData::DeltaTime));
+            return std::make_tuple(
+                Engine::Field("RestoreLimit", "restore_limit", &QuestionsData::RestoreLimit),
+                Engine::Field("RestorePerDeltaTime", "restore_per_deltatime",
+                              &QuestionsData::RestorePerDeltaTime),
+                Engine::Field("DeltaTime", "deltatime", &QuestionsData::DeltaTime));
         }
     };
 
@@ -37,9 +38,9 @@ struct GlobalSettings {
         }
     };
 
-    // None when the answer carries no "questions" block.
-    std::shared_ptr<QuestionsData> Questions;
-    std::shared_ptr<VersionData> Version;
+    // None when the answer carries no "questions" block (and left out of the saved form then).
+    std::optional<QuestionsData> Questions;
+    std::optional<VersionData> Version;
 
     static constexpr auto Fields() {
         return std::make_tuple(Engine::Field("Questions", "questions", &GlobalSettings::Questions),

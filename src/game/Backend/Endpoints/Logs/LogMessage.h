@@ -18,11 +18,11 @@ struct LogMessage {
     std::string log;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("device_id", &LogMessage::device_id),
-                               Engine::Field("vexo_id", &LogMessage::vexo_id), Engine::Field("fb_id", &LogMessage::fb_id),
-                               Engine::Field("apple_id", &LogMessage::apple_id),
-                               Engine::Field("log_id", &LogMessage::log_id),
-                               Engine::Field("log_part", &LogMessage::log_part), Engine::Field("log", &LogMessage::log));
+        return std::make_tuple(
+            Engine::Field("device_id", &LogMessage::device_id),
+            Engine::Field("vexo_id", &LogMessage::vexo_id), Engine::Field("fb_id", &LogMessage::fb_id),
+            Engine::Field("apple_id", &LogMessage::apple_id), Engine::Field("log_id", &LogMessage::log_id),
+            Engine::Field("log_part", &LogMessage::log_part), Engine::Field("log", &LogMessage::log));
     }
 };
 

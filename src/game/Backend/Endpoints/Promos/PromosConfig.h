@@ -17,7 +17,8 @@ struct PromosConfig {
         std::string promo;
 
         static constexpr auto Fields() {
-            return std::make_tuple(Engine::Field("original", &Entry::original), Engine::Field("promo", &Entry::promo));
+            return std::make_tuple(Engine::Field("original", &Entry::original),
+                                   Engine::Field("promo", &Entry::promo));
         }
     };
 

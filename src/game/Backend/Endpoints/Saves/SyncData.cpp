@@ -43,7 +43,8 @@ SyncData SyncData::FromGameState(GameState& state) {
                                         level->MissionStep()});
     }
     for (const auto& achievement : state.achievementDatas) {
-        if (achievement && achievement->isAchieved) data.achievements.push_back(AchievementEntry{achievement->id});
+        if (achievement && achievement->isAchieved)
+            data.achievements.push_back(AchievementEntry{achievement->id});
     }
     return data;
 }

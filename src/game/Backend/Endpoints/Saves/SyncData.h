@@ -23,9 +23,9 @@ struct SyncData {
         int questions = 0;
 
         static constexpr auto Fields() {
-            return std::make_tuple(Engine::Field("definitions", &Bonuses::definitions),
-                                   Engine::Field("bombs", &Bonuses::bombs), Engine::Field("letters", &Bonuses::letters),
-                                   Engine::Field("questions", &Bonuses::questions));
+            return std::make_tuple(
+                Engine::Field("definitions", &Bonuses::definitions), Engine::Field("bombs", &Bonuses::bombs),
+                Engine::Field("letters", &Bonuses::letters), Engine::Field("questions", &Bonuses::questions));
         }
     };
 
@@ -69,9 +69,9 @@ struct SyncData {
     bool IsEmpty() const;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("first_sync", &SyncData::first_sync),
-                               Engine::Field("bonuses", &SyncData::bonuses), Engine::Field("saves", &SyncData::saves),
-                               Engine::Field("achievements", &SyncData::achievements));
+        return std::make_tuple(
+            Engine::Field("first_sync", &SyncData::first_sync), Engine::Field("bonuses", &SyncData::bonuses),
+            Engine::Field("saves", &SyncData::saves), Engine::Field("achievements", &SyncData::achievements));
     }
 };
 
