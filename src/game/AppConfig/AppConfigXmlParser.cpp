@@ -1,10 +1,10 @@
 #include "game/AppConfig/AppConfigXmlParser.h"
 
-#include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/data/Xml.h"
 #include "engine/text/Parse.h"
 #include "game/Models/CurrencyUtils.h"
 
@@ -12,49 +12,37 @@ namespace Vexo {
 
 namespace {
 
+using Engine::XmlNode;
+
 [[noreturn]] void Fail(const std::string& message) {
     throw std::invalid_argument("[AppConfigXmlParser] " + message);
 }
 
-// "world A1 > levels > level #3" style, for error lines.
-std::string Where(pugi::xml_node node) {
-    std::string where = node.name();
-    if (const auto id = node.attribute("id")) where += " \"" + std::string(id.value()) + "\"";
+// "level \"level_3\"" style, for error lines.
+std::string Where(const XmlNode& node) {
+    std::string where(node.Name());
+    if (const auto id = node.Attribute("id")) where += " \"" + std::string(*id) + "\"";
     return where;
 }
 
-void CollectByName(pugi::xml_node node, std::string_view name, std::vector<pugi::xml_node>& found) {
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element) continue;
-        if (name == child.name()) found.push_back(child);
-        CollectByName(child, name, found);
-    }
-}
-
-std::vector<pugi::xml_node> ElementsByName(const pugi::xml_document& document, std::string_view name) {
-    std::vector<pugi::xml_node> found;
-    CollectByName(document, name, found);
-    return found;
-}
-
-// Child elements of a node where only elements (and comments, which the parser drops) may
-// stand; text between them is an authoring error.
-std::vector<pugi::xml_node> ChildElements(pugi::xml_node node, const std::string& where) {
-    std::vector<pugi::xml_node> children;
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element) {
+// Child elements of a node where only elements (and comments, removed before) may stand;
+// text between them is an authoring error.
+std::vector<XmlNode> ChildElements(const XmlNode& node, const std::string& where) {
+    std::vector<XmlNode> children;
+    for (const XmlNode& child : node.ChildNodes()) {
+        if (child.IsElement()) {
             children.push_back(child);
-        } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            Fail(where + " holds text \"" + std::string(child.value()) + "\" among its child elements");
+        } else if (child.Kind() == Engine::XmlNodeKind::Text) {
+            Fail(where + " holds text \"" + child.InnerText() + "\" among its child elements");
         }
     }
     return children;
 }
 
-std::string Text(pugi::xml_node node, const char* attribute, const std::string& where) {
-    const pugi::xml_attribute value = node.attribute(attribute);
+std::string Text(const XmlNode& node, const char* attribute, const std::string& where) {
+    const auto value = node.Attribute(attribute);
     if (!value) Fail(where + " has no attribute \"" + attribute + "\"");
-    return value.value();
+    return std::string(*value);
 }
 
 int Integer(std::string_view text, const std::string& what, const std::string& where) {
@@ -63,21 +51,21 @@ int Integer(std::string_view text, const std::string& what, const std::string& w
     return *number;
 }
 
-int Integer(pugi::xml_node node, const char* attribute, const std::string& where) {
+int Integer(const XmlNode& node, const char* attribute, const std::string& where) {
     return Integer(Text(node, attribute, where), std::string("\"") + attribute + "\"", where);
 }
 
-Vector2Int Position(pugi::xml_node node, const std::string& where) {
+Vector2Int Position(const XmlNode& node, const std::string& where) {
     return {Integer(node, "posX", where), Integer(node, "posY", where)};
 }
 
-pugi::xml_node RequiredChild(pugi::xml_node node, const char* name, const std::string& where) {
-    const pugi::xml_node child = node.child(name);
+XmlNode RequiredChild(const XmlNode& node, const char* name, const std::string& where) {
+    const XmlNode child = node.FirstChild(name);
     if (!child) Fail(where + " has no \"" + name + "\" element");
     return child;
 }
 
-std::shared_ptr<Achievement> ReadAchievement(pugi::xml_node node) {
+std::shared_ptr<Achievement> ReadAchievement(const XmlNode& node) {
     const std::string where = Where(node);
     auto achievement = std::make_shared<Achievement>();
     achievement->Id = Text(node, "id", where);
@@ -85,21 +73,21 @@ std::shared_ptr<Achievement> ReadAchievement(pugi::xml_node node) {
     achievement->Quantity = Integer(node, "quantity", where);
     achievement->Title = Text(node, "title", where);
     achievement->Condition = Text(node, "condition", where);
-    if (const auto date1 = node.attribute("date1")) achievement->Date1 = date1.value();
-    if (const auto date2 = node.attribute("date2")) achievement->Date2 = date2.value();
+    if (const auto date1 = node.Attribute("date1")) achievement->Date1 = std::string(*date1);
+    if (const auto date2 = node.Attribute("date2")) achievement->Date2 = std::string(*date2);
     return achievement;
 }
 
-Chest ReadChest(pugi::xml_node node, const std::string& worldWhere) {
+Chest ReadChest(const XmlNode& node, const std::string& worldWhere) {
     const std::string where = worldWhere + " > chest";
     Chest chest;
     chest.Position = Position(node, where);
     // Each reward is the first attribute of its element, whatever that attribute is called.
     const auto reward = [&](const char* name) {
-        const pugi::xml_node element = RequiredChild(node, name, where);
-        const pugi::xml_attribute first = element.first_attribute();
+        const XmlNode element = RequiredChild(node, name, where);
+        const auto first = element.Attribute(std::size_t{0});
         if (!first) Fail(where + " > " + name + " has no attribute");
-        return Integer(first.value(), std::string("the value of \"") + name + "\"", where);
+        return Integer(first->Value, std::string("the value of \"") + name + "\"", where);
     };
     chest.QuestionsReward = reward("questions");
     chest.DefinitionsReward = reward("definition");
@@ -108,7 +96,7 @@ Chest ReadChest(pugi::xml_node node, const std::string& worldWhere) {
     return chest;
 }
 
-std::shared_ptr<Level> ReadLevel(pugi::xml_node node, const std::string& worldWhere) {
+std::shared_ptr<Level> ReadLevel(const XmlNode& node, const std::string& worldWhere) {
     const std::string where = worldWhere + " > " + Where(node);
     auto level = std::make_shared<Level>();
     level->Id = Text(node, "id", where);
@@ -116,7 +104,7 @@ std::shared_ptr<Level> ReadLevel(pugi::xml_node node, const std::string& worldWh
     level->RewardQuantity = Engine::TryParseInt(Text(node, "rewardQuantity", where)).value_or(0);
     level->Type = Text(node, "type", where);
     level->Position = Position(node, where);
-    for (const pugi::xml_node link : ChildElements(node, where)) {
+    for (const XmlNode& link : ChildElements(node, where)) {
         const std::string linkWhere = where + " > " + Where(link);
         GridLink gridLink;
         gridLink.Id = Text(link, "id", linkWhere);
@@ -128,24 +116,24 @@ std::shared_ptr<Level> ReadLevel(pugi::xml_node node, const std::string& worldWh
     return level;
 }
 
-std::shared_ptr<World> ReadWorld(pugi::xml_node node) {
+std::shared_ptr<World> ReadWorld(const XmlNode& node) {
     const std::string where = Where(node);
     auto world = std::make_shared<World>();
     world->Id = Text(node, "id", where);
 
-    const pugi::xml_node decos = RequiredChild(node, "decos", where);
-    const pugi::xml_node chest = RequiredChild(node, "chest", where);
-    const pugi::xml_node levels = RequiredChild(node, "levels", where);
+    const XmlNode decos = RequiredChild(node, "decos", where);
+    const XmlNode chest = RequiredChild(node, "chest", where);
+    const XmlNode levels = RequiredChild(node, "levels", where);
 
-    for (const pugi::xml_node deco : ChildElements(decos, where + " > decos")) {
-        const std::string decoWhere = where + " > decos > " + deco.name();
+    for (const XmlNode& deco : ChildElements(decos, where + " > decos")) {
+        const std::string decoWhere = where + " > decos > " + std::string(deco.Name());
         Decoration decoration;
         decoration.Position = Position(deco, decoWhere);
         decoration.Link = Text(deco, "link", decoWhere);
         world->Decorations.push_back(std::move(decoration));
     }
     world->Chest = ReadChest(chest, where);
-    for (const pugi::xml_node level : ChildElements(levels, where + " > levels")) {
+    for (const XmlNode& level : ChildElements(levels, where + " > levels")) {
         world->Levels.push_back(ReadLevel(level, where));
     }
     return world;
@@ -154,18 +142,18 @@ std::shared_ptr<World> ReadWorld(pugi::xml_node node) {
 }  // namespace
 
 std::shared_ptr<AppConfig> AppConfigXmlParser::Parse(std::string_view fileContent) {
-    pugi::xml_document document;
-    // The default parse keeps neither comments nor blank text, which is what the format asks.
-    const pugi::xml_parse_result result =
-        document.load_buffer(fileContent.data(), fileContent.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result) {
-        Fail(std::string("invalid XML: ") + result.description() + " at offset " + std::to_string(result.offset));
+    Engine::XmlDocument document;
+    try {
+        document = Engine::XmlDocument::Parse(fileContent);
+    } catch (const Engine::XmlError& e) {
+        Fail(std::string("invalid XML: ") + e.what());
     }
+    document.RemoveComments();
     auto config = std::make_shared<AppConfig>();
-    for (const pugi::xml_node node : ElementsByName(document, "exploit")) {
+    for (const XmlNode& node : document.GetElementsByTagName("exploit")) {
         config->Achievements.push_back(ReadAchievement(node));
     }
-    for (const pugi::xml_node node : ElementsByName(document, "world")) config->Worlds.push_back(ReadWorld(node));
+    for (const XmlNode& node : document.GetElementsByTagName("world")) config->Worlds.push_back(ReadWorld(node));
     return config;
 }
 
