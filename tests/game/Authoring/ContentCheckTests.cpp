@@ -279,6 +279,11 @@ protected:
         std::ofstream(root / "content" / "app-config.xml") << "<appConfig/>";
         std::ofstream(root / "content" / "configs" / "GameplayConfig.json") << "{\"step2\": {\"timer\": 90}}";
         std::ofstream(root / "content" / "configs" / "GameStateConfig.json") << "{\"emptyGameState\": {}}";
+        WriteRateApp("androidMarket");
+    }
+    void WriteRateApp(const char* androidKey) {
+        std::ofstream(root / "content" / "configs" / "RateAppConfig.json")
+            << "{\"" << androidKey << "\": \"https://a\", \"iosMarket\": \"https://i\"}";
     }
     void TearDown() override { std::filesystem::remove_all(root); }
 
@@ -323,6 +328,18 @@ TEST_F(ContentAssetsTest, NumbersQuestionsKeysGridsAndRewritesOnlyWhatChanged) {
     fixture.content.questions.pop_back();
     EXPECT_EQ(WriteAssets(assets, BuildAssets(layout, fixture.content)), 1);
     EXPECT_FALSE(std::filesystem::exists(assets / "configs" / "QuestionConfig.json.tmp"));
+}
+
+// A misspelt key would be dropped by the record and the game would run on the default.
+TEST_F(ContentAssetsTest, RefusesAConfigurationKeyItsRecordDoesNotKnow) {
+    Fixture fixture;
+    WriteRateApp("androidMarkett");
+    try {
+        BuildAssets(ContentLayout{root / "content"}, fixture.content);
+        FAIL() << "no error";
+    } catch (const ContentReadError& e) {
+        EXPECT_NE(std::string(e.what()).find("$.androidMarkett"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

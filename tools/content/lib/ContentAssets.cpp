@@ -4,6 +4,10 @@
 #include <fstream>
 
 #include "engine/data/Json.h"
+#include "game/AppConfig/AppConfigConfig.h"
+#include "game/Configs/GridsConfig.h"
+#include "game/Configs/RateAppConfig.h"
+#include "game/Questions/QuestionConfig.h"
 
 namespace Vexo::Authoring {
 
@@ -17,11 +21,61 @@ std::string Text(const JsonValue& value) {
     return Json::Dump(value, true, 4) + "\n";
 }
 
-// An authored configuration goes through as it is, once it has been read as JSON.
+template <class T>
+std::string Text(const T& record) {
+    return Json::Serialize(record, true, true) + "\n";
+}
+
+// The keys of `authored` that `read` lacks: what the record does not know and would drop.
+void FindUnknownKeys(const JsonValue& authored, const JsonValue& read, const std::string& path,
+                     std::vector<std::string>& unknown) {
+    if (authored.is_object() && read.is_object()) {
+        for (const auto& [key, value] : authored.items()) {
+            if (!read.contains(key)) {
+                unknown.push_back(path + "." + key);
+            } else {
+                FindUnknownKeys(value, read.at(key), path + "." + key, unknown);
+            }
+        }
+    } else if (authored.is_array() && read.is_array()) {
+        for (std::size_t i = 0; i < authored.size() && i < read.size(); ++i) {
+            FindUnknownKeys(authored[i], read[i], path + "[" + std::to_string(i) + "]", unknown);
+        }
+    }
+}
+
 GeneratedAsset Config(const std::string& name, std::string text) {
     return {std::filesystem::path("configs") / (name + ".json"), std::move(text), name, name};
 }
 
+// An authored configuration goes through its record, so the asset holds exactly what the game
+// reads; a key the record does not know is a mistake of the author, not something to drop.
+template <class T>
+GeneratedAsset ConvertConfig(const ContentLayout& layout, const char* name) {
+    const auto source = layout.Configs() / (std::string(name) + ".json");
+    try {
+        const std::string authored = ReadTextFile(source);
+        const T record = Json::Deserialize<T>(authored, true);
+        const std::string text = Text(record);
+        std::vector<std::string> unknown;
+        FindUnknownKeys(Json::Parse(authored), Json::Parse(text), "$", unknown);
+        if (!unknown.empty()) {
+            std::string list;
+            for (const auto& key : unknown) {
+                list += (list.empty() ? "" : ", ") + key;
+            }
+            throw ContentReadError(source.string() + ": unknown key(s) " + list);
+        }
+        return Config(name, text);
+    } catch (const ContentReadError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ContentReadError(source.string() + ": " + e.what());
+    }
+}
+
+// An authored configuration without a record of its own yet goes through as it is, once it
+// has been read as JSON.
 GeneratedAsset CopyConfig(const ContentLayout& layout, const char* name) {
     const auto source = layout.Configs() / (std::string(name) + ".json");
     try {
@@ -63,32 +117,26 @@ bool WriteIfChanged(const std::filesystem::path& path, const std::string& text) 
 std::vector<GeneratedAsset> BuildAssets(const ContentLayout& layout, const ContentSet& content) {
     std::vector<GeneratedAsset> files;
 
-    JsonValue appConfig = JsonValue::object();
-    appConfig["appConfig"] = content.appConfig ? Json::ToJson(*content.appConfig, JsonStyle::Field) : JsonValue();
-    files.push_back(Config("AppConfigConfig", Text(appConfig)));
+    files.push_back(Config("AppConfigConfig", Text(AppConfigConfig{content.appConfig})));
     // The catalogue's fallback when the asset above holds none.
     files.push_back({"text/app-config.xml", ReadTextFile(layout.AppConfig()), "app-config", "TextAsset"});
 
-    JsonValue grids = JsonValue::object();
-    grids["Grids"] = JsonValue::array();
+    GridsConfig grids;
     for (const auto& [key, grid] : content.grids) {
-        JsonValue entry = JsonValue::object();
-        entry["Id"] = key;
-        entry["Grid"] = Json::ToJson(*grid, JsonStyle::Field);
-        grids["Grids"].push_back(std::move(entry));
+        grids.Grids.push_back({key, grid});
     }
     files.push_back(Config("GridsConfig", Text(grids)));
 
-    JsonValue questions = JsonValue::object();
-    questions["questionDatas"] = JsonValue::array();
+    QuestionConfig questions;
     int id = 0;
     for (const auto& question : content.questions) {
-        Question numbered = *question;
-        numbered.Id = ++id;
-        questions["questionDatas"].push_back(Json::ToJson(numbered, JsonStyle::Field));
+        auto numbered = std::make_shared<Question>(*question);
+        numbered->Id = ++id;
+        questions.questionDatas.push_back(std::move(numbered));
     }
     files.push_back(Config("QuestionConfig", Text(questions)));
 
+    files.push_back(ConvertConfig<RateAppConfig>(layout, "RateAppConfig"));
     files.push_back(CopyConfig(layout, "GameplayConfig"));
     files.push_back(CopyConfig(layout, "GameStateConfig"));
     return files;
