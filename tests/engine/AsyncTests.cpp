@@ -250,6 +250,25 @@ TEST(TaskTest, CancellationIsToldApartFromFailuresAndEveryAwaiterResumesInOrder)
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
+TEST(TaskTest, ThrowingCompletionCallbackIsLoggedAndOthersStillRun) {
+    VirtualTime time;
+    LogCapture log;
+    TaskCompletionSource<void> gate;
+    gate.Task().OnCompleted([] { throw std::runtime_error("listener broke"); });
+    std::vector<int> order;
+    auto awaiting = Record(gate.Task(), &order, 1);
+    gate.TrySetResult();
+    EXPECT_EQ(order, std::vector<int>{1});
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "[Task] A completion callback failed: listener broke"));
+
+    Scheduler::Main().Post([] { throw std::runtime_error("posted broke"); });
+    bool ran = false;
+    Scheduler::Main().Post([&] { ran = true; });
+    time.Frame();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "[Scheduler] Posted work failed: posted broke"));
+}
+
 Task<void> FrameThenFlag(int frames, std::vector<int>* order, int id) {
     co_await Async::DelayFrames(frames);
     order->push_back(id);

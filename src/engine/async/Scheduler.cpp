@@ -113,7 +113,14 @@ void Scheduler::RunPosted() {
         if (posted_.empty()) return;
         work.swap(posted_);
     }
-    for (auto& item : work) item();
+    for (auto& item : work) {
+        // One failing piece of posted work must not end the frame for the others.
+        try {
+            item();
+        } catch (const std::exception& e) {
+            Log::Write(LogLevel::Exception, std::string("[Scheduler] Posted work failed: ") + e.what());
+        }
+    }
 }
 
 void Scheduler::CancelAll() {

@@ -7,6 +7,8 @@
 
 #include <typeinfo>
 
+#include "engine/log/Log.h"
+
 namespace Vexo::Engine::detail {
 
 void TaskStateBase::SetCurrentError() {
@@ -19,6 +21,16 @@ void TaskStateBase::SetCurrentError() {
         if (*type == typeid(OperationCanceled)) errorKind_ = ErrorKind::Canceled;
     }
 #endif
+}
+
+void TaskStateBase::RunCallback(const std::function<void()>& callback) noexcept {
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        Log::Write(LogLevel::Exception, std::string("[Task] A completion callback failed: ") + e.what());
+    } catch (...) {
+        Log::Write(LogLevel::Exception, "[Task] A completion callback failed");
+    }
 }
 
 bool TaskStateBase::IsCanceled() const {

@@ -74,10 +74,14 @@ private:
             if (handle) {
                 handle.resume();
             } else if (callback) {
-                callback();
+                RunCallback(callback);
             }
         }
     };
+
+    // A callback that throws is logged: it must not keep the task's other awaiters waiting,
+    // nor escape a coroutine's final step (which would end the process).
+    static void RunCallback(const std::function<void()>& callback) noexcept;
 
     void Push(Continuation continuation) {
         if (first_.Empty() && more_.empty()) {
