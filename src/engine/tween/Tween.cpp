@@ -18,6 +18,10 @@ Ease& DefaultEaseSetting() {
 // of a tiny duration must not stall a long frame.
 constexpr std::int64_t MaxPassesPerMove = 4;
 
+// A tween this close to its end has ended: frame times summed in floating point, and
+// durations given in single precision, must not cost an extra frame.
+constexpr double EndTolerance = 1e-5;
+
 // Callbacks run inside the frame's tween update: an error in one is logged and the tweens
 // go on, rather than unwinding through every other tween of the frame.
 void Invoke(const std::function<void()>& callback) {
@@ -73,6 +77,7 @@ void TweenNode::Goto(double to) {
     }
 
     to = std::clamp(to, 0.0, FullDuration());
+    if (!IsInfinite() && FullDuration() - to <= EndTolerance) to = FullDuration();
     const double from = position;
     std::int64_t fromPass = 0, toPass = 0;
     double fromLocal = 0.0, toLocal = 0.0;
