@@ -15,6 +15,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/Transform.h"
+#include "support/VirtualTime.h"
 
 using namespace Vexo::Engine;
 
@@ -201,4 +202,75 @@ TEST_F(OffscreenRender, TextPixelsAreRenderedOnceAndKept) {
     text.SetText("Noël");
     Frame();
     EXPECT_EQ(text.RenderCount(), rendered + 1);
+}
+
+TEST_F(OffscreenRender, SlicedImagesKeepTheirMarginsAndTintsApply) {
+    // 8 x 8: a 2-pixel red frame around a white middle.
+    auto texture = Texture2D::Create(8, 8, "frame");
+    auto* pixels = static_cast<Uint32*>(texture->Surface()->pixels);
+    const int pitch = texture->Surface()->pitch / 4;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            pixels[y * pitch + x] = (x < 2 || y < 2 || x >= 6 || y >= 6) ? 0xFFFF0000u : 0xFFFFFFFFu;
+    auto sprite = Sprite::Create(texture, {}, Vector2::Half(), 100, {2, 2, 2, 2});
+    auto& sliced = Box("Sliced", canvas, {10, 10, 80, 60}, Color::White());
+    sliced.SetSprite(sprite);
+    sliced.SetType(Image::Type::Sliced);
+    auto& stretched = Box("Stretched", canvas, {110, 10, 80, 60}, Color::FromBytes(0, 255, 0));
+    stretched.SetSprite(sprite);
+    Frame();
+    Frame();  // the second frame draws the kept pixels
+    // Sliced: the frame stays 2 px wide; the top-left corner of the box is at (10, 30).
+    EXPECT_GT(Pixel(11, 31)[0], 200);
+    EXPECT_EQ(RgbOf(Pixel(14, 34)), (Rgb{255, 255, 255})) << "inside the margin: the middle";
+    EXPECT_EQ(RgbOf(Pixel(50, 60)), (Rgb{255, 255, 255}));
+    EXPECT_GT(Pixel(88, 88)[0], 200) << "bottom-right margin";
+    // Stretched: the 2 px frame becomes 20 px wide, and green tints white to green, red to black.
+    EXPECT_EQ(RgbOf(Pixel(150, 60)), (Rgb{0, 255, 0}));
+    EXPECT_LT(Pixel(114, 60)[1], 40);
+
+    stretched.SetColor(Color::FromBytes(0, 0, 255));
+    Frame();
+    EXPECT_EQ(RgbOf(Pixel(150, 60)), (Rgb{0, 0, 255})) << "a new tint is a new set of pixels";
+}
+
+TEST_F(OffscreenRender, TurnedAndRunawayElementsDrawWithoutHarm) {
+    renderer->SetClearColor(Color::Black());
+    auto& turned = Box("Turned", canvas, {80, 40, 40, 20}, Color::White());
+    // Turned 90 degrees about its centre: 20 wide and 40 high on screen.
+    turned.GetRectTransform()->SetPivot({0.5f, 0.5f});
+    turned.GetRectTransform()->SetAnchoredPosition({100, 50});
+    turned.GetRectTransform()->SetLocalRotation(Quaternion::FromEulerZ(90));
+    Frame();
+    EXPECT_EQ(RgbOf(Pixel(100, 33)), (Rgb{255, 255, 255})) << "inside the turned box";
+    EXPECT_EQ(RgbOf(Pixel(85, 50)), (Rgb{0, 0, 0})) << "where the unturned box would be";
+    auto& wild = Box("Wild", canvas, {0, 0, 10, 10}, Color::FromBytes(0, 0, 255, 128));
+    wild.GetTransform().SetLocalScale({1e30f, 1e30f, 1});
+    auto texture = Texture2D::Create(4, 4, "tile");
+    SDL_FillRect(texture->Surface(), nullptr, 0xFF00FF00u);
+    auto& wildSprite = Box("WildSprite", canvas, {0, 0, 10, 10}, Color::White());
+    wildSprite.SetSprite(Sprite::Create(texture, {-10, -10, 100, 100}));  // clamped to the texture
+    wildSprite.GetTransform().SetLocalScale({5e4f, 5e4f, 1});
+    auto& nan = Box("NotANumber", canvas, {0, 0, 10, 10}, Color::White());
+    nan.GetTransform().SetLocalScale({std::nanf(""), 1, 1});
+    Frame();
+    EXPECT_EQ(wildSprite.GetSprite()->TextureRect(), (Rect{0, 0, 4, 4}));
+    const auto p = Pixel(100, 50);
+    EXPECT_GT(p[1], 200) << p[0] << "," << p[1] << "," << p[2] << ": the screen is covered by the huge green sprite";
+}
+
+TEST_F(OffscreenRender, FrameLoopUpdatesLaysOutAndDraws) {
+    Vexo::Testing::VirtualTime time;
+    renderer->AttachToFrameLoop();
+    auto& panel = Box("Panel", canvas, {0, 0, 10, 10}, Color::FromBytes(0, 255, 0));
+    panel.GetRectTransform()->Stretch();
+    time.Frame();
+    EXPECT_EQ(RgbOf(Pixel(199, 99)), (Rgb{0, 255, 0}));
+    panel.SetColor(Color::FromBytes(255, 0, 0));
+    time.Frame();
+    EXPECT_EQ(RgbOf(Pixel(0, 0)), (Rgb{255, 0, 0}));
+    renderer->DetachFromFrameLoop();
+    panel.SetColor(Color::FromBytes(0, 0, 255));
+    time.Frame();
+    EXPECT_EQ(RgbOf(Pixel(0, 0)), (Rgb{255, 0, 0})) << "detached: no more drawing";
 }

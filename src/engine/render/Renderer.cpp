@@ -465,13 +465,22 @@ void Renderer::DrawItem(const struct DrawItem& item) {
             SDL_SetRenderDrawColor(renderer_, r, g, bl, a);
             if (m.IsAxisAligned()) {
                 const Vector2 p0 = m.Apply(l.Min()), p1 = m.Apply(l.Max());
-                const SDL_FRect dst{std::min(p0.x, p1.x), H - std::max(p0.y, p1.y), std::fabs(p1.x - p0.x),
-                                    std::fabs(p1.y - p0.y)};
+                // Clipped to the screen first, so that a runaway size stays a sane rectangle.
+                const float W = static_cast<float>(width_);
+                const float x0 = std::clamp(std::min(p0.x, p1.x), -1.0f, W + 1.0f);
+                const float x1 = std::clamp(std::max(p0.x, p1.x), -1.0f, W + 1.0f);
+                const float top = std::clamp(H - std::max(p0.y, p1.y), -1.0f, H + 1.0f);
+                const float bottom = std::clamp(H - std::min(p0.y, p1.y), -1.0f, H + 1.0f);
+                if (!(x1 > x0 && bottom > top)) continue;
+                const SDL_FRect dst{x0, top, x1 - x0, bottom - top};
                 SDL_RenderFillRectF(renderer_, &dst);
             } else {
                 SDL_SetRenderDrawBlendMode(renderer_, blend);
                 const Vector2 corners[4] = {m.Apply(l.Min()), m.Apply({l.x, l.y + l.height}), m.Apply(l.Max()),
                                             m.Apply({l.x + l.width, l.y})};
+                bool sane = true;
+                for (const auto& p : corners) sane = sane && std::fabs(p.x) < 1e6f && std::fabs(p.y) < 1e6f;
+                if (!sane) continue;
                 SDL_Vertex v[4];
                 for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, H - corners[i].y}, {r, g, bl, a}, {0, 0}};
                 const int indices[6] = {0, 1, 2, 0, 2, 3};
@@ -502,14 +511,18 @@ void Renderer::DrawItem(const struct DrawItem& item) {
             const float w = std::round(l.width * scale.x), h = std::round(l.height * scale.y);
             dst = {centre.x - w * 0.5f, H - centre.y - h * 0.5f, w, h};
         }
-        if (dst.w < 1.0f || dst.h < 1.0f) continue;
+        if (!(dst.w >= 1.0f && dst.h >= 1.0f)) continue;  // also NaN
+        // Far larger than any screen (a runaway scale): not worth keeping as pixels, and too big
+        // for the integer sizes below. Drawn clipped to the screen instead.
+        const bool huge = !(dst.w < 16384.0f && dst.h < 16384.0f) ||
+                          !(std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f);
         const SDL_Rect src{static_cast<int>(std::lround(item.source.x)), static_cast<int>(std::lround(item.source.y)),
                            static_cast<int>(std::lround(item.source.width)),
                            static_cast<int>(std::lround(item.source.height))};
         if (src.w <= 0 || src.h <= 0) continue;
-        const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
+        const int dw = huge ? 0 : static_cast<int>(dst.w), dh = huge ? 0 : static_cast<int>(dst.h);
         const std::uint32_t rgb = (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | bl;
-        const bool direct = !item.sliced && dw == src.w && dh == src.h && rgb == 0xFFFFFF && !fx && !fy;
+        const bool direct = huge || (!item.sliced && dw == src.w && dh == src.h && rgb == 0xFFFFFF && !fx && !fy);
 
         SDL_Texture* texture = nullptr;
         SDL_Rect from = src;
@@ -541,6 +554,27 @@ void Renderer::DrawItem(const struct DrawItem& item) {
             fx = fy = false;
         }
         if (texture == nullptr) continue;
+        if (huge) {
+            // Only the part on screen, with the matching part of the source.
+            if (!aligned || !std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) ||
+                !std::isfinite(dst.h))
+                continue;
+            const float vx0 = std::max(dst.x, 0.0f), vy0 = std::max(dst.y, 0.0f);
+            const float vx1 = std::min(dst.x + dst.w, static_cast<float>(width_));
+            const float vy1 = std::min(dst.y + dst.h, H);
+            if (vx1 <= vx0 || vy1 <= vy0) continue;
+            const float kx = static_cast<float>(src.w) / dst.w, ky = static_cast<float>(src.h) / dst.h;
+            const float fx0 = fx ? dst.x + dst.w - vx1 : vx0 - dst.x, fy0 = fy ? dst.y + dst.h - vy1 : vy0 - dst.y;
+            SDL_Rect part{src.x + static_cast<int>(fx0 * kx), src.y + static_cast<int>(fy0 * ky),
+                          std::max(1, static_cast<int>((vx1 - vx0) * kx)), std::max(1, static_cast<int>((vy1 - vy0) * ky))};
+            const SDL_FRect visible{vx0, vy0, vx1 - vx0, vy1 - vy0};
+            SDL_SetTextureColorMod(texture, r, g, bl);
+            SDL_SetTextureAlphaMod(texture, a);
+            SDL_SetTextureBlendMode(texture, blend);
+            const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(renderer_, texture, &part, &visible, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            continue;
+        }
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, a);
         SDL_SetTextureBlendMode(texture, pass == 0 && opaque && a == 255 ? SDL_BLENDMODE_NONE : blend);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -50,8 +51,11 @@ private:
 inline std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
                                               float pixelsPerUnit, Border border) {
     if (!texture) return nullptr;
-    if (rect.width <= 0 || rect.height <= 0)
-        rect = {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+    // A region reaching outside the texture keeps only its part inside.
+    const float x0 = std::max(0.0f, rect.x), y0 = std::max(0.0f, rect.y);
+    const float x1 = std::min(tw, rect.x + rect.width), y1 = std::min(th, rect.y + rect.height);
+    rect = x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{0, 0, tw, th};
     if (!(pixelsPerUnit > 0.0f)) pixelsPerUnit = 100.0f;
     auto sprite = std::make_shared<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit, border);
     sprite->SetName(sprite->Texture()->Name());

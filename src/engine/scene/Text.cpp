@@ -186,7 +186,10 @@ void Text::Rebuild(bool force) {
     std::vector<LaidGlyph> glyphs;
     for (const auto& run : runs) {
         const float points = run.absoluteSize > 0.0f ? run.absoluteSize : fontSize_ * run.sizeFactor;
-        TTF_Font* font = fonts.Get(static_cast<int>(std::nearbyint(points * scale)), run.style);
+        // Clamped before the cast: a wild size must not overflow the integer.
+        const float pixels = points * scale;
+        const float clamped = pixels >= 1.0f ? std::min(pixels, 1000.0f) : 1.0f;
+        TTF_Font* font = fonts.Get(static_cast<int>(std::nearbyint(clamped)), run.style);
         if (font == nullptr) return;
         for (char32_t ch : DecodeUtf8(run.text)) {
             if (ch == U'\r') continue;
