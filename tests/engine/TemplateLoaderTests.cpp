@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/assets/FileAssetCatalog.h"
+#include "engine/assets/TemplateAssets.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/LayoutGroup.h"
+#include "engine/scene/ScrollRect.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -177,4 +182,86 @@ TEST_F(TemplateLoading, APlainTransformObjectTakesTransformProperties) {
     EXPECT_EQ(root->GetRectTransform(), nullptr);
     EXPECT_EQ(root->GetTransform().LocalPosition(), Vector3(1, 2, 3));
     EXPECT_EQ(root->GetTransform().LocalScale(), Vector3(2, 2, 1));
+}
+
+namespace {
+
+struct BadgeConfig {
+    std::string title;
+    int stars = 0;
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("title", &BadgeConfig::title), Field("stars", &BadgeConfig::stars));
+    }
+};
+
+// A component that takes a configuration asset and a sprite from the catalogue.
+class Badge : public TemplateComponent<Badge> {
+public:
+    static constexpr std::string_view Name = "Badge";
+    static auto TemplateFields() {
+        return std::make_tuple(TemplateField("config", &Badge::config), TemplateField("icon", &Badge::icon));
+    }
+    std::shared_ptr<BadgeConfig> config;
+    std::shared_ptr<Sprite> icon;
+};
+
+class TemplateAssets : public TemplateLoading {
+protected:
+    void SetUp() override {
+        TemplateLoading::SetUp();
+        ComponentTypes::Register<Badge>();
+        Assets::SetCatalog(std::make_shared<FileAssetCatalog>(std::filesystem::path(VEXO_SOURCE_DIR) / "tests" /
+                                                              "fixtures" / "assets"));
+    }
+    void TearDown() override {
+        Assets::SetCatalog(nullptr);
+        TemplateLoading::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(TemplateAssets, FieldsTakeCatalogueAssetsByKey) {
+    const auto root = TemplateLoader::Load("BadgeView", R"({
+      "components": [{"type": "Badge", "config": {"asset": "BadgeConfig"}, "icon": {"asset": "RedDot"}},
+                     {"type": "Image", "sprite": {"asset": "RedDot"}}]})");
+    auto* badge = root->GetComponent<Badge>();
+    ASSERT_NE(badge->config, nullptr);
+    EXPECT_EQ(badge->config->title, "Champion");
+    EXPECT_EQ(badge->config->stars, 3);
+    ASSERT_NE(badge->icon, nullptr);
+    EXPECT_EQ(badge->icon->TextureRect().width, 4.0f);
+    EXPECT_NE(root->GetComponent<Image>()->GetSprite(), nullptr);
+}
+
+TEST_F(TemplateAssets, AnAssetTheCatalogueCannotGiveFailsTheTemplate) {
+    try {
+        (void)TemplateLoader::Load("BadgeView",
+                                   R"({"components": [{"type": "Badge", "config": {"asset": "Nope"}, "icon": null}]})");
+        FAIL() << "loaded";
+    } catch (const TemplateError& error) {
+        EXPECT_NE(std::string(error.what()).find("Template \"BadgeView\": field \"config\" of Badge on the root refers to "
+                                                 "the asset \"Nope\", which the catalogue cannot give"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+TEST_F(TemplateLoading, ScrollViewsAndLayoutGroupsTakeTheirSettings) {
+    const auto root = TemplateLoader::Load("List", R"({
+      "components": [{"type": "ScrollRect", "content": {"ref": "Viewport/Content"}, "viewport": {"ref": "Viewport"},
+                      "horizontal": false, "movementType": 2}],
+      "children": [{"name": "Viewport", "components": [{"type": "RectMask2D"}], "children": [
+        {"name": "Content", "components": [{"type": "VerticalLayoutGroup", "spacing": 12, "padding": [1, 2, 3, 4]}]}]}]})");
+    auto* scroll = root->GetComponent<ScrollRect>();
+    EXPECT_EQ(scroll->Content(), root->Find("Viewport/Content")->GetRectTransform());
+    EXPECT_FALSE(scroll->Horizontal());
+    EXPECT_EQ(scroll->Movement(), ScrollRect::MovementType::Clamped);
+    auto* list = root->Find("Viewport/Content")->GetComponent<VerticalLayoutGroup>();
+    EXPECT_FLOAT_EQ(list->Spacing(), 12.0f);
+    EXPECT_FLOAT_EQ(list->Padding().bottom, 4.0f);
+
+    // An instance scrolls its own content.
+    auto& instance = SceneObject::Instantiate(*root);
+    EXPECT_EQ(instance.GetComponent<ScrollRect>()->Content(), instance.Find("Viewport/Content")->GetRectTransform());
 }

@@ -1,7 +1,15 @@
 // The engine's components as view templates name them, with the properties a template sets.
 // Every property is optional: an absent one keeps the component's default.
 
+#include "engine/assets/TemplateAssets.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Collider2D.h"
+#include "engine/scene/LayoutGroup.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SafeArea.h"
+#include "engine/scene/ScrollRect.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/LayoutElement.h"
 #include "engine/scene/Selectable.h"
@@ -49,6 +57,31 @@ auto SelectableProperties() {
                         Property<C, Color>("normalColor", [](C& c, Color v) { c.SetNormalColor(v); }),
                         Property<C, Color>("pressedColor", [](C& c, Color v) { c.SetPressedColor(v); }),
                         Property<C, Color>("disabledColor", [](C& c, Color v) { c.SetDisabledColor(v); })));
+}
+
+template <class C>
+auto LayoutGroupProperties() {
+    return std::tuple_cat(
+        ComponentProperties<C>(),
+        std::make_tuple(Property<C, std::vector<float>>("padding",
+                                                        [](C& c, std::vector<float> v) {
+                                                            // [left, right, top, bottom]
+                                                            v.resize(4, 0.0f);
+                                                            c.SetPadding(RectOffset{v[0], v[1], v[2], v[3]});
+                                                        }),
+                        Property<C, TextAlignment>("childAlignment", [](C& c, TextAlignment v) { c.SetChildAlignment(v); })));
+}
+
+template <class C>
+auto LineLayoutProperties() {
+    return std::tuple_cat(
+        LayoutGroupProperties<C>(),
+        std::make_tuple(Property<C, float>("spacing", [](C& c, float v) { c.SetSpacing(v); }),
+                        Property<C, bool>("childControlWidth", [](C& c, bool v) { c.SetChildControl(0, v); }),
+                        Property<C, bool>("childControlHeight", [](C& c, bool v) { c.SetChildControl(1, v); }),
+                        Property<C, bool>("childForceExpandWidth", [](C& c, bool v) { c.SetChildForceExpand(0, v); }),
+                        Property<C, bool>("childForceExpandHeight", [](C& c, bool v) { c.SetChildForceExpand(1, v); }),
+                        Property<C, bool>("reverseArrangement", [](C& c, bool v) { c.SetReverseArrangement(v); })));
 }
 
 template <class C, class Fields>
@@ -103,7 +136,9 @@ void RegisterEngineComponentTypes() {
 
     RegisterType<Image>(std::tuple_cat(
         GraphicProperties<Image>(),
-        std::make_tuple(Property<Image, bool>("flipX", [](Image& c, bool v) { c.SetFlipX(v); }),
+        std::make_tuple(Property<Image, std::shared_ptr<Sprite>>("sprite",
+                                                                 [](Image& c, std::shared_ptr<Sprite> v) { c.SetSprite(std::move(v)); }),
+                        Property<Image, bool>("flipX", [](Image& c, bool v) { c.SetFlipX(v); }),
                         Property<Image, bool>("flipY", [](Image& c, bool v) { c.SetFlipY(v); }),
                         Property<Image, bool>("preserveAspect", [](Image& c, bool v) { c.SetPreserveAspect(v); }),
                         Property<Image, bool>("sliced", [](Image& c, bool v) {
@@ -150,6 +185,71 @@ void RegisterEngineComponentTypes() {
                 c.SetFlexibleSize(0, v.x);
                 c.SetFlexibleSize(1, v.y);
             }))));
+    RegisterType<HorizontalLayoutGroup>(LineLayoutProperties<HorizontalLayoutGroup>());
+    RegisterType<VerticalLayoutGroup>(LineLayoutProperties<VerticalLayoutGroup>());
+    RegisterType<GridLayoutGroup>(std::tuple_cat(
+        LayoutGroupProperties<GridLayoutGroup>(),
+        std::make_tuple(
+            Property<GridLayoutGroup, Vector2>("cellSize", [](GridLayoutGroup& c, Vector2 v) { c.SetCellSize(v); }),
+            Property<GridLayoutGroup, Vector2>("spacing", [](GridLayoutGroup& c, Vector2 v) { c.SetSpacing(v); }),
+            Property<GridLayoutGroup, GridLayoutGroup::Corner>(
+                "startCorner", [](GridLayoutGroup& c, GridLayoutGroup::Corner v) { c.SetStartCorner(v); }),
+            Property<GridLayoutGroup, GridLayoutGroup::Axis>("startAxis",
+                                                             [](GridLayoutGroup& c, GridLayoutGroup::Axis v) { c.SetStartAxis(v); }),
+            Property<GridLayoutGroup, GridLayoutGroup::Constraint>(
+                "constraint", [](GridLayoutGroup& c, GridLayoutGroup::Constraint v) { c.SetConstraint(v); }),
+            Property<GridLayoutGroup, int>("constraintCount", [](GridLayoutGroup& c, int v) { c.SetConstraintCount(v); }))));
+    RegisterType<ScrollRect>(std::tuple_cat(
+        ComponentProperties<ScrollRect>(),
+        std::make_tuple(
+            Property<ScrollRect, Ref<RectTransform>>("content",
+                                                     [](ScrollRect& c, Ref<RectTransform> v) { c.SetContent(v.Get()); }),
+            Property<ScrollRect, Ref<RectTransform>>("viewport",
+                                                     [](ScrollRect& c, Ref<RectTransform> v) { c.SetViewport(v.Get()); }),
+            Property<ScrollRect, bool>("horizontal", [](ScrollRect& c, bool v) { c.SetHorizontal(v); }),
+            Property<ScrollRect, bool>("vertical", [](ScrollRect& c, bool v) { c.SetVertical(v); }),
+            Property<ScrollRect, ScrollRect::MovementType>(
+                "movementType", [](ScrollRect& c, ScrollRect::MovementType v) { c.SetMovement(v); }),
+            Property<ScrollRect, float>("elasticity", [](ScrollRect& c, float v) { c.SetElasticity(v); }),
+            Property<ScrollRect, bool>("inertia", [](ScrollRect& c, bool v) { c.SetInertia(v); }),
+            Property<ScrollRect, float>("decelerationRate", [](ScrollRect& c, float v) { c.SetDecelerationRate(v); }))));
+    RegisterType<SafeArea>(ComponentProperties<SafeArea>());
+
+    RegisterType<Camera>(std::tuple_cat(
+        ComponentProperties<Camera>(),
+        std::make_tuple(Property<Camera, float>("orthographicSize", [](Camera& c, float v) { c.SetOrthographicSize(v); }),
+                        Property<Camera, Color>("backgroundColor", [](Camera& c, Color v) { c.SetBackgroundColor(v); }))));
+    RegisterType<SpriteRenderer>(std::tuple_cat(
+        ComponentProperties<SpriteRenderer>(),
+        std::make_tuple(
+            Property<SpriteRenderer, std::shared_ptr<Sprite>>(
+                "sprite", [](SpriteRenderer& c, std::shared_ptr<Sprite> v) { c.SetSprite(std::move(v)); }),
+            Property<SpriteRenderer, Color>("color", [](SpriteRenderer& c, Color v) { c.SetColor(v); }),
+            Property<SpriteRenderer, bool>("flipX", [](SpriteRenderer& c, bool v) { c.SetFlipX(v); }),
+            Property<SpriteRenderer, bool>("flipY", [](SpriteRenderer& c, bool v) { c.SetFlipY(v); }),
+            Property<SpriteRenderer, int>("sortingOrder", [](SpriteRenderer& c, int v) { c.SetSortingOrder(v); }))));
+    RegisterType<ParticleSystem>(std::tuple_cat(
+        ComponentProperties<ParticleSystem>(),
+        std::make_tuple(
+            Property<ParticleSystem, std::shared_ptr<Sprite>>(
+                "sprite", [](ParticleSystem& c, std::shared_ptr<Sprite> v) { c.SetSprite(std::move(v)); }),
+            Property<ParticleSystem, int>("sortingOrder", [](ParticleSystem& c, int v) { c.SetSortingOrder(v); }),
+            Property<ParticleSystem, float>("duration", [](ParticleSystem& c, float v) { c.Config().duration = v; }),
+            Property<ParticleSystem, bool>("loop", [](ParticleSystem& c, bool v) { c.Config().loop = v; }),
+            Property<ParticleSystem, bool>("playOnAwake", [](ParticleSystem& c, bool v) { c.Config().playOnAwake = v; }),
+            Property<ParticleSystem, float>("emissionRate", [](ParticleSystem& c, float v) { c.Config().emissionRate = v; }),
+            Property<ParticleSystem, int>("burstCount", [](ParticleSystem& c, int v) { c.Config().burstCount = v; }),
+            Property<ParticleSystem, float>("startLifetime", [](ParticleSystem& c, float v) { c.Config().startLifetime = v; }),
+            Property<ParticleSystem, Color>("startColor", [](ParticleSystem& c, Color v) { c.Config().startColor = v; }),
+            Property<ParticleSystem, float>("gravity", [](ParticleSystem& c, float v) { c.Config().gravity = v; }))));
+    RegisterType<BoxCollider2D>(std::tuple_cat(
+        ComponentProperties<BoxCollider2D>(),
+        std::make_tuple(Property<BoxCollider2D, Vector2>("offset", [](BoxCollider2D& c, Vector2 v) { c.SetOffset(v); }),
+                        Property<BoxCollider2D, Vector2>("size", [](BoxCollider2D& c, Vector2 v) { c.SetSize(v); }))));
+    RegisterType<CircleCollider2D>(std::tuple_cat(
+        ComponentProperties<CircleCollider2D>(),
+        std::make_tuple(Property<CircleCollider2D, Vector2>("offset", [](CircleCollider2D& c, Vector2 v) { c.SetOffset(v); }),
+                        Property<CircleCollider2D, float>("radius", [](CircleCollider2D& c, float v) { c.SetRadius(v); }))));
 }
 
 }  // namespace Vexo::Engine
