@@ -174,6 +174,13 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Bytes that end the plain part of a string: its closing quote, an escape, a control byte.
+constexpr std::array<bool, 256> StringStops = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = c < 0x20 || c == '"' || c == '\\';
+    return table;
+}();
+
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -232,10 +239,10 @@ bool TextReader::ReadBoolLiteral() {
 std::string_view TextReader::ReadString(std::string& scratch) {
     Expect('"');
     const char* start = p_;
-    while (p_ < end_ && *p_ != '"' && *p_ != '\\') {
-        if (static_cast<unsigned char>(*p_) < 0x20) Malformed("control character in a string");
-        ++p_;
-    }
+    const char* q = p_;  // a local cursor: the loop must not store to the member on every byte
+    while (q < end_ && !StringStops[static_cast<unsigned char>(*q)]) ++q;
+    p_ = q;
+    if (p_ < end_ && static_cast<unsigned char>(*p_) < 0x20) Malformed("control character in a string");
     if (p_ >= end_) Malformed("unterminated string");
     if (*p_ == '"') {
         return std::string_view(start, static_cast<std::size_t>(p_++ - start));

@@ -14,7 +14,11 @@ namespace {
 
 constexpr std::string_view LogPrefix = "[PreferenceStore] ";
 
+// Off while the process's statics are being destroyed: the log may already be gone.
+bool logEnabled = true;
+
 void LogError(std::string_view message) {
+    if (!logEnabled) return;
     Log::Write(LogLevel::Error, fmt::format("{}{}", LogPrefix, message));
 }
 
@@ -173,14 +177,14 @@ bool PreferenceStore::BeginIfNeeded() {
     return inTransaction_;
 }
 
-bool PreferenceStore::Write(sqlite3_stmt* statement, std::string_view what) {
+bool PreferenceStore::Write(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     // Some errors roll the whole transaction back; keep track of whether one is still open.
     inTransaction_ = sqlite3_get_autocommit(db_.get()) == 0;
     if (rc == SQLITE_DONE) return true;
-    LogError(fmt::format("{} failed: {}", what, Describe(db_.get())));
+    LogError(fmt::format("{} '{}' failed: {}", action, key, Describe(db_.get())));
     return false;
 }
 
@@ -226,7 +230,7 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
     sqlite3_stmt* statement = set_.get();
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_text64(statement, 2, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-    return Write(statement, fmt::format("writing '{}'", key));
+    return Write(statement, "writing", key);
 }
 
 bool PreferenceStore::SetInt(std::string_view key, int value) {
@@ -234,19 +238,19 @@ bool PreferenceStore::SetInt(std::string_view key, int value) {
     sqlite3_stmt* statement = set_.get();
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(statement, 2, value);
-    return Write(statement, fmt::format("writing '{}'", key));
+    return Write(statement, "writing", key);
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
     if (!BeginIfNeeded()) return false;
     sqlite3_stmt* statement = delete_.get();
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    return Write(statement, fmt::format("deleting '{}'", key));
+    return Write(statement, "deleting", key);
 }
 
 bool PreferenceStore::DeleteAll() {
     if (!BeginIfNeeded()) return false;
-    return Write(deleteAll_.get(), "deleting every key");
+    return Write(deleteAll_.get(), "deleting", "every key");
 }
 
 bool PreferenceStore::Flush() {
@@ -260,9 +264,20 @@ bool PreferenceStore::Flush() {
 }
 
 namespace {
+// Closes a store still open when the process ends normally, so its last writes are committed.
+// The log may be destroyed by then, so the store stays quiet; the application closes it
+// earlier (Preferences::Close) to hear about a failure.
+struct SharedStoreHolder {
+    std::unique_ptr<PreferenceStore> store;
+    ~SharedStoreHolder() {
+        logEnabled = false;
+        store.reset();
+    }
+};
+
 std::unique_ptr<PreferenceStore>& SharedStore() {
-    static std::unique_ptr<PreferenceStore> store;
-    return store;
+    static SharedStoreHolder holder;
+    return holder.store;
 }
 }  // namespace
 

@@ -60,7 +60,7 @@ private:
     void MoveAside(std::string_view reason);
     bool Exec(const char* sql);
     bool BeginIfNeeded();
-    bool Write(sqlite3_stmt* statement, std::string_view what);
+    bool Write(sqlite3_stmt* statement, std::string_view action, std::string_view key);
     sqlite3_stmt* Find(std::string_view key) const;
 
     std::filesystem::path file_;
@@ -74,8 +74,8 @@ private:
 };
 
 // The process's preference store, opened on first use as "preferences.db" in the persistent-
-// data folder. Tests and tools point it elsewhere with Open, or drop it with Close (which
-// flushes).
+// data folder. Tests and tools point it elsewhere with Open. Close flushes and closes it; the
+// application calls it before exit (a store left open is still flushed at exit, silently).
 class Preferences {
 public:
     static PreferenceStore& Store();
