@@ -228,6 +228,22 @@ TEST_F(GameplayConfigProviderTest, AnOverrideBeforeTheFirstLoadWinsOverTheStored
     EXPECT_EQ(State()->RemoteGlobalConfig->Questions->RestoreLimit, 30);
 }
 
+TEST_F(GameplayConfigProviderTest, TheStartWaitsForTheServicesRegisteredAfterIt) {
+    GameState saved;
+    saved.RemoteGlobalConfig = *Settings(9, 2, 120);
+    services.StoreState(saved);
+    Services::Register<IGameStateProvider>(std::make_shared<UnreadableStateProvider>());
+    LogCapture log;
+    auto provider = std::make_shared<GameplayConfigProvider>();
+    EXPECT_EQ(provider->Config(), nullptr);
+    // Registered in the same frame, as the application does.
+    services.RegisterStateProvider();
+    services.time.Frames(2);
+    ASSERT_NE(provider->Config(), nullptr);
+    EXPECT_EQ(provider->Config()->Rules().MaxFreeQuestions(), 9);
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "Service not found"));
+}
+
 TEST_F(GameplayConfigProviderTest, StoredSettingsAreAppliedOnceTheStateCanBeRead) {
     // Registered before the state provider, as the application does: the first start cannot
     // read the state yet.

@@ -96,8 +96,11 @@ TEST_F(SharedRecordsTest, BonusScenarioTypes) {
     for (const auto& [bonus, type] : cases) EXPECT_EQ(AdSharedData::GetBonusAdScenarioType(bonus), type);
 
     AdScenario scenario;
-    for (const auto& [text, bonus] : std::vector<std::pair<std::string, BonusType>>{
-             {"letter", BonusType::Letter}, {"definition", BonusType::Definition}, {"Bomb", BonusType::None}, {"", BonusType::None}}) {
+    for (const auto& [text, bonus] :
+         std::vector<std::pair<std::string, BonusType>>{{"letter", BonusType::Letter},
+                                                        {"definition", BonusType::Definition},
+                                                        {"Bomb", BonusType::None},
+                                                        {"", BonusType::None}}) {
         scenario.bonus = text;
         EXPECT_EQ(scenario.GetBonusType(), bonus) << text;
     }
@@ -105,7 +108,8 @@ TEST_F(SharedRecordsTest, BonusScenarioTypes) {
 
 TEST_F(SharedRecordsTest, AvailabilityAsksTheAdsSystemByKind) {
     AdSharedData data;
-    data.AdSettings = ReadAdSettings(R"([{"scenario": "scenarioPopupMap"}, {"scenario": "scenarioPopupBonusLetter"}])");
+    data.AdSettings =
+        ReadAdSettings(R"([{"scenario": "scenarioPopupMap"}, {"scenario": "scenarioPopupBonusLetter"}])");
     ads->allowInterstitial = false;
     EXPECT_FALSE(data.IsAvailable(AdScenarioType::scenarioPopupMap));
     EXPECT_EQ(ads->interstitialQuestions, 1);
@@ -118,7 +122,8 @@ TEST_F(SharedRecordsTest, AvailabilityAsksTheAdsSystemByKind) {
 TEST_F(SharedRecordsTest, LevelSharedDataResets) {
     LevelSharedData data;
     auto fill = [&] {
-        data.CurrentUniverse = std::make_shared<Universe>(0, u'A', u'H', std::vector<std::shared_ptr<World>>{});
+        data.CurrentUniverse =
+            std::make_shared<Universe>(0, u'A', u'H', std::vector<std::shared_ptr<World>>{});
         data.CurrentLevel = std::make_shared<Level>();
         data.JustFinishedLevel = data.CurrentLevel;
         data.Score = 300;
@@ -209,13 +214,16 @@ TEST(BackendRecordsTest, AnswersReadUnderTheBackendsKeys) {
     EXPECT_TRUE(promos.is_promoted);
     EXPECT_EQ(promos.packs[0].promo, "pack_s_promo");
     const auto offer = Engine::Json::Deserialize<Crosspromo>(
-        R"({"is_active": true, "url": "https://example.org", "text": "Joue", "icon": "i.png", "image": "b.png"})", false);
+        R"({"is_active": true, "url": "https://example.org", "text": "Joue", "icon": "i.png", "image": "b.png"})",
+        false);
     EXPECT_EQ(offer.url, "https://example.org");
     EXPECT_EQ(offer.image, "b.png");
 
     LogMessage message{"dev", "vx", "fb", "ap", "42", "0", "line"};
     const auto body = Engine::Json::Serialize(message, true);
-    EXPECT_EQ(body, R"({"device_id":"dev","vexo_id":"vx","fb_id":"fb","apple_id":"ap","log_id":"42","log_part":"0","log":"line"})");
+    EXPECT_EQ(
+        body,
+        R"({"device_id":"dev","vexo_id":"vx","fb_id":"fb","apple_id":"ap","log_id":"42","log_part":"0","log":"line"})");
 }
 
 }  // namespace

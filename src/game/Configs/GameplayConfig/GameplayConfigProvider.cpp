@@ -19,7 +19,21 @@
 namespace Vexo {
 
 GameplayConfigProvider::GameplayConfigProvider() {
-    Async::Forget(InitAsync(), TypeName);
+    Async::Forget(StartAtNextFrameAsync(lifetime_.Token()), TypeName);
+}
+
+GameplayConfigProvider::~GameplayConfigProvider() {
+    lifetime_.Cancel();
+}
+
+Task<void> GameplayConfigProvider::StartAtNextFrameAsync(CancellationToken lifetime) {
+    // The application registers all its services within one frame; the asset catalogue may
+    // answer at once, so starting right away would look for the game state's provider before
+    // it is registered.
+    const auto frame = Async::NextFrame(lifetime);
+    co_await frame;
+    const auto init = InitAsync();
+    co_await init;
 }
 
 Task<void> GameplayConfigProvider::InitAsync() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/async/Cancellation.h"
 #include "game/Configs/GameplayConfig/GameplayConfigOverride.h"
 #include "game/Configs/GameplayConfig/IGameplayConfigProvider.h"
 
@@ -18,8 +19,12 @@ public:
     // The type as log lines name it.
     static constexpr std::string_view TypeName = "Vexo.GameplayConfigProvider";
 
-    // Starts the initialisation without waiting for it.
+    // Starts the initialisation without waiting for it, at the next frame: the stored settings
+    // live in the game state, whose provider is registered after this one.
     GameplayConfigProvider();
+    ~GameplayConfigProvider();
+    GameplayConfigProvider(const GameplayConfigProvider&) = delete;
+    GameplayConfigProvider& operator=(const GameplayConfigProvider&) = delete;
 
     Task<std::shared_ptr<IGameplayConfig>> GetAsync() override;
     Task<void> ApplyRemoteConfigAsync(std::shared_ptr<GlobalSettings> remoteGlobalConfig) override;
@@ -32,6 +37,7 @@ public:
     std::shared_ptr<GameplayConfigOverride> Config() const { return config_; }
 
 private:
+    Task<void> StartAtNextFrameAsync(CancellationToken lifetime);
     Task<void> RunInitAsync();
     Task<void> ApplyRemoteCoreAsync(std::shared_ptr<GlobalSettings> remoteGlobalConfig, bool initFirst);
 
@@ -40,6 +46,7 @@ private:
     // read yet tries again at the next request instead of running without them.
     bool localApplied_ = false;
     std::optional<Task<void>> pendingInit_;
+    CancellationSource lifetime_;
 };
 
 }  // namespace Vexo
