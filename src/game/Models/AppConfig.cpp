@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/Json.h"
 #include "game/Debug.h"
 #include "game/Framework/SequenceExtensions.h"
 
@@ -16,6 +17,29 @@ std::string JoinIds(const std::vector<std::shared_ptr<World>>& worlds) {
         text += worlds[i]->Id;
     }
     return text;
+}
+
+// What the merge diagnostics print of each level.
+struct LevelReward {
+    std::string Id;
+    Currency RewardType = Currency::None;
+    int RewardQuantity = 0;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(Engine::Field("Id", &LevelReward::Id), Engine::Field("RewardType", &LevelReward::RewardType),
+                               Engine::Field("RewardQuantity", &LevelReward::RewardQuantity));
+    }
+};
+
+void LogLevels(std::string_view label, const std::vector<std::shared_ptr<World>>& worlds) {
+    std::string text = "[AppConfig] " + std::string(label) + "\n";
+    for (const auto& world : worlds) {
+        for (const auto& level : world->Levels) {
+            text += Engine::Json::Serialize(LevelReward{level->Id, level->RewardType, level->RewardQuantity}, true, true);
+            text += "\n";
+        }
+    }
+    Debug::Log(text);
 }
 
 }  // namespace
@@ -41,6 +65,11 @@ const std::vector<std::shared_ptr<World>>& AppConfig::GetAllWorlds() {
             Debug::Log("[AppConfig] GetAllWorlds() => index=" + std::to_string(same - merged.begin()) +
                        " replacedId = " + remote->Id + " after=" + JoinIds(merged));
         }
+    }
+    if (IsDebugging) {
+        LogLevels("worlds.levels=", Worlds);
+        LogLevels("remote.levels=", RemoteWorlds);
+        LogLevels("result.levels=", merged);
     }
     cachedWorlds = std::move(merged);
     return *cachedWorlds;

@@ -1,17 +1,12 @@
 #include "game/Models/Level.h"
 
-#include "engine/text/Parse.h"
 #include "game/Framework/Services.h"
 #include "game/Grids/IGridsProvider.h"
+#include "game/Models/LevelNumHelper.h"
 
 namespace Vexo {
 
-int Level::LevelNum() const {
-    const auto underscore = Id.rfind('_');
-    const std::string_view number =
-        underscore == std::string::npos ? std::string_view(Id) : std::string_view(Id).substr(underscore + 1);
-    return Engine::TryParseInt(number).value_or(0);
-}
+int Level::LevelNum() const { return LevelNumHelper::GetLevelNum(Id); }
 
 std::vector<std::shared_ptr<Grid>> Level::GetGrids() const {
     if (GridLinks.empty()) return Grids;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "engine/data/Json.h"
 #include "engine/text/Utf.h"
 #include "game/Debug.h"
 #include "game/Framework/SequenceExtensions.h"
@@ -81,7 +82,8 @@ RuntimeGrid::RuntimeGrid(std::shared_ptr<Grid> source) : source_(std::move(sourc
                                     " cells is too large to play");
     }
     if (IsDebugging) {
-        Debug::Log("[RuntimeGrid] ctor(" + source_->Theme() + ") => gridSize=[" + std::to_string(columns) + ":" +
+        Debug::Log("[RuntimeGrid] ctor(" + Engine::Json::Serialize(*source_, true) + ") => gridSize=[" +
+                   std::to_string(columns) + ":" +
                    std::to_string(lines) + "]");
     }
 

@@ -240,3 +240,25 @@ TEST(LevelTest, TypeNumberAndCurrencyTexts) {
 
 }  // namespace
 }  // namespace Vexo
+
+namespace Vexo {
+namespace {
+
+TEST(AppConfigTest, DiagnosticLinesWhenSwitchedOn) {
+    Engine::LogCapture log;
+    AppConfig::IsDebugging = true;
+    AppConfig config;
+    config.Worlds = {MakeWorld("A1", {"level_1"}), MakeWorld("B1", {"level_2"})};
+    config.RemoteWorlds = {MakeWorld("B1", {"level_20"})};
+    config.GetUniverses();
+    AppConfig::IsDebugging = false;
+    EXPECT_TRUE(log.Contains("[AppConfig] RemoteWorlds?.Count=1"));
+    EXPECT_TRUE(log.Contains("[AppConfig] GetAllWorlds() => before=A1,B1"));
+    EXPECT_TRUE(log.Contains("[AppConfig] GetAllWorlds() => index=1 replacedId = B1 after=A1,B1"));
+    EXPECT_TRUE(log.Contains("[AppConfig] result.levels=\n"));
+    EXPECT_TRUE(log.Contains("\"Id\": \"level_20\""));
+    EXPECT_TRUE(log.Contains("Universe created: [Universe]: [0 A-H] Worlds: A1 B1"));
+}
+
+}  // namespace
+}  // namespace Vexo

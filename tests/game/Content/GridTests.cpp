@@ -256,3 +256,26 @@ TEST(RuntimeGridTest, TextForm) {
 
 }  // namespace
 }  // namespace Vexo
+
+namespace Vexo {
+namespace {
+
+TEST(RuntimeGridTest, DiagnosticLinesWhenSwitchedOn) {
+    Engine::LogCapture log;
+    RuntimeGrid::IsDebugging = true;
+    {
+        RuntimeGrid grid(MakeGrid({W("abc", 2, 3, "H")}, {"z"}));
+        grid.UnlockLetter(u"b");
+        grid.GetNextLetter();
+        grid.UnlockWord(u"ABC");
+    }
+    RuntimeGrid::IsDebugging = false;
+    EXPECT_TRUE(log.Contains("gridSize=[4:3]"));
+    EXPECT_TRUE(log.Contains("\"mot\":\"abc\""));
+    EXPECT_TRUE(log.Contains("[RuntimeGrid] UnlockLetter(B);\nLetters :[Z]"));
+    EXPECT_TRUE(log.Contains("[RuntimeGrid] HasLetterLocked(abc, "));
+    EXPECT_TRUE(log.Contains("[RuntimeGrid] UnlockWord(ABC)\n"));
+}
+
+}  // namespace
+}  // namespace Vexo
