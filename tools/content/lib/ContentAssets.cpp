@@ -5,8 +5,10 @@
 
 #include "engine/data/Json.h"
 #include "game/AppConfig/AppConfigConfig.h"
+#include "game/Configs/GameplayConfig/GameplayConfig.h"
 #include "game/Configs/GridsConfig.h"
 #include "game/Configs/RateAppConfig.h"
+#include "game/Framework/GameState/GameStateConfig.h"
 #include "game/Questions/QuestionConfig.h"
 
 namespace Vexo::Authoring {
@@ -16,10 +18,6 @@ namespace {
 using Engine::JsonStyle;
 using Engine::JsonValue;
 namespace Json = Engine::Json;
-
-std::string Text(const JsonValue& value) {
-    return Json::Dump(value, true, 4) + "\n";
-}
 
 template <class T>
 std::string Text(const T& record) {
@@ -67,19 +65,6 @@ GeneratedAsset ConvertConfig(const ContentLayout& layout, const char* name) {
             throw ContentReadError(source.string() + ": unknown key(s) " + list);
         }
         return Config(name, text);
-    } catch (const ContentReadError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw ContentReadError(source.string() + ": " + e.what());
-    }
-}
-
-// An authored configuration without a record of its own yet goes through as it is, once it
-// has been read as JSON.
-GeneratedAsset CopyConfig(const ContentLayout& layout, const char* name) {
-    const auto source = layout.Configs() / (std::string(name) + ".json");
-    try {
-        return Config(name, Text(Json::Parse(ReadTextFile(source))));
     } catch (const ContentReadError&) {
         throw;
     } catch (const std::exception& e) {
@@ -137,8 +122,8 @@ std::vector<GeneratedAsset> BuildAssets(const ContentLayout& layout, const Conte
     files.push_back(Config("QuestionConfig", Text(questions)));
 
     files.push_back(ConvertConfig<RateAppConfig>(layout, "RateAppConfig"));
-    files.push_back(CopyConfig(layout, "GameplayConfig"));
-    files.push_back(CopyConfig(layout, "GameStateConfig"));
+    files.push_back(ConvertConfig<GameplayConfig>(layout, "GameplayConfig"));
+    files.push_back(ConvertConfig<GameStateConfig>(layout, "GameStateConfig"));
     return files;
 }
 
