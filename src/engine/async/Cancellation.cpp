@@ -84,7 +84,9 @@ void CancellationSource::LinkTo(const CancellationToken& parent) {
     state_->parentLinks.emplace_back(parent.state_, id);
 }
 
-void CancellationSource::Cancel() { state_->Cancel(); }
+void CancellationSource::Cancel() {
+    state_->Cancel();
+}
 
 void CancellationSource::Release() {
     std::vector<std::pair<std::weak_ptr<detail::CancellationState>, std::uint64_t>> links;

@@ -57,7 +57,9 @@ public:
 
     static CancellationToken None() { return {}; }
 
-    bool IsCancellationRequested() const { return state_ && state_->cancelled.load(std::memory_order_acquire); }
+    bool IsCancellationRequested() const {
+        return state_ && state_->cancelled.load(std::memory_order_acquire);
+    }
     bool CanBeCanceled() const { return state_ != nullptr; }
     void ThrowIfCancellationRequested() const {
         if (IsCancellationRequested()) throw OperationCanceled();

@@ -12,8 +12,12 @@ DisposableAction DisposableAction::Scope(const std::function<void()>& onCreate,
     return scope;
 }
 
-Engine::Event<>& DisposableAction::OnDispose() { return *onDispose_; }
+Engine::Event<>& DisposableAction::OnDispose() {
+    return *onDispose_;
+}
 
-void DisposableAction::Dispose() { onDispose_->Raise(); }
+void DisposableAction::Dispose() {
+    onDispose_->Raise();
+}
 
 }  // namespace Vexo
