@@ -111,6 +111,16 @@ TEST_F(RectLayout, RootCanvasCoversTheScreenAtItsScale) {
     EXPECT_EQ(panel.GetRectTransform()->Size(), (Vector2{1080, 1920}));
     ExpectRect(badge.GetRectTransform()->WorldRect(), {220, 455, 100, 50});
 
+    // A canvas hung under a moved, scaled plain object still covers the screen, and stays put.
+    auto& holder = SceneObject::Create("Holder", nullptr, TransformKind::Plain);
+    holder.GetTransform().SetLocalPosition({300, -40, 0});
+    holder.GetTransform().SetLocalScale({2, 2, 1});
+    auto& nested = SceneObject::Create("Overlay", &holder);
+    nested.AddComponent<Canvas>();
+    SceneManager::Main().Layout();
+    EXPECT_EQ(nested.Parent(), &holder);
+    ExpectRect(nested.GetRectTransform()->WorldRect(), {0, 0, 540, 960});
+
     // A landscape screen with the height matched.
     Screen::SetSize(1920, 1080);
     scaler.SetMatchWidthOrHeight(1.0f);

@@ -33,14 +33,17 @@ void Canvas::Layout() {
     if (rect == nullptr) return;
     const float scale = ScaleFactor();
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
-    // Driven: the rect covers the screen and positions under it are screen pixels.
-    rect->SetParent(nullptr, false);
+    // Driven: the rect covers the screen and positions under it are screen pixels, wherever
+    // the canvas object hangs (a plain parent's place, turn and scale are undone).
     rect->SetAnchors(Vector2::Zero(), Vector2::Zero());
     rect->SetPivot(Vector2::Half());
     rect->SetSizeDelta({w / scale, h / scale});
-    rect->SetAnchoredPosition({w * 0.5f, h * 0.5f});
-    rect->SetLocalRotation(Quaternion::Identity());
-    rect->SetLocalScale({scale, scale, 1.0f});
+    const Transform* parent = rect->Parent();
+    const Vector2 parentScale = parent != nullptr ? parent->LossyScale() : Vector2::One();
+    rect->SetLocalScale({parentScale.x != 0.0f ? scale / parentScale.x : scale,
+                         parentScale.y != 0.0f ? scale / parentScale.y : scale, 1.0f});
+    rect->SetRotation(Quaternion::Identity());
+    rect->SetPosition({w * 0.5f, h * 0.5f, rect->Position().z});
 }
 
 float CanvasScaler::ScaleFor(int screenWidth, int screenHeight) const {
