@@ -274,3 +274,24 @@ TEST_F(OffscreenRender, FrameLoopUpdatesLaysOutAndDraws) {
     time.Frame();
     EXPECT_EQ(RgbOf(Pixel(0, 0)), (Rgb{255, 0, 0})) << "detached: no more drawing";
 }
+
+TEST(WindowRender, DrawsIntoAWindowAndReadsItBack) {
+    SceneManager::Main().Reset();
+    auto window = Renderer::CreateWindow("Vexo test", 120, 80);
+    if (!window) GTEST_SKIP() << "no video driver here";
+    EXPECT_EQ(Screen::Width(), 120);
+    auto& canvas = SceneObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto& panel = SceneObject::Create("Panel", &canvas);
+    panel.GetRectTransform()->Stretch();
+    panel.AddComponent<Image>().SetColor(Color::FromBytes(0, 128, 255));
+    SceneManager::Main().Layout();
+    window->Render(SceneManager::Main());
+    const Color c = window->ReadPixel(60, 40);
+    EXPECT_NEAR(c.b, 1.0f, 0.01f);
+    EXPECT_NEAR(c.g, 128 / 255.0f, 0.01f);
+    window->Present();
+    SceneManager::Main().Reset();
+    window.reset();
+    Screen::SetSize(1080, 1920);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/log/Log.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/RichText.h"
 #include "engine/scene/SceneManager.h"
@@ -132,4 +134,19 @@ TEST_F(TextLayout, EditedVerticesAreDrawnUntilTheNextRebuild) {
     list.Clear();
     text->Populate(list, 1.0f);
     EXPECT_TRUE(list.Items()[0].triangles.empty());
+}
+
+TEST_F(TextLayout, MissingFontsAreLoggedOnceAndDrawNothing) {
+    LogCapture log;
+    FontLibrary::Shared().SetFolder("/nonexistent/fonts");
+    text->SetText("Bonjour");
+    DrawList list;
+    text->Populate(list, 1.0f);
+    text->SetText("Encore");
+    text->Populate(list, 1.0f);
+    FontLibrary::Shared().SetFolder("/usr/share/fonts/truetype/dejavu/");
+    EXPECT_TRUE(list.Items().empty());
+    EXPECT_EQ(log.Count("[FontLibrary] cannot open"), 1u);
+    text->ForceMeshUpdate();
+    EXPECT_EQ(text->GetTextInfo().characterCount, 6) << "back once the fonts are there";
 }

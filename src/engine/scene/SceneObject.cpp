@@ -45,15 +45,24 @@ std::shared_ptr<SceneObject> SceneObject::Make(std::string name, std::optional<T
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent, TransformKind kind) {
     auto object = Make(std::move(name), kind);
     SceneObject& ref = *object;
-    if (parent != nullptr) {
-        parent->AdoptChild(std::move(object), std::nullopt);
-    } else {
-        Scene& scene = SceneManager::Main().ActiveScene();
-        object->scene_ = &scene;
-        scene.roots_.push_back(std::move(object));
-    }
+    Place(std::move(object), parent, std::nullopt);
     ref.RefreshActiveState();
     return ref;
+}
+
+void SceneObject::Place(std::shared_ptr<SceneObject> object, SceneObject* parent, std::optional<int> siblingIndex) {
+    if (parent != nullptr) {
+        // Made inside a tree that is already gone: it goes with it.
+        if (parent->IsDestroyed()) object->MarkDestroyed();
+        parent->AdoptChild(std::move(object), siblingIndex);
+        return;
+    }
+    Scene& scene = SceneManager::Main().ActiveScene();
+    object->scene_ = &scene;
+    auto at = scene.roots_.end();
+    if (siblingIndex)
+        at = scene.roots_.begin() + std::clamp<std::ptrdiff_t>(*siblingIndex, 0, std::ssize(scene.roots_));
+    scene.roots_.insert(at, std::move(object));
 }
 
 std::shared_ptr<SceneObject> SceneObject::CreateTemplate(std::string name, TransformKind kind) {
@@ -325,13 +334,7 @@ SceneObject& SceneObject::Instantiate(const SceneObject& original, SceneObject* 
     auto copy = original.CloneTree(nullptr, map);
     copy->RemapTree(map);
     SceneObject& ref = *copy;
-    if (parent != nullptr) {
-        parent->AdoptChild(std::move(copy), std::nullopt);
-    } else {
-        Scene& scene = SceneManager::Main().ActiveScene();
-        copy->scene_ = &scene;
-        scene.roots_.push_back(std::move(copy));
-    }
+    Place(std::move(copy), parent, std::nullopt);
     ref.RefreshActiveState();
     return ref;
 }
@@ -342,16 +345,7 @@ SceneObject& SceneObject::Instantiate(const SceneObject& original, SceneObject* 
     auto copy = original.CloneTree(nullptr, map);
     copy->RemapTree(map);
     SceneObject& ref = *copy;
-    if (parent != nullptr) {
-        parent->AdoptChild(std::move(copy), siblingIndex);
-    } else {
-        Scene& scene = SceneManager::Main().ActiveScene();
-        copy->scene_ = &scene;
-        auto at = scene.roots_.end();
-        if (siblingIndex)
-            at = scene.roots_.begin() + std::clamp<std::ptrdiff_t>(*siblingIndex, 0, std::ssize(scene.roots_));
-        scene.roots_.insert(at, std::move(copy));
-    }
+    Place(std::move(copy), parent, siblingIndex);
     ref.transform_->SetPosition(position);
     ref.transform_->SetRotation(rotation);
     ref.RefreshActiveState();

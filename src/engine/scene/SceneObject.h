@@ -160,6 +160,8 @@ private:
     friend class Component;
 
     static std::shared_ptr<SceneObject> Make(std::string name, std::optional<TransformKind> kind);
+    // Hangs a new object under `parent`, or among the active scene's roots.
+    static void Place(std::shared_ptr<SceneObject> object, SceneObject* parent, std::optional<int> siblingIndex);
 
     Component& Attach(std::shared_ptr<Component> component);
     void RemoveComponent(Component& component);
