@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/data/Json.h"
@@ -337,6 +338,26 @@ TEST(Json, DeepNestingIsRefusedNotRecursedInto) {
     EXPECT_THROW(Json::Deserialize<Small>(deep, true), JsonError);
     const std::string fine = "{\"Unknown\":" + std::string(100, '[') + std::string(100, ']') + ",\"A\":3}";
     EXPECT_EQ(Json::Deserialize<Small>(fine, true).A, 3);
+}
+
+}  // namespace
+}  // namespace Vexo::Engine
+
+namespace Vexo::Engine {
+namespace {
+
+TEST(Json, OrderedDictionariesKeepTheirOrder) {
+    struct Table {
+        nlohmann::ordered_map<std::string, int> Scores;
+        std::unordered_map<std::string, std::string> Names;
+        static constexpr auto Fields() {
+            return std::make_tuple(Field("Scores", &Table::Scores), Field("Names", &Table::Names));
+        }
+    };
+    const auto table =
+        Json::Deserialize<Table>(R"({"Scores":{"z":1,"a":2,"m":3,"a":4},"Names":{"k":"v"}})", false);
+    EXPECT_EQ(Json::Serialize(table, false), R"({"Scores":{"z":1,"a":4,"m":3},"Names":{"k":"v"}})");
+    EXPECT_EQ(Json::Serialize(table, true), "{}");  // no dictionaries in field style
 }
 
 }  // namespace

@@ -698,7 +698,7 @@ void Read(TextReader& r, T& out) {
                 r.Expect(':');
                 typename T::mapped_type value{};
                 ReadMember(r, value, key);
-                out.insert_or_assign(KeyFromText<typename T::key_type>(key), std::move(value));
+                out[KeyFromText<typename T::key_type>(key)] = std::move(value);
             } while (r.MoreItems('}'));
         }
         r.Leave();
