@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SimulatedAudio.h"
 #include "engine/log/Log.h"
@@ -128,6 +129,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
                               ? static_cast<double>(raw->alen) / (frequency * channels * bytesPerSample)
                               : 0.0;
     return std::make_shared<AudioClip>(name, length, std::move(chunk));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromAssetFile(const AssetFile& file) {
+    auto clip = Load(file.path);
+    if (!clip) throw AssetError("[AudioClip] Can't load the sound \"" + std::string(file.key) + "\"");
+    return clip;
 }
 
 }  // namespace Vexo::Engine

@@ -2,6 +2,8 @@
 
 #include "engine/scene/TemplateLoader.h"
 #include "game/Framework/SceneView.h"
+#include "game/Framework/Sound/ClickSoundEmmiter.h"
+#include "game/Framework/Sound/WooshSoundEmmiter.h"
 #include "game/UI/Animation/AnimationComponentTypes.h"
 
 namespace Vexo {
@@ -11,6 +13,8 @@ void RegisterTemplateTypes() {
         // Each group of classes keeps its own list; views add theirs here.
         Engine::ComponentTypes::Register<SceneView>();
         RegisterAnimationComponentTypes();
+        Engine::ComponentTypes::Register<ClickSoundEmmiter>();
+        Engine::ComponentTypes::Register<WooshSoundEmmiter>();
         return true;
     }();
     (void)registered;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Vexo {
+
+enum class SoundChannel { Sound = 0, Music = 1 };
+
+}  // namespace Vexo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <tuple>
+
+#include "engine/scene/TemplateFields.h"
+
+namespace Vexo {
+
+// Plays "woosh" as a panel comes in (and, when asked, as it goes).
+class WooshSoundEmmiter final : public Engine::TemplateComponent<WooshSoundEmmiter> {
+public:
+    static constexpr std::string_view Name = "WooshSoundEmmiter";
+
+    bool emitOnEnable = true;
+    bool emitOnDisable = false;
+
+    static auto TemplateFields() {
+        using T = WooshSoundEmmiter;
+        return std::make_tuple(Engine::OptionalTemplateField("emitOnEnable", &T::emitOnEnable),
+                               Engine::OptionalTemplateField("emitOnDisable", &T::emitOnDisable));
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Vexo
