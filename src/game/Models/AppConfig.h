@@ -27,7 +27,7 @@ public:
     std::vector<std::shared_ptr<World>> RemoteWorlds;
 
     // Worlds itself while there are no downloaded worlds, else the merged list (built once and
-    // held until ClearCache).
+    // held until ClearCache). The reference stays valid until ClearCache or a change of Worlds.
     const std::vector<std::shared_ptr<World>>& GetAllWorlds();
 
     // Every non-empty part of every universe index, in order of first appearance.
