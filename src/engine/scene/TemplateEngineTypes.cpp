@@ -86,12 +86,7 @@ auto LineLayoutProperties() {
 
 template <class C, class Fields>
 void RegisterType(const Fields& fields, bool isTransform = false) {
-    ComponentTypes::Type type;
-    type.name = std::string(C::Name);
-    type.make = [] { return std::shared_ptr<Component>(std::make_shared<C>()); };
-    std::apply([&](const auto&... field) { (type.fields.push_back(field.Binder()), ...); }, fields);
-    type.isTransform = isTransform;
-    ComponentTypes::Register(std::move(type));
+    ComponentTypes::RegisterWith<C>(fields, isTransform);
 }
 
 }  // namespace

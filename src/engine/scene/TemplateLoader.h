@@ -30,13 +30,13 @@ public:
         Register(Type{std::string(T::Name), [] { return std::shared_ptr<Component>(std::make_shared<T>()); },
                       TemplateFieldBinders<T>(), false});
     }
-    // Registers T with properties declared outside the class (the engine's components).
+    // Registers T with properties declared outside the class (the engine's components);
+    // `isTransform` for the transform kinds, which are configured in place.
     template <class T, class Fields>
-    static void RegisterWith(const Fields& fields) {
-        std::vector<TemplateFieldBinder> binders;
-        std::apply([&](const auto&... field) { (binders.push_back(field.Binder()), ...); }, fields);
-        Register(Type{std::string(T::Name), [] { return std::shared_ptr<Component>(std::make_shared<T>()); },
-                      std::move(binders), false});
+    static void RegisterWith(const Fields& fields, bool isTransform = false) {
+        Type type{std::string(T::Name), [] { return std::shared_ptr<Component>(std::make_shared<T>()); }, {}, isTransform};
+        std::apply([&](const auto&... field) { (type.fields.push_back(field.Binder()), ...); }, fields);
+        Register(std::move(type));
     }
     static void Register(Type type);
     // Registers T unless its name is known already (a spawn of T makes sure of it).

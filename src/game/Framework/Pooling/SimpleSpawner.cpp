@@ -1,5 +1,6 @@
 #include "game/Framework/Pooling/SimpleSpawner.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/async/Scheduler.h"
@@ -41,6 +42,11 @@ Engine::SceneObject& SimpleSpawner::Place(const Engine::SceneObject& templateObj
                                           const SpawnRequest& request, const std::string& key) {
     auto& object =
         Engine::SceneObject::Instantiate(templateObject, parent, request.position, request.rotation, request.siblingIndex);
+    // Objects destroyed without a return (their scene went) are dropped now and then.
+    if (activeObjectKeys_.size() >= pruneAt_) {
+        std::erase_if(activeObjectKeys_, [](const auto& entry) { return !entry.second.object; });
+        pruneAt_ = std::max<std::size_t>(64, activeObjectKeys_.size() * 2);
+    }
     activeObjectKeys_[&object] = ActiveObject{Engine::Ref<Engine::SceneObject>(&object), key};
     return object;
 }

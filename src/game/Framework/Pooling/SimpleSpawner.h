@@ -60,6 +60,7 @@ private:
     std::unordered_map<const Engine::SceneObject*, ActiveObject> activeObjectKeys_;
     // Spawns of a key that are still waiting for its template.
     std::unordered_map<std::string, int> loading_;
+    std::size_t pruneAt_ = 64;
 };
 
 }  // namespace Vexo
