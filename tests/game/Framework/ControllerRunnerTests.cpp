@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "engine/async/Progress.h"
 #include "engine/async/Scheduler.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "game/Framework/Controller/Controller.h"
 #include "game/Framework/Disposables/DisposableContainer.h"
 #include "game/Framework/Pooling/SimpleCache.h"
@@ -304,6 +306,80 @@ TEST(ControllerRunnerTest, SupportsTheGamesControllerShapes) {
     EXPECT_FALSE(stopped.Result());
     EXPECT_TRUE(log.Contains("[ControllerRunner] End: 'SelfStopping' canceled=True"));
     EXPECT_TRUE(log.Contains("[ControllerRunner] OptionalStep Result(optional<bool>)='True'"));
+}
+
+// Runs for a few frames, then sets Result to the start's ticket. Keeps the tokens of its runs
+// still going on, to check that no two of them are ever live (uncancelled) together.
+template <int Id>
+class RacingPopup : public Controller<RacingPopup<Id>, int, int> {
+public:
+    inline static std::vector<CancellationToken> going;
+    inline static int overlaps = 0;
+
+    Task<void> RunAsync(CancellationToken token) override {
+        const int ticket = this->Input();
+        for (const auto& other : going) {
+            if (!other.IsCancellationRequested()) ++overlaps;
+        }
+        going.push_back(token);
+        const bool canceled =
+            co_await Async::SuppressCancellationThrow(Async::DelayFrames(1 + ticket % 4, token));
+        std::erase(going, token);
+        if (canceled) throw OperationCanceled();
+        this->SetResult(ticket);
+    }
+};
+
+template <int Id>
+void StartRacing(std::vector<std::pair<int, Task<int>>>& starts, int ticket, CancellationToken token) {
+    starts.emplace_back(ticket, RacingPopup<Id>::StartAsync(ticket, token));
+}
+
+TEST(ControllerRunnerTest, RandomStartsStopsAndCancelsKeepEveryCallerWhole) {
+    VirtualTime time;
+    LogCapture log;
+    Engine::Random random(1234);
+    std::vector<std::pair<int, Task<int>>> starts[2];
+    std::vector<CancellationSource> callers;
+    for (int step = 0; step < 400; ++step) {
+        const int ticket = step + 1;
+        switch (random.Range(0, 6)) {
+            case 0:
+                StartRacing<0>(starts[0], ticket, {});
+                break;
+            case 1:
+                StartRacing<1>(starts[1], ticket, {});
+                break;
+            case 2:
+                callers.emplace_back();
+                StartRacing<0>(starts[0], ticket, callers.back().Token());
+                break;
+            case 3:
+                RacingPopup<0>::Stop();
+                break;
+            case 4:
+                if (!callers.empty()) callers[random.Range(0, static_cast<int>(callers.size()))].Cancel();
+                break;
+            default:
+                time.Frame();
+                break;
+        }
+    }
+    time.Frames(10);
+    int completed = 0;
+    for (int type = 0; type < 2; ++type) {
+        for (const auto& [ticket, task] : starts[type]) {
+            ASSERT_TRUE(task.IsCompletedSuccessfully()) << "ticket " << ticket;
+            // A run either gave its own ticket or the default; never another run's value.
+            EXPECT_TRUE(task.Result() == 0 || task.Result() == ticket) << "ticket " << ticket;
+            if (task.Result() == ticket) ++completed;
+        }
+    }
+    EXPECT_GT(completed, 10);
+    // Newest start wins: an older run's token is cancelled before a newer run begins.
+    EXPECT_EQ(RacingPopup<0>::overlaps + RacingPopup<1>::overlaps, 0);
+    EXPECT_TRUE(RacingPopup<0>::going.empty() && RacingPopup<1>::going.empty());
+    EXPECT_TRUE(log.Records().empty());
 }
 
 TEST(SimpleCacheTest, CreatesOncePerKeyUntilCleared) {
