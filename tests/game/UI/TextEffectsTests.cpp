@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Text.h"
 #include "game/UI/AnimationFixture.h"
@@ -128,6 +130,37 @@ TEST_F(TextEffectsTest, CutoutMaterialIsACopyThatDrawsOutsideTheMaskOnly) {
     base->SetFloat("_ColorBrightness", 3.0f);
     EXPECT_EQ(cutout.MaterialForRendering(), material);
     EXPECT_FLOAT_EQ(material->GetFloat("_ColorBrightness"), 1.5f);
+}
+
+TEST_F(TextEffectsTest, CutoutDrawsOnlyOutsideTheMaskOnTheRenderer) {
+    auto renderer = Engine::Renderer::CreateOffscreen(200, 100);
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetClearColor(Engine::Color::Black());
+    auto& canvas = Make("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    auto place = [](Engine::SceneObject& object, Engine::Rect r) {
+        auto& rect = *object.GetRectTransform();
+        rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        rect.SetPivot({0.0f, 0.0f});
+        rect.SetAnchoredPosition({r.x, r.y});
+        rect.SetSizeDelta({r.width, r.height});
+    };
+    auto& hole = Make("Hole", &canvas);
+    place(hole, {50.0f, 25.0f, 100.0f, 50.0f});
+    hole.AddComponent<Engine::Image>();
+    hole.AddComponent<Engine::Mask>().SetShowMaskGraphic(false);
+    auto& overlay = Make("Overlay", &hole);
+    place(overlay, {-50.0f, -25.0f, 200.0f, 100.0f});
+    overlay.AddComponent<CutoutMaskUI>().SetColor(Engine::Color::FromBytes(0, 0, 200));
+
+    Engine::SceneManager::Main().Layout();
+    renderer->Render(Engine::SceneManager::Main());
+    auto blue = [&](int x, int y) { return static_cast<int>(renderer->ReadPixel(x, y).b * 255.0f + 0.5f); };
+    EXPECT_EQ(blue(100, 50), 0) << "the hole stays clear";
+    EXPECT_EQ(blue(10, 50), 200);
+    EXPECT_EQ(blue(190, 95), 200);
+    renderer.reset();
+    Engine::Screen::SetSize(1080, 1920);
 }
 
 }  // namespace
