@@ -9,6 +9,8 @@
 #include "engine/scene/Text.h"
 #include "game/UI/AnimationFixture.h"
 #include "game/UI/Extensions/CutoutMaskUI.h"
+#include "game/UI/Extensions/HorizontalGroupFitMaxLayout.h"
+#include "engine/scene/LayoutElement.h"
 #include "game/UI/TextBender.h"
 
 namespace Vexo {
@@ -130,6 +132,39 @@ TEST_F(TextEffectsTest, CutoutMaterialIsACopyThatDrawsOutsideTheMaskOnly) {
     base->SetFloat("_ColorBrightness", 3.0f);
     EXPECT_EQ(cutout.MaterialForRendering(), material);
     EXPECT_FLOAT_EQ(material->GetFloat("_ColorBrightness"), 1.5f);
+}
+
+TEST_F(TextEffectsTest, FitMaxLayoutCapsItsPreferredSize) {
+    auto& row = Make("Row");
+    auto& group = row.AddComponent<HorizontalGroupFitMaxLayout>();
+    group.SetSpacing(10.0f);
+    for (int i = 0; i < 3; ++i) {
+        auto& element = Make("Child" + std::to_string(i), &row).AddComponent<Engine::LayoutElement>();
+        element.SetPreferredSize(0, 100.0f);
+        element.SetPreferredSize(1, 50.0f);
+    }
+    const float ownWidth = group.Engine::HorizontalLayoutGroup::PreferredSize(0);
+    ASSERT_FLOAT_EQ(ownWidth, 320.0f);
+    struct Case {
+        float maxWidth;
+        float maxHeight;
+        float width;
+        float height;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, 0.0f, 0.0f},          // a cap of 0 asks for nothing
+        {1000.0f, 1000.0f, 320.0f, 50.0f},  // caps above its own size: its own
+        {200.0f, 30.0f, 200.0f, 30.0f},     // caps below: the caps
+    };
+    for (const auto& c : cases) {
+        group.maxWidth = c.maxWidth;
+        group.maxHeight = c.maxHeight;
+        EXPECT_FLOAT_EQ(group.PreferredSize(0), c.width) << c.maxWidth;
+        EXPECT_FLOAT_EQ(group.PreferredSize(1), c.height) << c.maxHeight;
+    }
+    // A parent's layout sees the cap too (never below the group's minimum, the spacing).
+    group.maxWidth = 200.0f;
+    EXPECT_FLOAT_EQ(Engine::LayoutSizes::Of(row, 0).preferred, 200.0f);
 }
 
 TEST_F(TextEffectsTest, CutoutDrawsOnlyOutsideTheMaskOnTheRenderer) {

@@ -49,6 +49,7 @@
 #include "game/UI/Animation/ShowHide/AnimationShowWithScale.h"
 #include "game/UI/Animation/ShowHide/AnimationShowWithScaleAndRotate.h"
 #include "game/UI/Extensions/CutoutMaskUI.h"
+#include "game/UI/Extensions/HorizontalGroupFitMaxLayout.h"
 #include "game/UI/TextBender.h"
 #include "game/UI/Views/FadeToWhiteView.h"
 
@@ -103,6 +104,7 @@ void RegisterAnimationComponentTypes() {
     Engine::ComponentTypes::Register<AnimationShowWithScale>();
     Engine::ComponentTypes::Register<AnimationShowWithScaleAndRotate>();
     Engine::ComponentTypes::Register<CutoutMaskUI>();
+    Engine::ComponentTypes::Register<HorizontalGroupFitMaxLayout>();
     Engine::ComponentTypes::Register<TextBender>();
     Engine::ComponentTypes::Register<FadeToWhiteView>();
 }
