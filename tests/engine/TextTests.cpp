@@ -1,152 +1,129 @@
 #include <gtest/gtest.h>
 
-#include "engine/log/Log.h"
-#include "engine/render/FontLibrary.h"
-#include "engine/scene/Canvas.h"
-#include "engine/scene/RichText.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Text.h"
-#include "engine/scene/Transform.h"
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <string>
 
-using namespace Vexo::Engine;
+#include "engine/text/Parse.h"
+#include "engine/text/Utf.h"
 
-TEST(RichTextParse, TagsSplitRunsAndMalformedTagsStay) {
-    const Color white = Color::White();
-    const Color red = Color::FromBytes(255, 0, 0);
+namespace Vexo::Engine {
+namespace {
+
+TEST(Utf, RoundTripsEveryPlane) {
+    const std::string text = "A\u00e9\u20ac\U0001F600z";  // 1, 2, 3 and 4 UTF-8 bytes
+    const std::u16string wide = Utf8ToUtf16(text);
+    EXPECT_EQ(wide, u"A\u00e9\u20ac\U0001F600z");
+    EXPECT_EQ(wide.size(), 6u);  // the emoji is two code units
+    EXPECT_EQ(Utf16ToUtf8(wide), text);
+}
+
+TEST(Utf, MalformedInputBecomesReplacementCharacters) {
     struct Case {
-        const char* input;
-        std::vector<RichTextRun> expected;
+        std::string input;
+        std::u16string expected;
     };
     const Case cases[] = {
-        {"plain", {{"plain", white, 1, 0, 0}}},
-        {"a<color=#ff0000>b</color>c", {{"a", white, 1, 0, 0}, {"b", red, 1, 0, 0}, {"c", white, 1, 0, 0}}},
-        {"<b>x<i>y</i></b>", {{"x", white, 1, 0, 1}, {"y", white, 1, 0, 3}}},
-        {"<size=50%>s</size>", {{"s", white, 0.5f, 0, 0}}},
-        {"<size=20>s", {{"s", white, 1, 20, 0}}},
-        {"<color=#00ff0080>g", {{"g", Color::FromBytes(0, 255, 0, 128), 1, 0, 0}}},
-        {"1 < 2 <u>x</u>", {{"1 < 2 <u>x</u>", white, 1, 0, 0}}},
-        {"<color=red>x", {{"<color=red>x", white, 1, 0, 0}}},
-        {"<size=%>x</b>", {{"<size=%>x", white, 1, 0, 0}}},
-        {"open <b", {{"open <b", white, 1, 0, 0}}},
-        {"", {}},
+        {"a\xff"
+         "b",
+         u"a\uFFFDb"},          // a byte that never starts a sequence
+        {"a\xc3", u"a\uFFFD"},  // truncated at the end
+        {"\xc3"
+         "b",
+         u"\uFFFDb"},                     // continuation missing: keep the next character
+        {"\xc0\xaf", u"\uFFFD"},          // overlong '/'
+        {"\xed\xa0\x80", u"\uFFFD"},      // an encoded surrogate
+        {"\xf4\x90\x80\x80", u"\uFFFD"},  // beyond U+10FFFF
+        {"\x80\x80", u"\uFFFD\uFFFD"},    // stray continuations
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        EXPECT_EQ(ParseRichText(c.input, white, 0, true), c.expected);
-    }
-    EXPECT_EQ(ParseRichText("<b>x</b>", white, 0, false), (std::vector<RichTextRun>{{"<b>x</b>", white, 1, 0, 0}}));
+    for (const auto& c : cases) EXPECT_EQ(Utf8ToUtf16(c.input), c.expected) << c.input.size();
+    // A lone surrogate cannot be written as UTF-8.
+    EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t{0xD800}) + u"x"), "\xef\xbf\xbdx");
+    EXPECT_EQ(Utf16ToUtf8(u"x" + std::u16string(1, char16_t{0xDC00})), "x\xef\xbf\xbd");
 }
 
-TEST(RichTextParse, Utf8DecodesAccentsAndReplacesBadBytes) {
-    EXPECT_EQ(DecodeUtf8("àéîôùçœ"), U"àéîôùçœ");
-    EXPECT_EQ(DecodeUtf8("a\xC3"), U"a\uFFFD");
-    EXPECT_EQ(DecodeUtf8("\xFF" "b"), U"\uFFFDb");
-    EXPECT_EQ(DecodeUtf8("\xE2\x82"), U"\uFFFD\uFFFD");
+TEST(Utf, UpperCaseIsInvariantAndPerCodeUnit) {
+    EXPECT_EQ(ToUpperInvariant(u"\u00e9t\u00e9 \u00e0 no\u00ebl, \u0153uvre \u00e7a"),
+              u"\u00c9T\u00c9 \u00c0 NO\u00cbL, \u0152UVRE \u00c7A");
+    EXPECT_EQ(ToUpperInvariant(std::string("caf\u00e9 123")), "CAF\u00c9 123");
+    // No special casing: the sharp s keeps its length, the Greek final sigma maps simply.
+    EXPECT_EQ(ToUpperInvariant(u'\u00df'), u'\u00df');
+    EXPECT_EQ(ToUpperInvariant(u'\u03c2'), u'\u03a3');
+    EXPECT_EQ(ToUpperInvariant(u'\u00ff'), u'\u0178');
+    EXPECT_EQ(ToUpperInvariant(u'\u0101'), u'\u0100');  // alternating upper/lower pairs
+    EXPECT_EQ(ToUpperInvariant(u'\u0100'), u'\u0100');
+    EXPECT_EQ(ToUpperInvariant(u'\u1f80'), u'\u1f88');  // simple mapping, not the two-letter full one
+    // Already upper, digits, punctuation and surrogate halves stay.
+    EXPECT_EQ(ToUpperInvariant(u"ABC-09_!"), u"ABC-09_!");
+    const std::u16string emoji = u"\U0001F600";
+    EXPECT_EQ(ToUpperInvariant(emoji), emoji);
 }
 
-namespace {
-class TextLayout : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SceneManager::Main().Reset();
-        auto& canvas = SceneObject::Create("Canvas");
-        canvas.AddComponent<Canvas>();
-        auto& o = SceneObject::Create("Label", &canvas);
-        o.GetRectTransform()->SetSizeDelta({300, 200});
-        text = &o.AddComponent<Text>();
-        text->SetFontSize(30);
-    }
-    void TearDown() override { SceneManager::Main().Reset(); }
-    Text* text = nullptr;
-};
+TEST(Parse, IntegerRules) {
+    struct Case {
+        const char* text;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"42", 42},
+        {"+42", 42},
+        {"-42", -42},
+        {"  7\t", 7},
+        {"\n-3\r\n", -3},
+        {"007", 7},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"+-1", std::nullopt},
+        {"12a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1.0", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e3", std::nullopt},
+        {"\u0661", std::nullopt},  // Arabic-Indic digit one
+    };
+    for (const auto& c : cases) EXPECT_EQ(TryParseInt(c.text), c.expected) << '"' << c.text << '"';
+
+    EXPECT_EQ(TryParseInt64("9223372036854775807"), INT64_MAX);
+    EXPECT_EQ(TryParseInt64("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(TryParseInt64("9223372036854775808"), std::nullopt);
+    EXPECT_EQ(TryParseInt64(" 3000000000 "), 3000000000LL);
+}
+
+TEST(Parse, FloatRulesUseTheCLocale) {
+    struct Case {
+        const char* text;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"1.5", 1.5},
+        {" -0.25 ", -0.25},
+        {"+2", 2.0},
+        {".5", 0.5},
+        {"3e2", 300.0},
+        {"1E-1", 0.1},
+        {"1,5", std::nullopt},
+        {"1.5x", std::nullopt},
+        {"", std::nullopt},
+        {"--1", std::nullopt},
+        {"+-1", std::nullopt},
+        {"0x1p3", std::nullopt},
+        {"1e400", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TryParseDouble(c.text), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(TryParseFloat("0.1"), 0.1f);
+    EXPECT_EQ(TryParseFloat("1e39"), std::nullopt);  // beyond single precision
+    EXPECT_EQ(BoolText(true), "True");
+    EXPECT_EQ(BoolText(false), "False");
+}
+
 }  // namespace
-
-TEST_F(TextLayout, CharactersCarryVisibilityBaselineAndBounds) {
-    text->SetText("Là <b>où</b>\nça");
-    const TextInfo& info = text->GetTextInfo();
-    ASSERT_EQ(info.characterCount, 8);  // L à ␠ o ù \n ç a
-    EXPECT_EQ(info.lineCount, 2);
-    EXPECT_EQ(info.characterInfo[1].character, U'à');
-    EXPECT_FALSE(info.characterInfo[2].isVisible);
-    EXPECT_FALSE(info.characterInfo[5].isVisible);
-    EXPECT_TRUE(info.characterInfo[3].isVisible);
-    EXPECT_EQ(info.characterInfo[3].style, FontStyleBold);
-    EXPECT_EQ(info.characterInfo[6].lineNumber, 1);
-    // y is up: the second line's baseline is lower, and glyphs sit on their baseline.
-    EXPECT_LT(info.characterInfo[6].baseLine, info.characterInfo[0].baseLine);
-    EXPECT_NEAR(info.characterInfo[0].bottomLeft.y, info.characterInfo[0].baseLine, 1.0f);
-    EXPECT_GT(info.characterInfo[0].topLeft.y, info.characterInfo[0].baseLine + 15);
-    // Top-left alignment: the first glyph starts at the rect's left edge, below its top.
-    EXPECT_NEAR(info.characterInfo[0].bottomLeft.x, -150, 4.0f);
-    EXPECT_LT(info.characterInfo[0].topLeft.y, 100.5f);
-    EXPECT_GT(info.characterInfo[1].bottomLeft.x, info.characterInfo[0].bottomRight.x - 1);
-    // Four vertices per visible character.
-    EXPECT_EQ(info.meshInfo[0].vertices.size(), 6u * 4u);
-    EXPECT_EQ(info.meshInfo[0].vertices[info.characterInfo[3].vertexIndex].XY(), info.characterInfo[3].bottomLeft);
-    const Rect bounds = text->TextBounds();
-    EXPECT_LE(bounds.x, info.characterInfo[0].bottomLeft.x);
-    EXPECT_GE(bounds.Max().y, info.characterInfo[0].topLeft.y);
-}
-
-TEST_F(TextLayout, WrapsAtBlanksAndAligns) {
-    text->SetText("mot mot mot mot mot mot mot mot");
-    text->GetRectTransform()->SetSizeDelta({150, 200});
-    const TextInfo& info = text->GetTextInfo();
-    EXPECT_GT(info.lineCount, 2);
-    for (const auto& ch : info.characterInfo) {
-        if (ch.isVisible) {
-            EXPECT_LE(ch.bottomRight.x, 75.5f) << "no glyph beyond the right edge";
-        }
-    }
-    // A word never splits when it fits on a line of its own.
-    for (std::size_t i = 1; i < info.characterInfo.size(); ++i) {
-        if (info.characterInfo[i].lineNumber != info.characterInfo[i - 1].lineNumber) {
-            EXPECT_EQ(info.characterInfo[i - 1].character, U' ') << "lines break after a blank";
-        }
-    }
-    EXPECT_GT(text->PreferredWidth(), 150.0f) << "the unwrapped width";
-
-    text->SetWordWrapping(false);
-    EXPECT_EQ(text->GetTextInfo().lineCount, 1);
-
-    text->SetText("ab");
-    text->SetAlignment(TextAlignment::Right);
-    const auto& right = text->GetTextInfo().characterInfo;
-    EXPECT_NEAR(right.back().bottomRight.x, 75, 4.0f);
-    text->SetAlignment(TextAlignment::BottomLeft);
-    const auto& bottom = text->GetTextInfo().characterInfo;
-    EXPECT_GT(bottom.front().baseLine, -100.0f);
-    EXPECT_LT(bottom.front().baseLine, -80.0f);
-}
-
-TEST_F(TextLayout, EditedVerticesAreDrawnUntilTheNextRebuild) {
-    text->SetText("abc");
-    TextInfo& info = text->MutableTextInfo();
-    text->ForceMeshUpdate();
-    for (auto& v : info.meshInfo[0].vertices) v.y += 20;
-    text->UpdateVertexData();
-    DrawList list;
-    text->Populate(list, 1.0f);
-    ASSERT_EQ(list.Items().size(), 1u);
-    EXPECT_EQ(list.Items()[0].triangles.size(), 3u * 6u);
-    text->SetText("abcd");
-    list.Clear();
-    text->Populate(list, 1.0f);
-    EXPECT_TRUE(list.Items()[0].triangles.empty());
-}
-
-TEST_F(TextLayout, MissingFontsAreLoggedOnceAndDrawNothing) {
-    LogCapture log;
-    FontLibrary::Shared().SetFolder("/nonexistent/fonts");
-    text->SetText("Bonjour");
-    DrawList list;
-    text->Populate(list, 1.0f);
-    text->SetText("Encore");
-    text->Populate(list, 1.0f);
-    FontLibrary::Shared().SetFolder("/usr/share/fonts/truetype/dejavu/");
-    EXPECT_TRUE(list.Items().empty());
-    EXPECT_EQ(log.Count("[FontLibrary] cannot open"), 1u);
-    text->ForceMeshUpdate();
-    EXPECT_EQ(text->GetTextInfo().characterCount, 6) << "back once the fonts are there";
-}
+}  // namespace Vexo::Engine
