@@ -1,8 +1,7 @@
 // One frame of a busy screen: component update, layout and drawing into the off-screen surface
 // at 1080 x 1920. Run by hand: build/bench_scene_frame
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/random/Random.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Collider2D.h"
 #include "engine/scene/Graphic.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/ScrollRect.h"
 #include "engine/scene/Selectable.h"
 #include "engine/scene/Transform.h"
-#include "engine/random/Random.h"
 #include "support/VirtualTime.h"
 
 using namespace Vexo::Engine;
@@ -200,7 +200,7 @@ TEST_F(Interaction, ParticlesBurstFallAndDie) {
     particles.Populate(list);
     ASSERT_EQ(list.Items().size(), 20u);
     const Vector2 p = list.Items()[0].toWorld.Apply({0, 0}) - o.GetTransform().Parent()->LocalToWorld().Apply(
-                                                                 o.GetRectTransform()->LocalPosition().XY());
+                                                                  o.GetRectTransform()->LocalPosition().XY());
     EXPECT_NEAR(p.x, 0, 1e-3f);
     EXPECT_GT(p.y, 0) << "flying up against gravity";
     EXPECT_NEAR(list.Items()[0].color.a, 0.75f, 1e-3f) << "fading over its life";

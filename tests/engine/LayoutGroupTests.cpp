@@ -74,12 +74,30 @@ TEST_F(Layouts, HorizontalGroupSharesRoomByPreferenceAndFlexibility) {
     };
     // Room along: 300 - 20 padding - 20 spacing = 260, preferred 150, spare 110.
     const Case cases[] = {
-        {"flexible children take the spare room", false, true, false, TextAlignment::TopLeft,
-         {10, 5, 50, 40}, {70, 5, 97.5f, 40}, {177.5f, 5, 112.5f, 40}},
-        {"force expand adds a share for everyone", true, true, true, TextAlignment::TopLeft,
-         {10, 5, 72, 90}, {92, 5, 92, 90}, {194, 5, 96, 90}},
-        {"across: centred heights", false, true, false, TextAlignment::Center,
-         {10, 30, 50, 40}, {70, 30, 97.5f, 40}, {177.5f, 30, 112.5f, 40}},
+        {"flexible children take the spare room",
+         false,
+         true,
+         false,
+         TextAlignment::TopLeft,
+         {10, 5, 50, 40},
+         {70, 5, 97.5f, 40},
+         {177.5f, 5, 112.5f, 40}},
+        {"force expand adds a share for everyone",
+         true,
+         true,
+         true,
+         TextAlignment::TopLeft,
+         {10, 5, 72, 90},
+         {92, 5, 92, 90},
+         {194, 5, 96, 90}},
+        {"across: centred heights",
+         false,
+         true,
+         false,
+         TextAlignment::Center,
+         {10, 30, 50, 40},
+         {70, 30, 97.5f, 40},
+         {177.5f, 30, 112.5f, 40}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -43,7 +43,13 @@ TEST_F(RectLayout, WorldRectFromAnchorsPivotAndOffsets) {
     };
     const Case cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 20}, {75, 40, 50, 20}},
-        {"offset from centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -10}, {50, 20}, {85, 30, 50, 20}},
+        {"offset from centre",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, -10},
+         {50, 20},
+         {85, 30, 50, 20}},
         {"top-right corner, pivot there", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {30, 30}, {165, 65, 30, 30}},
         {"lower-left pivot", {0, 0}, {0, 0}, {0, 0}, {3, 4}, {10, 10}, {3, 4, 10, 10}},
         {"stretched, shrunk by 20", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {10, 10, 180, 80}},

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -63,7 +62,9 @@ protected:
 };
 
 using Rgb = std::array<int, 3>;
-Rgb RgbOf(const std::array<int, 4>& p) { return {p[0], p[1], p[2]}; }
+Rgb RgbOf(const std::array<int, 4>& p) {
+    return {p[0], p[1], p[2]};
+}
 
 }  // namespace
 
@@ -256,7 +257,8 @@ TEST_F(OffscreenRender, TurnedAndRunawayElementsDrawWithoutHarm) {
     Frame();
     EXPECT_EQ(wildSprite.GetSprite()->TextureRect(), (Rect{0, 0, 4, 4}));
     const auto p = Pixel(100, 50);
-    EXPECT_GT(p[1], 200) << p[0] << "," << p[1] << "," << p[2] << ": the screen is covered by the huge green sprite";
+    EXPECT_GT(p[1], 200) << p[0] << "," << p[1] << "," << p[2]
+                         << ": the screen is covered by the huge green sprite";
 }
 
 TEST_F(OffscreenRender, FrameLoopUpdatesLaysOutAndDraws) {

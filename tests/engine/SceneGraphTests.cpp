@@ -69,8 +69,8 @@ TEST_F(SceneGraph, LifecycleFollowsActiveInHierarchy) {
     probe.SetEnabled(false);
     probe.SetEnabled(true);
     SceneObject::Destroy(root);
-    EXPECT_EQ(journal, (std::vector<std::string>{"c:Awake", "c:OnEnable", "c:Start", "c:OnDisable", "c:OnEnable",
-                                                 "c:OnDisable", "c:OnDestroy"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:Awake", "c:OnEnable", "c:Start", "c:OnDisable",
+                                                 "c:OnEnable", "c:OnDisable", "c:OnDestroy"}));
     EXPECT_EQ(probe.updates, 1);
 }
 

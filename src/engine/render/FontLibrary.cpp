@@ -12,10 +12,14 @@ namespace Vexo::Engine {
 namespace {
 const char* FileFor(std::uint8_t style) {
     switch (style & 3) {
-        case 1: return "DejaVuSans-Bold.ttf";
-        case 2: return "DejaVuSans-Oblique.ttf";
-        case 3: return "DejaVuSans-BoldOblique.ttf";
-        default: return "DejaVuSans.ttf";
+        case 1:
+            return "DejaVuSans-Bold.ttf";
+        case 2:
+            return "DejaVuSans-Oblique.ttf";
+        case 3:
+            return "DejaVuSans-BoldOblique.ttf";
+        default:
+            return "DejaVuSans.ttf";
     }
 }
 }  // namespace
@@ -27,7 +31,9 @@ FontLibrary& FontLibrary::Shared() {
 
 FontLibrary::FontLibrary() : folder_("/usr/share/fonts/truetype/dejavu/") {}
 
-FontLibrary::~FontLibrary() { Clear(); }
+FontLibrary::~FontLibrary() {
+    Clear();
+}
 
 void FontLibrary::SetFolder(std::string folder) {
     Clear();

@@ -24,7 +24,9 @@ namespace {
 
 constexpr std::uint64_t TextureIdleFrames = 120;
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -32,7 +34,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-bool IsEmpty(const Rect& r) { return r.width <= 0.0f || r.height <= 0.0f; }
+bool IsEmpty(const Rect& r) {
+    return r.width <= 0.0f || r.height <= 0.0f;
+}
 
 }  // namespace
 
@@ -42,12 +46,14 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     auto r = std::make_unique<Renderer>(Key{});
     r->target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (r->target_ == nullptr) {
-        Log::Write(LogLevel::Error, std::string("[Renderer] cannot make the off-screen surface: ") + SDL_GetError());
+        Log::Write(LogLevel::Error,
+                   std::string("[Renderer] cannot make the off-screen surface: ") + SDL_GetError());
         return nullptr;
     }
     r->renderer_ = SDL_CreateSoftwareRenderer(r->target_);
     if (r->renderer_ == nullptr) {
-        Log::Write(LogLevel::Error, std::string("[Renderer] cannot make the software renderer: ") + SDL_GetError());
+        Log::Write(LogLevel::Error,
+                   std::string("[Renderer] cannot make the software renderer: ") + SDL_GetError());
         return nullptr;
     }
     r->width_ = width;
@@ -62,8 +68,8 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
         return nullptr;
     }
     auto r = std::make_unique<Renderer>(Key{});
-    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE);
+    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_RESIZABLE);
     if (r->window_ == nullptr) {
         Log::Write(LogLevel::Error, std::string("[Renderer] cannot open the window: ") + SDL_GetError());
         return nullptr;
@@ -166,8 +172,8 @@ namespace {
 // What one frame draws, found in one walk over the active objects.
 struct FrameContents {
     Camera* camera = nullptr;
-    std::vector<Canvas*> canvases;        // root canvases, in hierarchy order
-    std::vector<Renderable2D*> world;     // outside every canvas, in hierarchy order
+    std::vector<Canvas*> canvases;     // root canvases, in hierarchy order
+    std::vector<Renderable2D*> world;  // outside every canvas, in hierarchy order
 };
 
 void Collect(SceneObject& object, bool underCanvas, FrameContents& out) {
@@ -219,8 +225,9 @@ void Renderer::Present() {
 }
 
 void Renderer::DrawWorld(const Camera& camera, std::vector<Renderable2D*>& items) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Renderable2D* a, const Renderable2D* b) { return a->SortingOrder() < b->SortingOrder(); });
+    std::stable_sort(items.begin(), items.end(), [](const Renderable2D* a, const Renderable2D* b) {
+        return a->SortingOrder() < b->SortingOrder();
+    });
     const Affine2D toScreen = camera.WorldToScreenMatrix();
     ApplyClip({});
     for (Renderable2D* r : items) {
@@ -303,7 +310,8 @@ void Renderer::ApplyClip(const Clip& clip) {
     }
     const int x0 = static_cast<int>(std::floor(clip.rect.x));
     const int x1 = static_cast<int>(std::ceil(clip.rect.x + clip.rect.width));
-    const int top = static_cast<int>(std::floor(static_cast<float>(height_) - (clip.rect.y + clip.rect.height)));
+    const int top =
+        static_cast<int>(std::floor(static_cast<float>(height_) - (clip.rect.y + clip.rect.height)));
     const int bottom = static_cast<int>(std::ceil(static_cast<float>(height_) - clip.rect.y));
     const SDL_Rect r{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
     SDL_RenderSetClipRect(renderer_, &r);
@@ -327,12 +335,13 @@ void Renderer::DrawItems(const DrawList& list, const std::vector<Clip>& clips, f
     }
     // Outside the innermost mask, inside the ones around it: four bands around the hole.
     const Rect screen{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-    const Rect base = clips.size() >= 2 && clips[clips.size() - 2].active ? clips[clips.size() - 2].rect : screen;
+    const Rect base =
+        clips.size() >= 2 && clips[clips.size() - 2].active ? clips[clips.size() - 2].rect : screen;
     const Rect hole = innermost.own;
     const Rect bands[4] = {
-        {base.x, base.y, hole.x - base.x, base.height},                                        // left
-        {hole.x + hole.width, base.y, base.x + base.width - (hole.x + hole.width), base.height},  // right
-        {hole.x, base.y, hole.width, hole.y - base.y},                                        // below
+        {base.x, base.y, hole.x - base.x, base.height},                                             // left
+        {hole.x + hole.width, base.y, base.x + base.width - (hole.x + hole.width), base.height},    // right
+        {hole.x, base.y, hole.width, hole.y - base.y},                                              // below
         {hole.x, hole.y + hole.height, hole.width, base.y + base.height - (hole.y + hole.height)},  // above
     };
     for (const Rect& band : bands) {
@@ -348,9 +357,22 @@ void Renderer::DrawItems(const DrawList& list, const std::vector<Clip>& clips, f
 
 std::size_t Renderer::BakeHash::operator()(const BakeKey& k) const {
     std::size_t h = std::hash<std::uint64_t>{}(k.texture * 1000003u + k.version);
-    const int values[] = {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, static_cast<int>(k.rgb), k.flags,
-                          k.slice[0], k.slice[1], k.slice[2], k.slice[3],
-                          k.srcSlice[0], k.srcSlice[1], k.srcSlice[2], k.srcSlice[3]};
+    const int values[] = {k.sx,
+                          k.sy,
+                          k.sw,
+                          k.sh,
+                          k.dw,
+                          k.dh,
+                          static_cast<int>(k.rgb),
+                          k.flags,
+                          k.slice[0],
+                          k.slice[1],
+                          k.slice[2],
+                          k.slice[3],
+                          k.srcSlice[0],
+                          k.srcSlice[1],
+                          k.srcSlice[2],
+                          k.srcSlice[3]};
     for (int v : values) h = h * 31u + static_cast<std::size_t>(v);
     return h;
 }
@@ -375,21 +397,25 @@ Renderer::Baked* Renderer::BakedFor(const BakeKey& key, const Texture2D& texture
     };
     if ((key.flags & 4) != 0) {
         const int l = key.slice[0], b = key.slice[1], r = key.slice[2], t = key.slice[3];
-        const float shrinkX = std::min(1.0f, static_cast<float>(key.dw) / static_cast<float>(std::max(1, l + r)));
-        const float shrinkY = std::min(1.0f, static_cast<float>(key.dh) / static_cast<float>(std::max(1, b + t)));
+        const float shrinkX =
+            std::min(1.0f, static_cast<float>(key.dw) / static_cast<float>(std::max(1, l + r)));
+        const float shrinkY =
+            std::min(1.0f, static_cast<float>(key.dh) / static_cast<float>(std::max(1, b + t)));
         const int dl = static_cast<int>(std::lround(static_cast<float>(l) * shrinkX));
         const int dr = static_cast<int>(std::lround(static_cast<float>(r) * shrinkX));
         const int dt = static_cast<int>(std::lround(static_cast<float>(t) * shrinkY));
         const int db = static_cast<int>(std::lround(static_cast<float>(b) * shrinkY));
         // Texture rows run downwards: the top margin comes first.
-        const int sxs[4] = {key.sx, key.sx + key.srcSlice[0], key.sx + key.sw - key.srcSlice[2], key.sx + key.sw};
-        const int sys[4] = {key.sy, key.sy + key.srcSlice[3], key.sy + key.sh - key.srcSlice[1], key.sy + key.sh};
+        const int sxs[4] = {key.sx, key.sx + key.srcSlice[0], key.sx + key.sw - key.srcSlice[2],
+                            key.sx + key.sw};
+        const int sys[4] = {key.sy, key.sy + key.srcSlice[3], key.sy + key.sh - key.srcSlice[1],
+                            key.sy + key.sh};
         const int dxs[4] = {0, dl, key.dw - dr, key.dw};
         const int dys[4] = {0, dt, key.dh - db, key.dh};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
-                stretch(sxs[i], sys[j], sxs[i + 1] - sxs[i], sys[j + 1] - sys[j], dxs[i], dys[j], dxs[i + 1] - dxs[i],
-                        dys[j + 1] - dys[j]);
+                stretch(sxs[i], sys[j], sxs[i + 1] - sxs[i], sys[j + 1] - sys[j], dxs[i], dys[j],
+                        dxs[i + 1] - dxs[i], dys[j + 1] - dys[j]);
     } else {
         stretch(key.sx, key.sy, key.sw, key.sh, 0, 0, key.dw, key.dh);
     }
@@ -398,7 +424,9 @@ Renderer::Baked* Renderer::BakedFor(const BakeKey& key, const Texture2D& texture
     const bool tint = (key.rgb & 0xFFFFFF) != 0xFFFFFF, fx = (key.flags & 1) != 0, fy = (key.flags & 2) != 0;
     if (tint || fx || fy) {
         SDL_LockSurface(out);
-        auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch); };
+        auto row = [&](int y) {
+            return reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        };
         if (tint)
             for (int y = 0; y < out->h; ++y) {
                 Uint32* p = row(y);
@@ -411,7 +439,8 @@ Renderer::Baked* Renderer::BakedFor(const BakeKey& key, const Texture2D& texture
         if (fx)
             for (int y = 0; y < out->h; ++y) std::reverse(row(y), row(y) + out->w);
         if (fy)
-            for (int y = 0; y < out->h / 2; ++y) std::swap_ranges(row(y), row(y) + out->w, row(out->h - 1 - y));
+            for (int y = 0; y < out->h / 2; ++y)
+                std::swap_ranges(row(y), row(y) + out->w, row(out->h - 1 - y));
         SDL_UnlockSurface(out);
     }
     Baked baked;
@@ -452,10 +481,12 @@ void Renderer::DrawItem(const struct DrawItem& item) {
             const float tw = item.texture != nullptr ? static_cast<float>(item.texture->Width()) : 1.0f;
             const float th = item.texture != nullptr ? static_cast<float>(item.texture->Height()) : 1.0f;
             for (const auto& v : item.triangles)
-                vertices.push_back({{v.position.x, H - v.position.y},
-                                    {ToByte(v.color.r * k), ToByte(v.color.g * k), ToByte(v.color.b * k), ToByte(v.color.a)},
-                                    {v.uv.x / tw, v.uv.y / th}});
-            SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+                vertices.push_back(
+                    {{v.position.x, H - v.position.y},
+                     {ToByte(v.color.r * k), ToByte(v.color.g * k), ToByte(v.color.b * k), ToByte(v.color.a)},
+                     {v.uv.x / tw, v.uv.y / th}});
+            SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                               nullptr, 0);
             continue;
         }
 
@@ -476,8 +507,8 @@ void Renderer::DrawItem(const struct DrawItem& item) {
                 SDL_RenderFillRectF(renderer_, &dst);
             } else {
                 SDL_SetRenderDrawBlendMode(renderer_, blend);
-                const Vector2 corners[4] = {m.Apply(l.Min()), m.Apply({l.x, l.y + l.height}), m.Apply(l.Max()),
-                                            m.Apply({l.x + l.width, l.y})};
+                const Vector2 corners[4] = {m.Apply(l.Min()), m.Apply({l.x, l.y + l.height}),
+                                            m.Apply(l.Max()), m.Apply({l.x + l.width, l.y})};
                 bool sane = true;
                 for (const auto& p : corners) sane = sane && std::fabs(p.x) < 1e6f && std::fabs(p.y) < 1e6f;
                 if (!sane) continue;
@@ -504,7 +535,8 @@ void Renderer::DrawItem(const struct DrawItem& item) {
         if (aligned) {
             const Vector2 p0 = m.Apply(l.Min()), p1 = m.Apply(l.Max());
             const float x0 = std::round(std::min(p0.x, p1.x)), x1 = std::round(std::max(p0.x, p1.x));
-            const float top = std::round(H - std::max(p0.y, p1.y)), bottom = std::round(H - std::min(p0.y, p1.y));
+            const float top = std::round(H - std::max(p0.y, p1.y)),
+                        bottom = std::round(H - std::min(p0.y, p1.y));
             dst = {x0, top, x1 - x0, bottom - top};
         } else {
             const Vector2 centre = m.Apply(l.Center());
@@ -514,15 +546,17 @@ void Renderer::DrawItem(const struct DrawItem& item) {
         if (!(dst.w >= 1.0f && dst.h >= 1.0f)) continue;  // also NaN
         // Far larger than any screen (a runaway scale): not worth keeping as pixels, and too big
         // for the integer sizes below. Drawn clipped to the screen instead.
-        const bool huge = !(dst.w < 16384.0f && dst.h < 16384.0f) ||
-                          !(std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f);
-        const SDL_Rect src{static_cast<int>(std::lround(item.source.x)), static_cast<int>(std::lround(item.source.y)),
+        const bool huge =
+            !(dst.w < 16384.0f && dst.h < 16384.0f) || !(std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f);
+        const SDL_Rect src{static_cast<int>(std::lround(item.source.x)),
+                           static_cast<int>(std::lround(item.source.y)),
                            static_cast<int>(std::lround(item.source.width)),
                            static_cast<int>(std::lround(item.source.height))};
         if (src.w <= 0 || src.h <= 0) continue;
         const int dw = huge ? 0 : static_cast<int>(dst.w), dh = huge ? 0 : static_cast<int>(dst.h);
         const std::uint32_t rgb = (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | bl;
-        const bool direct = huge || (!item.sliced && dw == src.w && dh == src.h && rgb == 0xFFFFFF && !fx && !fy);
+        const bool direct =
+            huge || (!item.sliced && dw == src.w && dh == src.h && rgb == 0xFFFFFF && !fx && !fy);
 
         SDL_Texture* texture = nullptr;
         SDL_Rect from = src;
@@ -564,15 +598,18 @@ void Renderer::DrawItem(const struct DrawItem& item) {
             const float vy1 = std::min(dst.y + dst.h, H);
             if (vx1 <= vx0 || vy1 <= vy0) continue;
             const float kx = static_cast<float>(src.w) / dst.w, ky = static_cast<float>(src.h) / dst.h;
-            const float fx0 = fx ? dst.x + dst.w - vx1 : vx0 - dst.x, fy0 = fy ? dst.y + dst.h - vy1 : vy0 - dst.y;
+            const float fx0 = fx ? dst.x + dst.w - vx1 : vx0 - dst.x,
+                        fy0 = fy ? dst.y + dst.h - vy1 : vy0 - dst.y;
             SDL_Rect part{src.x + static_cast<int>(fx0 * kx), src.y + static_cast<int>(fy0 * ky),
-                          std::max(1, static_cast<int>((vx1 - vx0) * kx)), std::max(1, static_cast<int>((vy1 - vy0) * ky))};
+                          std::max(1, static_cast<int>((vx1 - vx0) * kx)),
+                          std::max(1, static_cast<int>((vy1 - vy0) * ky))};
             const SDL_FRect visible{vx0, vy0, vx1 - vx0, vy1 - vy0};
             SDL_SetTextureColorMod(texture, r, g, bl);
             SDL_SetTextureAlphaMod(texture, a);
             SDL_SetTextureBlendMode(texture, blend);
             const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(renderer_, texture, &part, &visible, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(renderer_, texture, &part, &visible, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
             continue;
         }
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -592,7 +629,8 @@ Color Renderer::ReadPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
     Uint32 pixel = 0;
     if (target_ != nullptr) {
-        pixel = static_cast<const Uint32*>(target_->pixels)[static_cast<std::size_t>(y) * (target_->pitch / 4) + x];
+        pixel = static_cast<const Uint32*>(
+            target_->pixels)[static_cast<std::size_t>(y) * (target_->pitch / 4) + x];
     } else {
         const SDL_Rect r{x, y, 1, 1};
         SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
@@ -605,8 +643,8 @@ bool Renderer::SavePng(const std::string& path) const {
     SDL_Surface* copy = nullptr;
     if (surface == nullptr) {
         copy = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (copy == nullptr ||
-            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) != 0) {
+        if (copy == nullptr || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                    copy->pixels, copy->pitch) != 0) {
             Log::Write(LogLevel::Error, std::string("[Renderer] cannot read the frame: ") + SDL_GetError());
             SDL_FreeSurface(copy);
             return false;

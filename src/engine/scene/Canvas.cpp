@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/scene/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
 
 namespace Vexo::Engine {

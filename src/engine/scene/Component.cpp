@@ -5,9 +5,13 @@
 
 namespace Vexo::Engine {
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
 
-RectTransform* Component::GetRectTransform() const { return owner_->GetRectTransform(); }
+RectTransform* Component::GetRectTransform() const {
+    return owner_->GetRectTransform();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !IsDestroyed() && owner_ != nullptr && owner_->ActiveInHierarchy();

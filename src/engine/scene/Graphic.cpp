@@ -13,7 +13,9 @@ bool Graphic::ContainsScreenPoint(Vector2 point) const {
     return rect != nullptr && rect->ContainsWorldPoint(point);
 }
 
-Canvas* Graphic::GetCanvas() const { return Owner().GetComponentInParent<Canvas>(true); }
+Canvas* Graphic::GetCanvas() const {
+    return Owner().GetComponentInParent<Canvas>(true);
+}
 
 Color Graphic::DrawColor(float groupAlpha) const {
     Color c = color_ * tint_;

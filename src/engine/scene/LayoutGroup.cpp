@@ -97,8 +97,10 @@ void HorizontalOrVerticalLayoutGroup::ArrangeAxis(const std::vector<RectTransfor
     if (!along) {
         for (RectTransform* child : children) {
             const LayoutSizes s = ChildSizes(*child, axis);
-            const float size = control ? std::clamp(available, s.min, s.flexible > 0.0f ? std::max(available, s.min) : s.preferred)
-                                       : (axis == 0 ? child->Size().x : child->Size().y);
+            const float size = control
+                                   ? std::clamp(available, s.min,
+                                                s.flexible > 0.0f ? std::max(available, s.min) : s.preferred)
+                                   : (axis == 0 ? child->Size().x : child->Size().y);
             SetChildAlongAxis(*child, axis, start + (available - size) * align, size);
         }
         return;
@@ -119,7 +121,9 @@ void HorizontalOrVerticalLayoutGroup::ArrangeAxis(const std::vector<RectTransfor
     // the flexible children, or is left around them by the alignment.
     float shrink = 1.0f, spare = 0.0f;
     if (available < totalPref)
-        shrink = totalPref > totalMin ? std::clamp((available - totalMin) / (totalPref - totalMin), 0.0f, 1.0f) : 0.0f;
+        shrink = totalPref > totalMin
+                     ? std::clamp((available - totalMin) / (totalPref - totalMin), 0.0f, 1.0f)
+                     : 0.0f;
     else
         spare = available - totalPref;
     float position = start;
@@ -148,11 +152,13 @@ std::pair<int, int> GridLayoutGroup::Cells(std::size_t count, Vector2 size) cons
         columns = (n + rows - 1) / rows;
     } else if (startAxis_ == Axis::Horizontal) {
         const float width = size.x - PaddingTotal(0) + spacing_.x + 0.001f;
-        columns = std::clamp(static_cast<int>(std::floor(width / std::max(1e-3f, cellSize_.x + spacing_.x))), 1, n);
+        columns =
+            std::clamp(static_cast<int>(std::floor(width / std::max(1e-3f, cellSize_.x + spacing_.x))), 1, n);
         rows = (n + columns - 1) / columns;
     } else {
         const float height = size.y - PaddingTotal(1) + spacing_.y + 0.001f;
-        rows = std::clamp(static_cast<int>(std::floor(height / std::max(1e-3f, cellSize_.y + spacing_.y))), 1, n);
+        rows = std::clamp(static_cast<int>(std::floor(height / std::max(1e-3f, cellSize_.y + spacing_.y))), 1,
+                          n);
         columns = (n + rows - 1) / rows;
     }
     return {columns, rows};
@@ -173,7 +179,8 @@ void GridLayoutGroup::Arrange() {
     if (children.empty()) return;
     const Vector2 own = OwnSize();
     const auto [columns, rows] = Cells(children.size(), own);
-    const float usedW = static_cast<float>(columns) * cellSize_.x + static_cast<float>(columns - 1) * spacing_.x;
+    const float usedW =
+        static_cast<float>(columns) * cellSize_.x + static_cast<float>(columns - 1) * spacing_.x;
     const float usedH = static_cast<float>(rows) * cellSize_.y + static_cast<float>(rows - 1) * spacing_.y;
     const float startX = PaddingStart(0) + (own.x - PaddingTotal(0) - usedW) * AlignmentOnAxis(0);
     const float startY = PaddingStart(1) + (own.y - PaddingTotal(1) - usedH) * AlignmentOnAxis(1);
@@ -185,8 +192,10 @@ void GridLayoutGroup::Arrange() {
         int y = startAxis_ == Axis::Horizontal ? index / columns : index % rows;
         if (fromRight) x = columns - 1 - x;
         if (fromBottom) y = rows - 1 - y;
-        SetChildAlongAxis(*children[i], 0, startX + static_cast<float>(x) * (cellSize_.x + spacing_.x), cellSize_.x);
-        SetChildAlongAxis(*children[i], 1, startY + static_cast<float>(y) * (cellSize_.y + spacing_.y), cellSize_.y);
+        SetChildAlongAxis(*children[i], 0, startX + static_cast<float>(x) * (cellSize_.x + spacing_.x),
+                          cellSize_.x);
+        SetChildAlongAxis(*children[i], 1, startY + static_cast<float>(y) * (cellSize_.y + spacing_.y),
+                          cellSize_.y);
     }
 }
 

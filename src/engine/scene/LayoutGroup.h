@@ -40,7 +40,9 @@ protected:
     // 0 at the start of the axis (left, top), 1 at its end.
     float AlignmentOnAxis(int axis) const;
     float PaddingStart(int axis) const { return axis == 0 ? padding_.left : padding_.top; }
-    float PaddingTotal(int axis) const { return axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom; }
+    float PaddingTotal(int axis) const {
+        return axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom;
+    }
     // Places `child` at `position` from the group's top-left corner along `axis`, `size` long.
     static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size);
     Vector2 OwnSize() const;

@@ -16,7 +16,8 @@ float Wrap360(float degrees) {
 
 Quaternion Quaternion::FromEuler(Vector3 degrees) {
     // Applied z first, then x, then y.
-    const float hx = degrees.x * 0.5f * DegToRad, hy = degrees.y * 0.5f * DegToRad, hz = degrees.z * 0.5f * DegToRad;
+    const float hx = degrees.x * 0.5f * DegToRad, hy = degrees.y * 0.5f * DegToRad,
+                hz = degrees.z * 0.5f * DegToRad;
     const Quaternion qx{std::sin(hx), 0.0f, 0.0f, std::cos(hx)};
     const Quaternion qy{0.0f, std::sin(hy), 0.0f, std::cos(hy)};
     const Quaternion qz{0.0f, 0.0f, std::sin(hz), std::cos(hz)};

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 namespace Vexo::Engine {
@@ -57,12 +57,12 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: none converts implicitly
-    Ref(T* target) {         // NOLINT: a pointer converts implicitly, like the engine's references
+    Ref(T* target) {        // NOLINT: a pointer converts implicitly, like the engine's references
         if (target != nullptr) target_ = std::shared_ptr<T>(target->shared_from_this(), target);
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.Get())) {}  // NOLINT
 
     // The target, or nullptr once it is destroyed.
     T* Get() const {

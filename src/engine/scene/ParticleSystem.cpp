@@ -46,12 +46,15 @@ void ParticleSystem::Emit(int count) {
         p.angularSpeed = random.Range(-settings_.angularSpeedMax, settings_.angularSpeedMax);
         p.color = settings_.startColor;
         if (settings_.randomHue && !settings_.palette.empty())
-            p.color = settings_.palette[static_cast<std::size_t>(random.Range(0, static_cast<int>(settings_.palette.size())))];
+            p.color = settings_.palette[static_cast<std::size_t>(
+                random.Range(0, static_cast<int>(settings_.palette.size())))];
         particles_.push_back(p);
     }
 }
 
-void ParticleSystem::Update() { Simulate(static_cast<float>(Time::Clock().DeltaTime())); }
+void ParticleSystem::Update() {
+    Simulate(static_cast<float>(Time::Clock().DeltaTime()));
+}
 
 void ParticleSystem::Simulate(float seconds) {
     if (!(seconds > 0.0f)) return;

@@ -18,11 +18,11 @@ public:
     static constexpr std::string_view Name = "ParticleSystem";
 
     struct Settings {
-        float duration = 1.0f;          // seconds of emission per cycle
+        float duration = 1.0f;  // seconds of emission per cycle
         bool loop = false;
         bool playOnAwake = false;
-        float emissionRate = 10.0f;     // particles per second while emitting
-        int burstCount = 0;             // emitted at once when playing starts
+        float emissionRate = 10.0f;  // particles per second while emitting
+        int burstCount = 0;          // emitted at once when playing starts
         int maxParticles = 500;
         float startLifetime = 1.0f;
         float startSpeedMin = 1.0f, startSpeedMax = 1.0f;
@@ -30,13 +30,13 @@ public:
         float startRotationMax = 0.0f;  // degrees; each particle turns randomly up to it
         float angularSpeedMax = 0.0f;   // degrees per second, either way
         Color startColor = Color::White();
-        bool randomHue = false;         // each particle picks one of `palette`
+        bool randomHue = false;  // each particle picks one of `palette`
         std::vector<Color> palette;
-        float gravity = 0.0f;           // downward acceleration
+        float gravity = 0.0f;  // downward acceleration
         float shapeRadius = 0.0f;
         float spreadDegrees = 360.0f;
-        float endAlpha = 1.0f;          // alpha factor at the end of life
-        float endSize = 1.0f;           // size factor at the end of life
+        float endAlpha = 1.0f;  // alpha factor at the end of life
+        float endSize = 1.0f;   // size factor at the end of life
     };
 
     Settings& Config() { return settings_; }
@@ -58,7 +58,8 @@ public:
     void Populate(DrawList& out) override;
 
     ParticleSystem() = default;
-    ParticleSystem(const ParticleSystem& other) : ComponentOf(other), settings_(other.settings_), sprite_(other.sprite_) {}
+    ParticleSystem(const ParticleSystem& other)
+        : ComponentOf(other), settings_(other.settings_), sprite_(other.sprite_) {}
 
 protected:
     void Awake() override;

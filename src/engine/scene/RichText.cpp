@@ -36,7 +36,8 @@ std::optional<float> ParseNumber(std::string_view v) {
 
 }  // namespace
 
-std::vector<RichTextRun> ParseRichText(std::string_view text, Color baseColor, std::uint8_t baseStyle, bool rich) {
+std::vector<RichTextRun> ParseRichText(std::string_view text, Color baseColor, std::uint8_t baseStyle,
+                                       bool rich) {
     std::vector<RichTextRun> runs;
     State base{baseColor, 1.0f, 0.0f, baseStyle};
     if (!rich) {
@@ -64,8 +65,8 @@ std::vector<RichTextRun> ParseRichText(std::string_view text, Color baseColor, s
         const State s = current();
         if (!runs.empty()) {
             RichTextRun& last = runs.back();
-            if (last.color == s.color && last.sizeFactor == s.sizeFactor && last.absoluteSize == s.absoluteSize &&
-                last.style == s.style) {
+            if (last.color == s.color && last.sizeFactor == s.sizeFactor &&
+                last.absoluteSize == s.absoluteSize && last.style == s.style) {
                 last.text += pending;
                 pending.clear();
                 return;

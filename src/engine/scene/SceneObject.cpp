@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Renderable2D.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
 namespace Vexo::Engine {
@@ -50,7 +50,8 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent, Transfor
     return ref;
 }
 
-void SceneObject::Place(std::shared_ptr<SceneObject> object, SceneObject* parent, std::optional<int> siblingIndex) {
+void SceneObject::Place(std::shared_ptr<SceneObject> object, SceneObject* parent,
+                        std::optional<int> siblingIndex) {
     if (parent != nullptr) {
         // Made inside a tree that is already gone: it goes with it.
         if (parent->IsDestroyed()) object->MarkDestroyed();
@@ -69,7 +70,9 @@ std::shared_ptr<SceneObject> SceneObject::CreateTemplate(std::string name, Trans
     return Make(std::move(name), kind);
 }
 
-RectTransform* SceneObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* SceneObject::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(transform_);
+}
 
 // --- Active flag ---
 
@@ -189,7 +192,8 @@ void SceneObject::AdoptChild(std::shared_ptr<SceneObject> child, std::optional<i
     child->parent_ = this;
     child->scene_ = nullptr;
     auto at = children_.end();
-    if (siblingIndex) at = children_.begin() + std::clamp<std::ptrdiff_t>(*siblingIndex, 0, std::ssize(children_));
+    if (siblingIndex)
+        at = children_.begin() + std::clamp<std::ptrdiff_t>(*siblingIndex, 0, std::ssize(children_));
     children_.insert(at, std::move(child));
 }
 
@@ -257,7 +261,9 @@ void SceneObject::SetSiblingIndex(int index) {
         MoveWithin(scene_->roots_, this, index);
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
 
 SceneObject* SceneObject::Find(std::string_view path) const {
     const SceneObject* at = this;

@@ -32,7 +32,8 @@ public:
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr,
                                TransformKind kind = TransformKind::Rect);
     // Makes the root of a template, outside every scene; the caller owns it.
-    static std::shared_ptr<SceneObject> CreateTemplate(std::string name, TransformKind kind = TransformKind::Rect);
+    static std::shared_ptr<SceneObject> CreateTemplate(std::string name,
+                                                       TransformKind kind = TransformKind::Rect);
 
     // Clones `original` and its whole tree under `parent` (none: the root of the active scene),
     // at world `position` and `rotation`, at `siblingIndex` among the new siblings (none: last).
@@ -161,7 +162,8 @@ private:
 
     static std::shared_ptr<SceneObject> Make(std::string name, std::optional<TransformKind> kind);
     // Hangs a new object under `parent`, or among the active scene's roots.
-    static void Place(std::shared_ptr<SceneObject> object, SceneObject* parent, std::optional<int> siblingIndex);
+    static void Place(std::shared_ptr<SceneObject> object, SceneObject* parent,
+                      std::optional<int> siblingIndex);
 
     Component& Attach(std::shared_ptr<Component> component);
     void RemoveComponent(Component& component);

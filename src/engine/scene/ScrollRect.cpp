@@ -10,8 +10,12 @@
 namespace Vexo::Engine {
 
 namespace {
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float Axis(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void SetAxis(Vector2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
 
 // The rubber band: the further past the edge, the less the content follows.
 float RubberDelta(float overStretching, float viewSize) {
@@ -146,7 +150,9 @@ void ScrollRect::OnDrag(PointerEventData& event) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;

@@ -13,7 +13,10 @@ class RectTransform;
 // Drags a content rect inside a viewport. Elastic content springs back when dragged past its
 // edges, Clamped content stops at them; released content glides on with inertia. Positions
 // are normalised 0..1 (x: left to right, y: bottom to top).
-class ScrollRect : public ComponentOf<ScrollRect>, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public ComponentOf<ScrollRect>,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
 public:
     static constexpr std::string_view Name = "ScrollRect";
     enum class MovementType { Unrestricted, Elastic, Clamped };

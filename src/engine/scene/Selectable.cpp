@@ -36,7 +36,9 @@ void Selectable::OnPointerDown(PointerEventData&) {
     if (IsInteractable()) pressed_ = true;
 }
 
-void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
+void Selectable::OnPointerUp(PointerEventData&) {
+    pressed_ = false;
+}
 
 void Button::OnPointerClick(PointerEventData& event) {
     if (!IsInteractable()) return;

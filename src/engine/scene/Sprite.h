@@ -27,7 +27,11 @@ public:
                                           Border border = {0, 0, 0, 0});
 
     Sprite(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit, Border border)
-        : texture_(std::move(texture)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit), border_(border) {}
+        : texture_(std::move(texture)),
+          rect_(rect),
+          pivot_(pivot),
+          pixelsPerUnit_(pixelsPerUnit),
+          border_(border) {}
 
     const std::shared_ptr<Texture2D>& Texture() const { return texture_; }
     Rect TextureRect() const { return rect_; }

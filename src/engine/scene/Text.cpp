@@ -9,8 +9,8 @@
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/RichText.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/RichText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -77,14 +77,18 @@ float Text::CurrentScale() const {
     return s > 0.0f ? s : 1.0f;
 }
 
-void Text::ForceMeshUpdate() { Rebuild(true); }
+void Text::ForceMeshUpdate() {
+    Rebuild(true);
+}
 
 const TextInfo& Text::GetTextInfo() {
     Rebuild(false);
     return info_;
 }
 
-void Text::UpdateVertexData() { verticesEdited_ = true; }
+void Text::UpdateVertexData() {
+    verticesEdited_ = true;
+}
 
 Rect Text::TextBounds() {
     Rebuild(false);
@@ -106,11 +110,15 @@ float Text::PreferredSize(int axis) const {
     return axis == 0 ? self->PreferredWidth() : self->PreferredHeight();
 }
 
-void Text::Layout() { Rebuild(false); }
+void Text::Layout() {
+    Rebuild(false);
+}
 
 namespace {
 
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\u00A0'; }
+bool IsBlank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\u00A0';
+}
 
 struct LaidGlyph {
     char32_t ch = 0;
@@ -140,8 +148,10 @@ void BlendGlyph(SDL_Surface* dst, SDL_Surface* src, int x, int y, Color color) {
     for (int sy = 0; sy < src->h; ++sy) {
         const int dy = y + sy;
         if (dy < 0 || dy >= dst->h) continue;
-        const auto* srow = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src->pixels) + sy * src->pitch);
-        auto* drow = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(dst->pixels) + dy * dst->pitch);
+        const auto* srow = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(src->pixels) + sy * src->pitch);
+        auto* drow =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(dst->pixels) + dy * dst->pitch);
         for (int sx = 0; sx < src->w; ++sx) {
             const int dx = x + sx;
             if (dx < 0 || dx >= dst->w) continue;
@@ -152,10 +162,11 @@ void BlendGlyph(SDL_Surface* dst, SDL_Surface* src, int x, int y, Color color) {
             const float oa = sa + da * (1.0f - sa);
             const auto mix = [&](int s, int shift) {
                 const float dv = static_cast<float>((d >> shift) & 0xFF);
-                return static_cast<std::uint32_t>(std::clamp((s * sa + dv * da * (1.0f - sa)) / oa, 0.0f, 255.0f) + 0.5f);
+                return static_cast<std::uint32_t>(
+                    std::clamp((s * sa + dv * da * (1.0f - sa)) / oa, 0.0f, 255.0f) + 0.5f);
             };
-            drow[dx] = (static_cast<std::uint32_t>(oa * 255.0f + 0.5f) << 24) | (mix(r, 16) << 16) | (mix(g, 8) << 8) |
-                       mix(b, 0);
+            drow[dx] = (static_cast<std::uint32_t>(oa * 255.0f + 0.5f) << 24) | (mix(r, 16) << 16) |
+                       (mix(g, 8) << 8) | mix(b, 0);
         }
     }
 }
@@ -167,7 +178,8 @@ void Text::Rebuild(bool force) {
     const Rect rect = rt != nullptr ? rt->GetRect() : Rect{};
     const float scale = CurrentScale();
     const Color opaque = GetColor().WithAlpha(1.0f);
-    if (!force && !dirty_ && scale == builtScale_ && rect.Size() == builtSize_ && opaque == builtColor_) return;
+    if (!force && !dirty_ && scale == builtScale_ && rect.Size() == builtSize_ && opaque == builtColor_)
+        return;
     dirty_ = false;
     builtScale_ = scale;
     builtSize_ = rect.Size();
@@ -286,7 +298,8 @@ void Text::Rebuild(bool force) {
         }
         line.width = width;
         maxWidth = std::max(maxWidth, width);
-        line.baseline = l == 0 ? static_cast<float>(line.ascent) : lines[l - 1].baseline + line.skip + spacingPx;
+        line.baseline =
+            l == 0 ? static_cast<float>(line.ascent) : lines[l - 1].baseline + line.skip + spacingPx;
         blockHeight = line.baseline - static_cast<float>(line.descent);
     }
     unwrappedWidth_ /= scale;
@@ -327,7 +340,8 @@ void Text::Rebuild(bool force) {
             info.color = g.color;
             info.style = g.style;
             const float penX = line.offsetX + g.x;
-            const float left = penX + static_cast<float>(g.m.minX), right = penX + static_cast<float>(g.m.maxX);
+            const float left = penX + static_cast<float>(g.m.minX),
+                        right = penX + static_cast<float>(g.m.maxX);
             const float top = line.baseline - static_cast<float>(g.m.maxY),
                         bottom = line.baseline - static_cast<float>(g.m.minY);
             info.baseLine = toLocal(0, line.baseline).y;
@@ -358,7 +372,8 @@ void Text::Rebuild(bool force) {
                 bounds_ = bounds_.width <= 0 && bounds_.height <= 0
                               ? box
                               : Rect::MinMax({std::min(bounds_.x, box.x), std::min(bounds_.y, box.y)},
-                                             {std::max(bounds_.Max().x, box.Max().x), std::max(bounds_.Max().y, box.Max().y)});
+                                             {std::max(bounds_.Max().x, box.Max().x),
+                                              std::max(bounds_.Max().y, box.Max().y)});
             }
             info_.characterInfo.push_back(info);
         }
@@ -411,7 +426,9 @@ void Text::Populate(DrawList& out, float groupAlpha) {
         if (vi + 3 >= vertices.size()) break;
         if (visibleIndex >= glyphSources_.size()) break;
         const Rect src = glyphSources_[visibleIndex++];
-        const Vector2 uv[4] = {{src.x, src.y + src.height}, {src.x, src.y}, {src.x + src.width, src.y},
+        const Vector2 uv[4] = {{src.x, src.y + src.height},
+                               {src.x, src.y},
+                               {src.x + src.width, src.y},
                                {src.x + src.width, src.y + src.height}};
         DrawVertex q[4];
         for (int k = 0; k < 4; ++k) q[k] = {toWorld.Apply(vertices[vi + k].XY()), uv[k], color};

@@ -12,9 +12,15 @@ namespace Vexo::Engine {
 class Texture2D;
 
 enum class TextAlignment {
-    TopLeft, Top, TopRight,
-    Left, Center, Right,
-    BottomLeft, Bottom, BottomRight,
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
 };
 
 enum FontStyle : std::uint8_t { FontStyleNormal = 0, FontStyleBold = 1, FontStyleItalic = 2 };
@@ -123,8 +129,8 @@ private:
     float wrappedHeight_ = 0.0f;
     // Rendered pixels; not shared with copies.
     std::shared_ptr<Texture2D> texture_;
-    Vector2 textureOrigin_{};  // the texture's top-left corner in local space
-    float textureScale_ = 1.0f;  // pixels per local unit
+    Vector2 textureOrigin_{};         // the texture's top-left corner in local space
+    float textureScale_ = 1.0f;       // pixels per local unit
     std::vector<Rect> glyphSources_;  // per visible character, its pixels in the texture
     std::uint64_t renderCount_ = 0;
 };

@@ -45,7 +45,9 @@ void Transform::SetRotation(Quaternion rotation) {
     localRotation_ = parent != nullptr ? parent->Rotation().Inverse() * rotation : rotation;
 }
 
-std::size_t Transform::ChildCount() const { return Owner().ChildCount(); }
+std::size_t Transform::ChildCount() const {
+    return Owner().ChildCount();
+}
 
 Transform* Transform::GetChild(std::size_t index) const {
     SceneObject* child = Owner().Child(index);
@@ -73,7 +75,8 @@ Rect RectTransform::GetRect() const {
 Vector3 RectTransform::LocalPosition() const {
     const Rect parent = ParentRect();
     const Vector2 anchorRef =
-        parent.Min() + Vector2::Scale(parent.Size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
+        parent.Min() +
+        Vector2::Scale(parent.Size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
     const Vector2 xy = anchorRef + anchoredPosition_;
     return {xy.x, xy.y, localPosition_.z};
 }
@@ -113,7 +116,8 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 std::array<Vector2, 4> RectTransform::WorldCorners() const {
     const Rect r = GetRect();
     const Affine2D m = LocalToWorld();
-    return {m.Apply(r.Min()), m.Apply({r.x, r.y + r.height}), m.Apply(r.Max()), m.Apply({r.x + r.width, r.y})};
+    return {m.Apply(r.Min()), m.Apply({r.x, r.y + r.height}), m.Apply(r.Max()),
+            m.Apply({r.x + r.width, r.y})};
 }
 
 Rect RectTransform::WorldRect() const {

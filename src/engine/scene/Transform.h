@@ -65,7 +65,10 @@ public:
     void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
     Vector2 AnchorMax() const { return anchorMax_; }
     void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    }
     Vector2 AnchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
     Vector2 SizeDelta() const { return sizeDelta_; }
@@ -75,7 +78,9 @@ public:
 
     // Insets of the rect's lower-left and upper-right corners from the anchor box's.
     Vector2 OffsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
-    Vector2 OffsetMax() const { return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::One() - pivot_); }
+    Vector2 OffsetMax() const {
+        return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::One() - pivot_);
+    }
     void SetOffsetMin(Vector2 offset);
     void SetOffsetMax(Vector2 offset);
     // Stretches the rect over its parent with these insets (left, bottom, right, top).
