@@ -319,12 +319,16 @@ GameWorldStatus GameState::ComputeWorldStatus(const std::string& worldId) {
     // A later world the player has reached completes this one. The in-progress set stops the
     // look-ahead where duplicated ids would lead it back to a world being computed.
     if (p + 1 < worlds.size() && worlds[p + 1] && !caches_->worldsInProgress.contains(worldId)) {
-        caches_->worldsInProgress.insert(worldId);
-        GameWorldStatus next = GameWorldStatus::Hidden;
-        if (!caches_->worldsInProgress.contains(worlds[p + 1]->Id))
-            next = GetGameWorldStatus(worlds[p + 1]->Id);
-        caches_->worldsInProgress.erase(worldId);
-        if (IsShownFullOrCompleted(next)) return GameWorldStatus::Completed;
+        struct InProgress {
+            std::unordered_set<std::string>& ids;
+            const std::string& id;
+            ~InProgress() { ids.erase(id); }
+        } mark{caches_->worldsInProgress, worldId};
+        mark.ids.insert(worldId);
+        const auto& nextId = worlds[p + 1]->Id;
+        if (!mark.ids.contains(nextId) && IsShownFullOrCompleted(GetGameWorldStatus(nextId))) {
+            return GameWorldStatus::Completed;
+        }
     }
 
     if (p == 0) return GameWorldStatus::ShownFull;
