@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -358,6 +359,81 @@ TEST(Json, OrderedDictionariesKeepTheirOrder) {
         Json::Deserialize<Table>(R"({"Scores":{"z":1,"a":2,"m":3,"a":4},"Names":{"k":"v"}})", false);
     EXPECT_EQ(Json::Serialize(table, false), R"({"Scores":{"z":1,"a":4,"m":3},"Names":{"k":"v"}})");
     EXPECT_EQ(Json::Serialize(table, true), "{}");  // no dictionaries in field style
+}
+
+}  // namespace
+}  // namespace Vexo::Engine
+
+namespace Vexo::Engine {
+namespace {
+
+// Damaged saves (torn writes, flipped bytes) must fail cleanly or read as something that then
+// writes and reads back unchanged.
+TEST(Json, DamagedTextFailsCleanlyOrReadsStably) {
+    struct Inner {
+        std::string s;
+        float f = 0;
+        std::vector<int> v;
+        static constexpr auto Fields() {
+            return std::make_tuple(Field("s", &Inner::s), Field("f", &Inner::f), Field("v", &Inner::v));
+        }
+    };
+    struct Outer {
+        std::vector<Inner> items;
+        std::shared_ptr<Inner> ptr;
+        std::optional<int> opt;
+        std::map<int, std::string> m;
+        Kind k = Kind::Unknown;
+        std::int64_t big = 0;
+        std::uint64_t u = 0;
+        bool b = false;
+        JsonValue raw;
+        static constexpr auto Fields() {
+            return std::make_tuple(Field("items", &Outer::items), Field("ptr", &Outer::ptr),
+                                   Field("opt", &Outer::opt), Field("m", &Outer::m), Field("k", &Outer::k),
+                                   Field("big", &Outer::big), Field("u", &Outer::u), Field("b", &Outer::b),
+                                   Field("raw", &Outer::raw));
+        }
+    };
+    const std::string seed =
+        R"({"items":[{"s":"h\u00e9\"llo","f":1.5,"v":[1,2,3]},{"s":"x","f":-2e3,"v":[]}],"ptr":{"s":"p"},"opt":5,)"
+        R"("m":{"1":"a","22":"b"},"k":1,"big":-9007199254740993,"u":18446744073709551615,"b":true,)"
+        R"("raw":{"q":[null,true,{"z":"w"}]}})";
+    const std::string alphabet = "{}[]\",:\\0123456789-+.eEtrufalsn \t\nu\xc3\xa9\xff";
+    std::mt19937 random(20260101);
+    int read = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = seed;
+        for (int edit = 1 + static_cast<int>(random() % 3); edit > 0 && !text.empty(); --edit) {
+            const std::size_t at = random() % text.size();
+            const char c = alphabet[random() % alphabet.size()];
+            switch (random() % 4) {
+                case 0:
+                    text[at] = c;
+                    break;
+                case 1:
+                    text.erase(at, 1 + random() % 5);
+                    break;
+                case 2:
+                    text.insert(at, 1, c);
+                    break;
+                default:
+                    text.resize(at);
+                    break;
+            }
+        }
+        for (const bool fieldStyle : {true, false}) {
+            try {
+                const std::string written =
+                    Json::Serialize(Json::Deserialize<Outer>(text, fieldStyle), fieldStyle);
+                ASSERT_EQ(Json::Serialize(Json::Deserialize<Outer>(written, fieldStyle), fieldStyle), written)
+                    << text;
+                ++read;
+            } catch (const JsonError&) {
+            }
+        }
+    }
+    EXPECT_GT(read, 100);  // the damage left plenty of texts readable, so both paths ran
 }
 
 }  // namespace
