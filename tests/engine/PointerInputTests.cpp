@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -213,4 +214,37 @@ TEST_F(Pointing, PressedLooksFollowThePress) {
     input.CancelAll();
     EXPECT_FALSE(button.IsPressed());
     EXPECT_TRUE(clicks.empty()) << "a cancelled press does not click";
+}
+
+TEST_F(Pointing, SdlMouseAndFingerEventsArriveInScreenPixelsWithYUp) {
+    auto& canvas = RootCanvas("Canvas");
+    ButtonAt("Top", canvas, {540, 1800});  // near the top edge: y up
+    SceneManager::Main().Layout();
+
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 540;
+    event.button.y = 120;  // SDL counts from the top
+    EXPECT_TRUE(input.HandleSdlEvent(event));
+    event.type = SDL_MOUSEBUTTONUP;
+    input.HandleSdlEvent(event);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Top"}));
+
+    // The mouse events SDL makes up from touches are dropped: the fingers come as well.
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.which = SDL_TOUCH_MOUSEID;
+    EXPECT_FALSE(input.HandleSdlEvent(event));
+    EXPECT_FALSE(input.IsPressed(PointerInput::MousePointerId));
+
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 3;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 120.0f / 1920.0f;
+    EXPECT_TRUE(input.HandleSdlEvent(finger));
+    EXPECT_TRUE(input.IsPressed(3));
+    finger.type = SDL_FINGERUP;
+    input.HandleSdlEvent(finger);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Top", "Top"}));
 }

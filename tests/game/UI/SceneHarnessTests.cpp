@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "engine/scene/ScrollRect.h"
 #include "engine/scene/Selectable.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/SceneManager.h"
@@ -42,6 +44,18 @@ public:
 class BadgeView : public Engine::TemplateComponent<BadgeView, View> {
 public:
     static constexpr std::string_view Name = "BadgeView";
+};
+
+// A scrolling list with one row.
+class ListTestView : public Engine::TemplateComponent<ListTestView, View> {
+public:
+    static constexpr std::string_view Name = "ListTestView";
+    static auto TemplateFields() {
+        return std::make_tuple(Engine::TemplateField("scroll", &ListTestView::scroll),
+                               Engine::TemplateField("content", &ListTestView::content));
+    }
+    Ref<Engine::ScrollRect> scroll;
+    Ref<Engine::RectTransform> content;
 };
 
 SceneHarness::Options FixtureAssets() {
@@ -142,4 +156,20 @@ TEST(SceneHarnessTest, ASubSceneThatCannotLoadEndsWithTheCataloguesError) {
     EXPECT_THROW(load.Result(), Engine::AssetError);
     EXPECT_FALSE(missing.IsLoaded());
     EXPECT_EQ(Engine::SceneManager::Main().FindScene("NoSuchScene"), nullptr);
+}
+
+TEST(SceneHarnessTest, DragsAScrollViewByScreenPixels) {
+    SceneHarness harness(FixtureAssets());
+    auto list = harness.Spawn<ListTestView>();
+    ASSERT_TRUE(list);
+    int rowTaps = 0;
+    harness.Find("ListTestView/Viewport/Content/Row")->GetComponent<Engine::Button>()->OnClick += [&] { ++rowTaps; };
+    EXPECT_TRUE(harness.Tap("ListTestView/Viewport/Content/Row"));
+    EXPECT_EQ(rowTaps, 1);
+
+    // Five moves of 80 pixels up; the list follows from where the drag began, after the first.
+    const float before = list->content->AnchoredPosition().y;
+    ASSERT_TRUE(harness.Drag("ListTestView/Viewport/Content/Row", {0, 400}, 5));
+    EXPECT_NEAR(list->content->AnchoredPosition().y - before, 320.0f, 1.0f);
+    EXPECT_EQ(rowTaps, 1) << "a drag over a row is no tap on it";
 }

@@ -25,6 +25,11 @@ Task<TemplateObject> CatalogTemplateCreateObjectHandler::LoadTemplate(std::strin
         }
     }
 
+    // A hold without a template or a running load leads nowhere: let it go before loading anew.
+    if (const auto stale = handles_.find(key); stale != handles_.end()) {
+        if (stale->second->IsValid()) stale->second->Release();
+        handles_.erase(stale);
+    }
     auto handle = catalog_->LoadTemplateAsync(key);
     handles_[key] = handle;
     const Task<TemplateObject> first = LoadFirst(key, handle);
