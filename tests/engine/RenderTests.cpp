@@ -297,3 +297,32 @@ TEST(WindowRender, DrawsIntoAWindowAndReadsItBack) {
     window.reset();
     Screen::SetSize(1080, 1920);
 }
+
+TEST_F(OffscreenRender, RichTextColoursReachThePixelsAndKeptPixelsStayPut) {
+    renderer->SetClearColor(Color::Black());
+    auto& o = SceneObject::Create("Label", canvas);
+    o.GetRectTransform()->SetSizeDelta({200, 100});
+    auto& text = o.AddComponent<Text>();
+    text.SetFontSize(70);
+    text.SetAlignment(TextAlignment::Center);
+    text.SetText("<color=#ff0000>H</color><b><color=#0000ff>H</color></b>");
+    Frame();
+    int red = 0, blue = 0, redOnRight = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const auto p = Pixel(x, y);
+            if (p[0] > 200 && p[2] < 50) (x < 100 ? red : redOnRight)++;
+            if (p[2] > 200 && p[0] < 50 && x >= 100) ++blue;
+        }
+    EXPECT_GT(red, 150);
+    EXPECT_GT(blue, 150);
+    EXPECT_EQ(redOnRight, 0);
+
+    // Steady frames reuse what was uploaded and rendered.
+    Frame();
+    const auto uploads = renderer->UploadedTextures();
+    const auto renders = text.RenderCount();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(renderer->UploadedTextures(), uploads);
+    EXPECT_EQ(text.RenderCount(), renders);
+}
