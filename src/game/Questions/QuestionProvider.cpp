@@ -27,7 +27,8 @@ Task<std::string> ReadTextAsset(std::string key) {
 }  // namespace
 
 Task<> QuestionProvider::InitAsync() {
-    const std::string json = co_await ReadTextAsset(std::string(localJsonKey));
+    auto read = ReadTextAsset(std::string(localJsonKey));
+    const std::string json = co_await read;
     const auto data = Engine::Json::Deserialize<QuestionData>(json, true);
     if (IsDebugging) {
         Debug::Log("QuestionProvider Init json=" + json);
@@ -61,6 +62,9 @@ std::shared_ptr<Question> QuestionProvider::Get(std::string_view letter) const {
     return chosen;
 }
 
-Task<std::string> QuestionProvider::GetXmlFromLocal() { co_return co_await ReadTextAsset(std::string(localFileKey)); }
+Task<std::string> QuestionProvider::GetXmlFromLocal() {
+    auto read = ReadTextAsset(std::string(localFileKey));
+    co_return co_await read;
+}
 
 }  // namespace Vexo

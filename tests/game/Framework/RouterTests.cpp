@@ -50,7 +50,10 @@ struct Screen : IController<> {
             co_await Async::NextFrame();
             throw std::runtime_error(name + " broke");
         }
-        if (behaviour == Behaviour::WaitForCancel) co_await Async::WaitUntil([] { return false; }, token);
+        if (behaviour == Behaviour::WaitForCancel) {
+            auto never = Async::WaitUntil([] { return false; }, token);
+            co_await never;
+        }
     }
 };
 

@@ -81,7 +81,9 @@ Task<> UpdateConfigStateProvider::AppendUpdateConfigAsync(UpdateConfig config) {
     if (config.IsEmpty()) co_return;
     const Engine::DateTime now = DateTimeUtil::Provider().UtcNow();
     auto shared = std::make_shared<const UpdateConfig>(std::move(config));
-    co_await ModifyStateAsync([shared, now](UpdateConfigState& state) { state.AppendUpdateConfig(*shared, now); });
+    // Named first: GCC 12 may free a temporary passed inside a co_await expression too early.
+    auto modify = ModifyStateAsync([shared, now](UpdateConfigState& state) { state.AppendUpdateConfig(*shared, now); });
+    co_await modify;
 }
 
 }  // namespace Vexo
