@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,14 @@
 #include "game/UI/Animation/AnimationUniverseClouds.h"
 #include "game/UI/Animation/Host/AnimationHostFaces.h"
 #include "game/UI/Animation/ShowHide/AnimationHideGraphic.h"
+#include "game/UI/Animation/ShowHide/AnimationHideParametersSubMenu.h"
+#include "game/UI/Animation/ShowHide/AnimationHideSettingsCircle.h"
+#include "game/UI/Animation/ShowHide/AnimationShowAnswer.h"
+#include "game/UI/Animation/ShowHide/AnimationShowGraphic.h"
+#include "game/UI/Animation/ShowHide/AnimationShowHideGameplayTopItem.h"
+#include "game/UI/Animation/ShowHide/AnimationShowHideRulesSlide.h"
+#include "game/UI/Animation/ShowHide/AnimationShowParametersSubMenu.h"
+#include "game/UI/Animation/ShowHide/AnimationShowWithScaleAndRotate.h"
 #include "game/UI/Animation/ShowHide/AnimationShowHideRulesText.h"
 #include "game/UI/Animation/ShowHide/AnimationShowHideVexoButton.h"
 #include "game/UI/Animation/ShowHide/AnimationShowSettingsCircle.h"
@@ -35,8 +45,8 @@ class ScriptedAnimationTest : public Testing::AnimationFixture {};
 
 class ButtonLightsTest : public ScriptedAnimationTest {
 protected:
-    AnimationButtonLights& MakeLights(int count, bool allLightsEnabled = false) {
-        auto& button = Make("Button");
+    AnimationButtonLights& MakeLights(int count, bool allLightsEnabled = false, Engine::SceneObject* parent = nullptr) {
+        auto& button = Make("Button", parent);
         button.SetActive(false);  // fields are set before the component wakes
         for (int i = 0; i < count; ++i) Make("Light" + std::to_string(i), &button).AddComponent<Engine::Image>();
         auto& lights = button.AddComponent<AnimationButtonLights>();
@@ -381,6 +391,112 @@ TEST_F(ScriptedAnimationTest, SettingsCircleChainsItsItemsAtTheirDelays) {
     EXPECT_EQ(circle.GetTransform().LocalScale(), Vector3::One());
 }
 
+TEST_F(ScriptedAnimationTest, MembersReachTheirEndStates) {
+    struct Case {
+        const char* name;
+        // Makes the member on `object`, plays it and answers whether `object` is as it ends.
+        std::function<std::function<bool()>(Engine::SceneObject&)> play;
+    };
+    const Case cases[] = {
+        {"ShowAnswer",
+         [](Engine::SceneObject& o) -> std::function<bool()> {
+             auto& a = o.AddComponent<AnimationShowAnswer>();
+             a.anchorPosHidden = {0.0f, -50.0f};
+             a.anchorPosShown = {0.0f, 40.0f};
+             a.timeToShow = 0.3f;
+             a.Play();
+             auto* rect = o.GetRectTransform();
+             return [rect] { return rect->AnchoredPosition() == Vector2(0.0f, 40.0f); };
+         }},
+        {"ShowGraphic",
+         [](Engine::SceneObject& o) -> std::function<bool()> {
+             auto& image = o.AddComponent<Engine::Image>();
+             image.SetAlpha(0.6f);
+             auto& a = o.AddComponent<AnimationShowGraphic>();  // takes 0.6 as its target
+             a.timeToFade = 0.3f;
+             a.Play();
+             const bool cleared = image.Alpha() == 0.0f;
+             return [&image, cleared] { return cleared && std::abs(image.Alpha() - 0.6f) < 1e-6f; };
+         }},
+        {"ShowParametersSubMenu",
+         [](Engine::SceneObject& o) -> std::function<bool()> {
+             auto& group = o.AddComponent<Engine::CanvasGroup>();
+             auto& a = o.AddComponent<AnimationShowParametersSubMenu>();
+             a.hiddenX = 400.0f;
+             a.timeToMove = 0.3f;
+             a.Play();
+             auto* rect = o.GetRectTransform();
+             return [rect, &group] { return rect->AnchoredPosition() == Vector2(0.0f, 0.0f) && group.Interactable(); };
+         }},
+        {"HideParametersSubMenu",
+         [](Engine::SceneObject& o) -> std::function<bool()> {
+             auto& group = o.AddComponent<Engine::CanvasGroup>();
+             auto& a = o.AddComponent<AnimationHideParametersSubMenu>();
+             a.hiddenX = -400.0f;
+             a.timeToMove = 0.3f;
+             a.Play();
+             auto* rect = o.GetRectTransform();
+             return [rect, &group, &o] {
+                 return rect->AnchoredPosition().x == -400.0f && !group.Interactable() && !o.ActiveSelf();
+             };
+         }},
+        {"ShowWithScaleAndRotate",
+         [](Engine::SceneObject& o) -> std::function<bool()> {
+             o.AddComponent<Engine::CanvasGroup>();
+             auto& a = o.AddComponent<AnimationShowWithScaleAndRotate>();
+             a.timeToScale = 0.3f;
+             a.rotationFrom = {0.0f, 0.0f, 90.0f};
+             a.rotationTo = {0.0f, 0.0f, 0.0f};
+             a.Play();
+             auto* t = &o.GetTransform();
+             return [t] {
+                 const float z = t->LocalRotation().EulerZ();
+                 return t->LocalScale() == Vector3::One() && (z < 1e-3f || z > 360.0f - 1e-3f);
+             };
+         }},
+        {"HideSettingsCircle",
+         [](Engine::SceneObject& o) -> std::function<bool()> {
+             auto& a = o.AddComponent<AnimationHideSettingsCircle>();
+             a.delayBeforeScale = 0.1f;
+             a.timeToScale = 0.2f;
+             a.Play();
+             auto* t = &o.GetTransform();
+             return [t, &o] { return t->LocalScale() == Vector3::Zero() && !o.ActiveSelf(); };
+         }},
+        {"RulesSlideFromLeft",
+         [](Engine::SceneObject& o) -> std::function<bool()> {
+             o.GetRectTransform()->SetAnchoredPosition({0.0f, 33.0f});
+             auto& a = o.AddComponent<AnimationShowHideRulesSlide>();
+             a.xOffset = 500.0f;
+             a.timeToSlide = 0.3f;
+             a.CurrentDirection = AnimationShowHideRulesSlide::Direction::FromLeft;
+             Tween slide = a;
+             auto* rect = o.GetRectTransform();
+             const bool placed = rect->AnchoredPosition() == Vector2(-500.0f, 33.0f);
+             // Its tween carries no id: Stop does not reach it.
+             a.Stop();
+             return [rect, placed, slide] {
+                 return placed && slide.IsComplete() && rect->AnchoredPosition() == Vector2(0.0f, 33.0f);
+             };
+         }},
+        {"TopItemWhoseObjectIsGone",
+         [](Engine::SceneObject& o) -> std::function<bool()> {
+             auto& a = o.AddComponent<AnimationShowHideGameplayTopItem>();
+             a.SetCurrentAction(ShowOrHide::Show);
+             o.Destroy();
+             Tween empty = a;
+             return [empty] { return empty.Duration() == 0.0 && empty.IsComplete(); };
+         }},
+    };
+    for (const auto& c : cases) {
+        Engine::SceneManager::Main().Reset();
+        Testing::VirtualTime local;
+        auto done = c.play(Make(c.name));
+        for (int i = 0; i < 40; ++i) local.Frame(Step);
+        EXPECT_TRUE(done()) << c.name;
+    }
+}
+
 // --- the others -------------------------------------------------------------------------------
 
 TEST_F(ScriptedAnimationTest, ChestBumpStoppedHalfwayKeepsItsPartialScale) {
@@ -485,6 +601,22 @@ TEST_F(ScriptedAnimationTest, PlaysOnEnableAndViewInitAndStopsOnViewDispose) {
     EXPECT_EQ(plays, 2);
     view.OnDispose.Raise();  // stopping completes: the deactivator switches its object off
     EXPECT_FALSE(item.ActiveSelf());
+}
+
+TEST_F(ButtonLightsTest, ThePerFrameCheckEndsWithTheView) {
+    auto& popup = Make("Popup");
+    auto& view = popup.AddComponent<TestView>();
+    auto& lights = MakeLights(7, false, &popup);  // its hook belongs to the view
+    lights.AllLightsEnabled = true;
+    time.Frame(Step);
+    EXPECT_EQ(Lit(), "1111111");
+
+    view.GetDisposableChunk().Dispose();
+    SeedNextDraw(1, 3);
+    lights.AllLightsEnabled = false;  // no longer looked at
+    time.Frame(Step);
+    time.Frame(Step);
+    EXPECT_EQ(Lit(), "1111111");
 }
 
 TEST_F(ScriptedAnimationTest, ToggleKnobMovesToTheChosenAnchor) {
