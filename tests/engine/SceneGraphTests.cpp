@@ -87,6 +87,26 @@ TEST_F(SceneGraph, UpdateSkipsInactiveAndDisabled) {
     EXPECT_EQ(pb.updates, 0);
 }
 
+// Forces a layout from inside its own update, as code that measures the screen does.
+class ForcesLayout : public ComponentOf<ForcesLayout> {
+public:
+    static constexpr std::string_view Name = "ForcesLayout";
+    ForcesLayout() = default;
+    ForcesLayout(const ForcesLayout&) = default;
+
+protected:
+    void Update() override { SceneManager::Main().Layout(); }
+};
+
+TEST_F(SceneGraph, AWalkInsideAnUpdateLeavesTheFrameWhole) {
+    auto& first = SceneObject::Create("First");
+    first.AddComponent<ForcesLayout>();
+    auto& later = SceneObject::Create("Later");
+    auto& deep = SceneObject::Create("Deep", &later).AddComponent<Probe>();
+    SceneManager::Main().Update();
+    EXPECT_EQ(deep.updates, 1);
+}
+
 TEST_F(SceneGraph, TemplatesNeverWake) {
     auto tpl = SceneObject::CreateTemplate("Popup");
     tpl->AddComponent<Probe>(&journal, "t");

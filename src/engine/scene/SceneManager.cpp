@@ -96,24 +96,25 @@ SceneObject* SceneManager::Find(std::string_view path) const {
 
 template <class Run>
 void SceneManager::ForEachActiveComponent(Run&& run) {
-    walkStack_.clear();
+    // Local stacks, so that a component may run a walk of its own (a forced layout) inside one.
+    std::vector<SceneObject*> stack;
+    std::vector<Component*> components;
+    stack.reserve(walkReserve_);
     const auto scenes = LoadedScenes();
     for (auto s = scenes.rbegin(); s != scenes.rend(); ++s)
-        for (auto r = (*s)->roots_.rbegin(); r != (*s)->roots_.rend(); ++r) walkStack_.push_back(r->get());
-    while (!walkStack_.empty()) {
-        SceneObject* object = walkStack_.back();
-        walkStack_.pop_back();
+        for (auto r = (*s)->roots_.rbegin(); r != (*s)->roots_.rend(); ++r) stack.push_back(r->get());
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
         if (object->IsDestroyed() || !object->activeSelf_) continue;
-        const std::size_t base = walkComponents_.size();
-        for (const auto& c : object->components_) walkComponents_.push_back(c.get());
-        for (std::size_t i = base; i < walkComponents_.size(); ++i) {
-            Component* c = walkComponents_[i];
+        components.clear();
+        for (const auto& c : object->components_) components.push_back(c.get());
+        for (Component* c : components)
             if (!c->IsDestroyed() && c->enabledInHierarchy_) run(*c);
-        }
-        walkComponents_.resize(base);
         if (object->IsDestroyed() || !object->activeSelf_) continue;
         for (auto child = object->children_.rbegin(); child != object->children_.rend(); ++child)
-            walkStack_.push_back(child->get());
+            stack.push_back(child->get());
+        walkReserve_ = std::max(walkReserve_, stack.size());
     }
 }
 

@@ -93,8 +93,7 @@ private:
     std::vector<std::unique_ptr<Scene>> unloaded_;
     std::vector<FrameLoop::HookId> hooks_;
     std::uint64_t frame_ = 0;
-    std::vector<SceneObject*> walkStack_;
-    std::vector<Component*> walkComponents_;
+    std::size_t walkReserve_ = 64;
 };
 
 }  // namespace Vexo::Engine
