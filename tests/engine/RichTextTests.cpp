@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/log/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/scene/Canvas.h"
@@ -138,6 +140,24 @@ TEST_F(TextLayout, EditedVerticesAreDrawnUntilTheNextRebuild) {
     list.Clear();
     text->Populate(list, 1.0f);
     EXPECT_TRUE(list.Items()[0].triangles.empty());
+}
+
+TEST_F(TextLayout, MissingStyledFacesAreMadeFromTheRegularOne) {
+    // A folder with the regular face only, as a machine without the extra DejaVu package has.
+    const auto folder = std::filesystem::temp_directory_path() / "vexo_regular_font_only";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", folder / "DejaVuSans.ttf",
+                               std::filesystem::copy_options::overwrite_existing);
+    LogCapture log;
+    FontLibrary::Shared().SetFolder(folder.string());
+    text->SetText("<i>penché</i> <b>gras</b>");
+    const int count = text->GetTextInfo().characterCount;
+    const bool italicVisible = text->GetTextInfo().characterInfo[0].isVisible;
+    FontLibrary::Shared().SetFolder("/usr/share/fonts/truetype/dejavu/");
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(count, 11);
+    EXPECT_TRUE(italicVisible);
+    EXPECT_FALSE(log.Contains("cannot open"));
 }
 
 TEST_F(TextLayout, MissingFontsAreLoggedOnceAndDrawNothing) {

@@ -64,6 +64,13 @@ TTF_Font* FontLibrary::Get(int pixelSize, std::uint8_t style) {
     }
     const std::string path = folder_ + FileFor(style);
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (font == nullptr && style != 0) {
+        // No bold or oblique face installed: SDL_ttf slants or emboldens the regular one.
+        font = TTF_OpenFont((folder_ + FileFor(0)).c_str(), pixelSize);
+        if (font != nullptr)
+            TTF_SetFontStyle(
+                font, ((style & 1) != 0 ? TTF_STYLE_BOLD : 0) | ((style & 2) != 0 ? TTF_STYLE_ITALIC : 0));
+    }
     if (font == nullptr && !reportedMissing_) {
         reportedMissing_ = true;
         Log::Write(LogLevel::Error, "[FontLibrary] cannot open " + path + ": " + TTF_GetError());

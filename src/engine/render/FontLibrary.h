@@ -12,8 +12,9 @@ struct SDL_Surface;
 namespace Vexo::Engine {
 
 // The game's fonts (DejaVu Sans: regular, bold, oblique, bold oblique) opened at the pixel sizes
-// texts ask for, and their glyphs rendered once in white. A missing font file is logged once and
-// answers none, so texts draw nothing instead of failing.
+// texts ask for, and their glyphs rendered once in white. A missing bold or oblique face is made
+// from the regular one; a missing regular face is logged once and answers none, so texts draw
+// nothing instead of failing.
 class FontLibrary {
 public:
     struct GlyphMetrics {
