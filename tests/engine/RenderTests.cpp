@@ -152,6 +152,23 @@ TEST_F(OffscreenRender, SpritesMirrorAndBrighten) {
     EXPECT_GT(Pixel(110, 75)[1], 240);
 }
 
+TEST_F(OffscreenRender, TwoPartBrightnessLightsEachHalf) {
+    auto texture = Texture2D::Create(4, 4, "grey");
+    SDL_FillRect(texture->Surface(), nullptr, 0xFF606060u);  // 96 grey
+    auto& logo = Box("Logo", canvas, {0, 0, 200, 100}, Color::White());
+    logo.SetSprite(Sprite::Create(texture));
+    auto material = Material::Create("Logo");
+    material->SetFloat(Material::ColorBrightness, 1.0f);
+    material->SetFloat(Material::Color2Brightness, 2.0f);
+    logo.SetMaterial(material);
+    Frame();
+    EXPECT_NEAR(Pixel(50, 50)[0], 96, 2) << "1 is the plain picture";
+    EXPECT_NEAR(Pixel(150, 50)[0], 192, 3) << "the right half twice as bright";
+    material->SetFloat(Material::ColorBrightness, 0.5f);
+    Frame();
+    EXPECT_NEAR(Pixel(50, 50)[0], 48, 2);
+}
+
 TEST_F(OffscreenRender, CameraDrawsSpritesBehindCanvases) {
     auto texture = Texture2D::Create(10, 10, "white");
     SDL_FillRect(texture->Surface(), nullptr, 0xFFFFFFFFu);

@@ -84,6 +84,20 @@ void Image::Populate(DrawList& out, float groupAlpha) {
         }
     }
     const Sprite::Border b = sprite_->GetBorder();
+    const auto material = MaterialForRendering();
+    if (type_ != Type::Sliced && material && material->HasProperty(Material::Color2Brightness)) {
+        // A two-part picture (the logo): the left half brightened by one factor, the right by the other.
+        const float second = material->GetFloat(Material::Color2Brightness, 1.0f);
+        const float halfW = rect.width * 0.5f, halfSrc = src.width * 0.5f;
+        const Rect left{rect.x, rect.y, halfW, rect.height},
+            right{rect.x + halfW, rect.y, halfW, rect.height};
+        const Rect srcLeft{src.x, src.y, halfSrc, src.height},
+            srcRight{src.x + halfSrc, src.y, halfSrc, src.height};
+        // Mirrored, the source's left half lands on the right.
+        AddQuad(out, texture, flipX_ ? srcRight : srcLeft, left, toWorld, color, flipX_, flipY_, brightness);
+        AddQuad(out, texture, flipX_ ? srcLeft : srcRight, right, toWorld, color, flipX_, flipY_, second);
+        return;
+    }
     if (type_ != Type::Sliced || b.IsZero()) {
         AddQuad(out, texture, src, rect, toWorld, color, flipX_, flipY_, brightness);
         return;

@@ -11,13 +11,16 @@ namespace Vexo::Engine {
 // - "_StencilComp" and "_Stencil": a graphic under a mask draws where the mask's stencil value
 //   compares to "_Stencil" by "_StencilComp" (3: equal, inside the mask; 6: not equal, outside
 //   it; 8 or absent: always);
-// - "_ColorBrightness": a factor on the graphic's colour (above 1 it brightens).
+// - "_ColorBrightness": a factor on the graphic's colour (above 1 it brightens); on an image
+//   whose material also has "_Color2Brightness", the first factor lights the left half of the
+//   picture and the second the right half.
 // Other properties are kept for the code that reads them back.
 class Material {
 public:
     static constexpr std::string_view StencilComp = "_StencilComp";
     static constexpr std::string_view Stencil = "_Stencil";
     static constexpr std::string_view ColorBrightness = "_ColorBrightness";
+    static constexpr std::string_view Color2Brightness = "_Color2Brightness";
 
     // The stencil comparisons the renderer knows.
     enum Compare : int { Never = 1, Less = 2, Equal = 3, NotEqual = 6, Always = 8 };
