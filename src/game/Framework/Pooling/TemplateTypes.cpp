@@ -1,6 +1,7 @@
 #include "game/Framework/Pooling/TemplateTypes.h"
 
 #include "engine/scene/TemplateLoader.h"
+#include "game/Framework/Localization/LocalizeText.h"
 #include "game/Framework/SceneView.h"
 #include "game/Framework/Sound/ClickSoundEmmiter.h"
 #include "game/Framework/Sound/WooshSoundEmmiter.h"
@@ -13,6 +14,7 @@ void RegisterTemplateTypes() {
         // Each group of classes keeps its own list; views add theirs here.
         Engine::ComponentTypes::Register<SceneView>();
         RegisterAnimationComponentTypes();
+        Engine::ComponentTypes::Register<LocalizeText>();
         Engine::ComponentTypes::Register<ClickSoundEmmiter>();
         Engine::ComponentTypes::Register<WooshSoundEmmiter>();
         return true;

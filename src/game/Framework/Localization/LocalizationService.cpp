@@ -1,0 +1,46 @@
+#include "game/Framework/Localization/LocalizationService.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "game/Debug.h"
+#include "game/Framework/Configs/IConfigProvider.h"
+#include "game/Framework/Localization/LocalizationConfig.h"
+#include "game/Framework/Services.h"
+
+namespace Vexo {
+
+LocalizationService::LocalizationService() = default;
+
+LocalizationService::LocalizationService(std::shared_ptr<IConfigProvider> configProvider)
+    : configProvider_(std::move(configProvider)) {}
+
+Task<void> LocalizationService::SetLanguageAsync(SystemLanguage language) {
+    if (!configProvider_) configProvider_ = Services::GetService<IConfigProvider>();
+    const auto load = configProvider_->LoadConfigAsync<LocalizationConfig>();
+    const std::shared_ptr<LocalizationConfig> config = co_await load;
+    if (!config) throw std::runtime_error(fmt::format("[{}] LocalizationConfig is not available", ClassName));
+    auto tables = config->GetSupportedLanguages();
+    const auto found = tables.find(language);
+    if (found == tables.end()) {
+        throw std::runtime_error(fmt::format("[{}] File for language {} is not provided by the config!", ClassName,
+                                             ToString(language)));
+    }
+    currentLanguage = language;
+    strings = std::move(found->second);
+}
+
+bool LocalizationService::HasText(std::string_view key) const {
+    return currentLanguage != SystemLanguage::Unknown && strings && strings->find(key) != strings->end();
+}
+
+std::string LocalizationService::GetText(std::string_view key) const {
+    if (currentLanguage == SystemLanguage::Unknown || !strings)
+        throw std::logic_error("[LocalizationService] Current language is not set.");
+    if (const auto found = strings->find(key); found != strings->end()) return found->second;
+    Debug::LogError("[LocalizationService] Key '" + std::string(key) + "' is not found.");
+    return std::string(key);
+}
+
+}  // namespace Vexo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "engine/scene/TemplateFields.h"
+#include "engine/scene/Text.h"
+
+namespace Vexo {
+
+// Puts the text of a key into a text element when the element is created. A later change of
+// language does not refill it.
+class LocalizeText final : public Engine::TemplateComponent<LocalizeText> {
+public:
+    static constexpr std::string_view Name = "LocalizeText";
+
+    // The text to fill; the text component of the same object when left empty.
+    Engine::Ref<Engine::Text> textComponent;
+    std::string fieldKey;
+    bool autoApply = true;
+
+    static auto TemplateFields() {
+        using T = LocalizeText;
+        return std::make_tuple(Engine::OptionalTemplateField("textComponent", &T::textComponent),
+                               Engine::TemplateField("fieldKey", &T::fieldKey),
+                               Engine::OptionalTemplateField("autoApply", &T::autoApply));
+    }
+
+    // Sets the text component's text to the registered ILocalizationService's text of `key`.
+    void Localize(std::string_view key);
+
+    LocalizeText() = default;
+    LocalizeText(const LocalizeText&) = default;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace Vexo
