@@ -95,9 +95,10 @@ private:
     bool preserveAspect_ = false;
 };
 
-// Limits what its children draw to the shape of its graphic: children draw inside the rect
-// of the mask (their materials compare the stencil with "equal"); a child whose material asks
-// for "not equal" draws outside it instead (a cut-out).
+// Limits what its children draw to its rect on screen (the upright bounds of its rect
+// transform): children draw inside it (their materials compare the stencil with "equal"); a
+// child whose material asks for "not equal" draws outside it instead (a cut-out). The mask's
+// own graphic draws unless ShowMaskGraphic is off.
 class Mask : public ComponentOf<Mask> {
 public:
     static constexpr std::string_view Name = "Mask";

@@ -55,8 +55,9 @@ struct TextInfo {
 // Rich text drawn with DejaVu Sans. Tags when rich text is on: <color=#rrggbb> (or #rrggbbaa),
 // <size=N%> (or N in points), <b>, <i>, each closed by </color>, </size>, </b>, </i>; an unknown
 // or malformed tag is shown as written. Words wrap at the rect's width when wrapping is on;
-// "\n" always breaks. The rendered pixels are kept and drawn again until the content, the style
-// or the canvas scale changes.
+// "\n" always breaks. The rendered pixels are kept and drawn again until the content, the style,
+// the rect's size, the colour (its alpha aside) or the canvas scale changes; alpha, tint, place,
+// turn and scale only change how the kept pixels are drawn.
 class Text : public ComponentOf<Text, Graphic> {
 public:
     static constexpr std::string_view Name = "Text";
