@@ -35,8 +35,13 @@ void LocalizationConfig::ParseData(const std::function<std::string(const std::st
     for (const auto& settings : supportedLanguages) {
         ParsedData data;
         data.language = settings.language;
-        for (auto& [key, value] : LocalizationXmlParser::Parse(readFile(settings.file)))
-            data.entries.push_back({std::move(key), std::move(value)});
+        std::vector<std::pair<std::string, std::string>> texts;
+        try {
+            texts = LocalizationXmlParser::Parse(readFile(settings.file));
+        } catch (const LocalizationXmlError& error) {
+            throw LocalizationXmlError(settings.file + ": " + error.what());
+        }
+        for (auto& [key, value] : texts) data.entries.push_back({std::move(key), std::move(value)});
         parsed.push_back(std::move(data));
     }
     parsedSupportedLanguagesData = std::move(parsed);
