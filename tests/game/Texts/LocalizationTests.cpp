@@ -13,6 +13,11 @@
 #include "game/Framework/Localization/LocalizationConfigAuthoring.h"
 #include "game/Framework/Localization/LocalizationService.h"
 #include "game/Framework/Localization/LocalizationXmlParser.h"
+#include "game/Framework/Localization/LocalizeText.h"
+#include "game/Framework/Services.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Text.h"
 #include "support/TempFolder.h"
 
 namespace Vexo {
@@ -204,6 +209,36 @@ TEST_F(LocalizationServiceTest, BrokenPreparedTablesFailTheLanguage) {
     provider_->config = std::make_shared<LocalizationConfig>(config);
     EXPECT_TRUE(service_.SetLanguageAsync(SystemLanguage::French).IsFaulted());
     EXPECT_FALSE(service_.HasText("A"));
+}
+
+TEST_F(LocalizationServiceTest, ATextElementIsFilledOnceWhenItIsCreated) {
+    Engine::SceneManager::Main().Reset();
+    auto service = std::make_shared<LocalizationService>(provider_);
+    service->SetLanguageAsync(SystemLanguage::French).Result();
+    Services::Register<ILocalizationService>(service);
+
+    // Templates are never woken: the text is filled when a copy is made in the scene.
+    const auto label = Engine::SceneObject::CreateTemplate("Label");
+    label->AddComponent<Engine::Text>().SetText("?");
+    label->AddComponent<LocalizeText>().fieldKey = "PLAY";
+    auto& shown = Engine::SceneObject::Instantiate(*label);
+    EXPECT_EQ(shown.GetComponent<Engine::Text>()->GetText(), "Jouer");
+
+    const auto manual = Engine::SceneObject::CreateTemplate("Manual");
+    manual->AddComponent<Engine::Text>().SetText("?");
+    auto& localize = manual->AddComponent<LocalizeText>();
+    localize.fieldKey = "PLAY";
+    localize.autoApply = false;
+    auto& copy = Engine::SceneObject::Instantiate(*manual);
+    EXPECT_EQ(copy.GetComponent<Engine::Text>()->GetText(), "?");
+    copy.GetComponent<LocalizeText>()->Localize("HELLO");
+    EXPECT_EQ(copy.GetComponent<Engine::Text>()->GetText(), "Bonjour !");
+
+    LogCapture log;
+    copy.GetComponent<LocalizeText>()->Localize("NOT_THERE");
+    EXPECT_EQ(copy.GetComponent<Engine::Text>()->GetText(), "NOT_THERE");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[LocalizationService] Key 'NOT_THERE' is not found."));
+    Engine::SceneManager::Main().Reset();
 }
 
 TEST(LocalizationConfigTest, PreparesEveryConfiguredLanguageInOrderFromTheCatalogue) {
