@@ -61,6 +61,33 @@ void BM_ResumeEveryWaiter(benchmark::State& state) {
 }
 BENCHMARK(BM_ResumeEveryWaiter)->Arg(10000);
 
+// Waits `frames` frames again and again; one of 10,000 such coroutines is due each frame.
+Task<void> EveryNthFrame(int first, int period, CancellationToken token, std::int64_t* resumes) {
+    co_await Async::DelayFrames(first, token);
+    for (;;) {
+        ++*resumes;
+        co_await Async::DelayFrames(period, token);
+    }
+}
+
+// 10,000 coroutines waiting on frame counts, one of them due each frame: the frame costs one
+// resumption, whatever the number waiting.
+void BM_ResumeOneOfManyWaiting(benchmark::State& state) {
+    const int waiting = static_cast<int>(state.range(0));
+    Frames frames;
+    std::int64_t resumes = 0;
+    std::vector<Task<void>> tasks;
+    tasks.reserve(waiting);
+    for (int i = 0; i < waiting; ++i)
+        tasks.push_back(EveryNthFrame(i + 1, waiting, frames.stop.Token(), &resumes));
+
+    for (auto _ : state) frames.Run();
+    state.SetItemsProcessed(resumes);
+    state.counters["ns_per_resume"] = benchmark::Counter(
+        static_cast<double>(resumes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ResumeOneOfManyWaiting)->Arg(10000);
+
 // 10,000 coroutines wait on conditions and one of them comes true each frame: the frame pays
 // for testing every condition once plus the one resumption.
 void BM_ResumeOneOfManyConditions(benchmark::State& state) {

@@ -269,6 +269,80 @@ TEST(TaskTest, ThrowingCompletionCallbackIsLoggedAndOthersStillRun) {
     EXPECT_TRUE(log.Contains(LogLevel::Exception, "[Scheduler] Posted work failed: posted broke"));
 }
 
+Task<void> Labelled(Task<void> wait, std::vector<std::string>* order, std::string label) {
+    co_await wait;
+    order->push_back(std::move(label));
+}
+
+TEST(SchedulerTest, WaitsOfEveryKindResumeInTheOrderTheyBegan) {
+    VirtualTime time;
+    std::vector<std::string> order;
+    bool go = false;
+    auto a = Labelled(Async::Delay(0.01), &order, "delay");
+    auto b = Labelled(Async::WaitUntil([&] { return go; }), &order, "until");
+    auto c = Labelled(Async::NextFrame(), &order, "frame");
+    auto d = Labelled(Async::DelayRealtime(0.01), &order, "realtime");
+    auto e = Labelled(Async::WaitWhile([&] { return !go; }), &order, "while");
+    go = true;
+    time.Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"delay", "until", "frame", "realtime", "while"}));
+
+    // A cancelled wait far from due ends at the next frame, and many waiting cost nothing.
+    CancellationSource source;
+    auto far = Async::Delay(3600.0, source.Token());
+    std::vector<Task<void>> many;
+    for (int i = 0; i < 1000; ++i) many.push_back(Async::Delay(100.0 + i));
+    EXPECT_EQ(Scheduler::Main().PendingWaits(), 1001u);
+    source.Cancel();
+    EXPECT_FALSE(far.IsCompleted());
+    time.Frame();
+    EXPECT_TRUE(far.IsCanceled());
+    EXPECT_EQ(Scheduler::Main().PendingWaits(), 1000u);
+    time.Advance(100.5);
+    EXPECT_TRUE(many[0].IsCompletedSuccessfully());
+    EXPECT_FALSE(many[1].IsCompleted());
+}
+
+TEST(SchedulerTest, CancellingOneTokenEndsOnlyItsWaits) {
+    VirtualTime time;
+    CancellationSource first;
+    CancellationSource second;
+    std::vector<Task<void>> onFirst;
+    std::vector<Task<void>> onSecond;
+    for (int i = 0; i < 50; ++i) {
+        // Interleaved kinds and tokens, so that the waits on one token are not in one run.
+        onFirst.push_back(i % 2 ? Async::Delay(60.0 + i, first.Token())
+                                : Async::DelayFrames(500 + i, first.Token()));
+        onSecond.push_back(i % 2 ? Async::DelayFrames(500 + i, second.Token())
+                                 : Async::DelayRealtime(60.0 + i, second.Token()));
+    }
+    // A wait whose token is already cancelled ends at the next frame too.
+    auto late = Async::Delay(1.0, first.Token());
+    first.Cancel();
+    auto already = Async::DelayFrames(100, first.Token());
+    time.Frame();
+    for (auto& task : onFirst) EXPECT_TRUE(task.IsCanceled());
+    EXPECT_TRUE(late.IsCanceled());
+    EXPECT_TRUE(already.IsCanceled());
+    for (auto& task : onSecond) EXPECT_FALSE(task.IsCompleted());
+    EXPECT_EQ(Scheduler::Main().PendingWaits(), 50u);
+
+    // A token whose waits have all ended is no longer watched: cancelling it changes nothing.
+    CancellationSource done;
+    auto quick = Async::NextFrame(done.Token());
+    time.Frame();
+    EXPECT_TRUE(quick.IsCompletedSuccessfully());
+    done.Cancel();
+    time.Frame();
+    EXPECT_EQ(Scheduler::Main().PendingWaits(), 50u);
+
+    // Cancelled from another thread: seen at the next frame.
+    std::thread([&second] { second.Cancel(); }).join();
+    time.Frame();
+    for (auto& task : onSecond) EXPECT_TRUE(task.IsCanceled());
+    EXPECT_EQ(Scheduler::Main().PendingWaits(), 0u);
+}
+
 Task<void> FrameThenFlag(int frames, std::vector<int>* order, int id) {
     co_await Async::DelayFrames(frames);
     order->push_back(id);

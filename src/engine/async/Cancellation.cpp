@@ -9,22 +9,17 @@ std::uint64_t CancellationState::Add(std::function<void()> callback) {
     std::lock_guard lock(mutex);
     if (cancelled.load(std::memory_order_acquire)) return 0;
     const std::uint64_t id = nextId++;
-    callbacks.emplace_back(id, std::move(callback));
+    callbacks.emplace_hint(callbacks.end(), id, std::move(callback));
     return id;
 }
 
 void CancellationState::Remove(std::uint64_t id) {
     std::lock_guard lock(mutex);
-    for (auto it = callbacks.begin(); it != callbacks.end(); ++it) {
-        if (it->first == id) {
-            callbacks.erase(it);
-            return;
-        }
-    }
+    callbacks.erase(id);
 }
 
 void CancellationState::Cancel() {
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> toRun;
+    std::map<std::uint64_t, std::function<void()>> toRun;
     {
         std::lock_guard lock(mutex);
         if (cancelled.exchange(true, std::memory_order_acq_rel)) return;

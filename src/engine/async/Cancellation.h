@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -21,7 +22,9 @@ namespace detail {
 struct CancellationState {
     std::atomic<bool> cancelled{false};
     std::mutex mutex;
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
+    // By registration id, so that a wait ending among thousands on one token unregisters in
+    // logarithmic time; cancellation runs them in the order they were registered.
+    std::map<std::uint64_t, std::function<void()>> callbacks;
     std::uint64_t nextId = 1;
 
     // Registrations on parent tokens, undone when the source is released.
@@ -69,6 +72,8 @@ public:
     CancellationRegistration Register(std::function<void()> callback) const;
 
     bool operator==(const CancellationToken& other) const { return state_ == other.state_; }
+    // Which source the token views (the same for every copy); null for the default token.
+    const void* Identity() const { return state_.get(); }
 
 private:
     friend class CancellationSource;

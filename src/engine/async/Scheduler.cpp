@@ -1,5 +1,7 @@
 #include "engine/async/Scheduler.h"
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 
@@ -7,97 +9,240 @@ namespace Vexo::Engine {
 
 Scheduler::Scheduler() : mainThread_(std::this_thread::get_id()) {}
 
+Scheduler::~Scheduler() {
+    // Nothing may call back into a scheduler that is gone.
+    for (auto& [identity, watch] : watches_) watch.registration.Dispose();
+}
+
 Scheduler& Scheduler::Main() {
     static Scheduler scheduler;
     return scheduler;
 }
 
-Task<void> Scheduler::Enqueue(Wait wait) {
-    wait.state = std::make_shared<detail::TaskState<void>>();
-    Task<void> task(wait.state);
-    waits_.push_back(std::move(wait));
+namespace {
+constexpr auto LaterDue = [](const auto& a, const auto& b) {
+    return a.due > b.due || (a.due == b.due && a.sequence > b.sequence);
+};
+}  // namespace
+
+void Scheduler::TimedQueue::Push(Timed timed) {
+    heap.push_back(std::move(timed));
+    std::push_heap(heap.begin(), heap.end(), LaterDue);
+}
+
+void Scheduler::TimedQueue::PopDue(double now, std::int64_t tick, std::vector<WaitPtr>& due) {
+    std::vector<Timed> notYet;
+    while (!heap.empty() && heap.front().due <= now) {
+        std::pop_heap(heap.begin(), heap.end(), LaterDue);
+        Timed timed = std::move(heap.back());
+        heap.pop_back();
+        if (timed.wait->finished) {
+            if (finished > 0) --finished;
+            continue;
+        }
+        // A delay never ends within the frame it began in.
+        if (timed.wait->targetTick > tick) {
+            notYet.push_back(std::move(timed));
+            continue;
+        }
+        due.push_back(std::move(timed.wait));
+    }
+    for (auto& timed : notYet) Push(std::move(timed));
+}
+
+void Scheduler::TimedQueue::Sweep() {
+    if (finished < 64 || finished * 2 < heap.size()) return;
+    std::erase_if(heap, [](const Timed& t) { return t.wait->finished; });
+    std::make_heap(heap.begin(), heap.end(), LaterDue);
+    finished = 0;
+}
+
+Task<void> Scheduler::Enqueue(WaitPtr wait) {
+    wait->sequence = nextSequence_++;
+    ++pending_;
+    Task<void> task(wait);
+    switch (wait->kind) {
+        case WaitKind::Until:
+        case WaitKind::While:
+            // Tested every frame, token included.
+            conditions_.push_back(std::move(wait));
+            return task;
+        case WaitKind::Frames:
+            // Most frame waits are for the next frame: they need no ordering by due time.
+            if (wait->targetTick == tick_ + 1) {
+                nextFrame_.push_back(wait);
+            } else {
+                frames_.Push(Timed{static_cast<double>(wait->targetTick), wait->sequence, wait});
+            }
+            break;
+        case WaitKind::ScaledDelay:
+            scaled_.Push(Timed{wait->deadline, wait->sequence, wait});
+            break;
+        case WaitKind::RealtimeDelay:
+            realtime_.Push(Timed{wait->deadline, wait->sequence, wait});
+            break;
+    }
+    Watch(*wait);
     return task;
 }
 
+void Scheduler::Watch(WaitState& wait) {
+    if (!wait.token.CanBeCanceled()) return;
+    // Waits tend to come in runs on one token (a screen's, a run's): skip the lookup then.
+    const void* identity = wait.token.Identity();
+    if (identity != lastWatched_.first) lastWatched_ = {identity, &watches_[identity]};
+    TokenWatch& watch = *lastWatched_.second;
+    if (watch.waits++ == 0) {
+        watch.token = wait.token;
+        // Runs at once when the token is already cancelled.
+        watch.registration =
+            wait.token.Register([this] { cancelled_.store(true, std::memory_order_release); });
+    }
+    wait.watch = &watch;
+}
+
+void Scheduler::Unwatch(WaitState& wait) {
+    TokenWatch* watch = std::exchange(wait.watch, nullptr);
+    if (!watch || --watch->waits > 0) return;
+    watch->registration.Dispose();
+    if (lastWatched_.second == watch) lastWatched_ = {};
+    watches_.erase(watch->token.Identity());
+}
+
 Task<void> Scheduler::WaitFrames(std::int64_t frames, CancellationToken token) {
-    Wait wait;
-    wait.kind = WaitKind::Frames;
-    wait.targetTick = tick_ + (frames < 1 ? 1 : frames);
-    wait.token = std::move(token);
+    auto wait = std::make_shared<WaitState>();
+    wait->kind = WaitKind::Frames;
+    wait->targetTick = tick_ + (frames < 1 ? 1 : frames);
+    wait->token = std::move(token);
     return Enqueue(std::move(wait));
 }
 
 Task<void> Scheduler::WaitCondition(WaitKind kind, std::function<bool()> condition, CancellationToken token) {
-    Wait wait;
-    wait.kind = kind;
-    wait.condition = std::move(condition);
-    wait.token = std::move(token);
+    auto wait = std::make_shared<WaitState>();
+    wait->kind = kind;
+    wait->condition = std::move(condition);
+    wait->token = std::move(token);
     return Enqueue(std::move(wait));
 }
 
 Task<void> Scheduler::WaitSeconds(WaitKind kind, double seconds, CancellationToken token) {
     const auto& clock = Time::Clock();
-    Wait wait;
-    wait.kind = kind;
+    auto wait = std::make_shared<WaitState>();
+    wait->kind = kind;
     const double now = kind == WaitKind::ScaledDelay ? clock.Time() : clock.RealtimeSinceStartup();
-    wait.deadline = now + (seconds > 0.0 ? seconds : 0.0);
-    wait.targetTick = tick_ + 1;
-    wait.token = std::move(token);
+    wait->deadline = now + (seconds > 0.0 ? seconds : 0.0);
+    wait->targetTick = tick_ + 1;
+    wait->token = std::move(token);
     return Enqueue(std::move(wait));
 }
 
-bool Scheduler::IsReady(Wait& wait) {
-    switch (wait.kind) {
-        case WaitKind::Frames:
-            return tick_ >= wait.targetTick;
-        case WaitKind::Until:
-            return wait.condition();
-        case WaitKind::While:
-            return !wait.condition();
-        case WaitKind::ScaledDelay:
-            return tick_ >= wait.targetTick && Time::Clock().Time() >= wait.deadline;
-        case WaitKind::RealtimeDelay:
-            return tick_ >= wait.targetTick && Time::Clock().RealtimeSinceStartup() >= wait.deadline;
+void Scheduler::Finish(const WaitPtr& wait, std::exception_ptr error, bool canceled) {
+    wait->finished = true;
+    --pending_;
+    Unwatch(*wait);
+    wait->condition = nullptr;
+    wait->token = {};
+    if (canceled) {
+        wait->SetCanceled();
+    } else if (error) {
+        wait->SetError(std::move(error));
     }
-    return true;
+    wait->Complete();
+}
+
+void Scheduler::TestCondition(std::size_t index) {
+    WaitState& wait = *conditions_[index];
+    bool ready = false;
+    bool canceled = false;
+    std::exception_ptr error;
+    if (wait.token.IsCancellationRequested()) {
+        canceled = true;
+    } else {
+        try {
+            ready = wait.kind == WaitKind::Until ? wait.condition() : !wait.condition();
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+    if (!ready && !canceled && !error) return;
+    // Out of its slot first: finishing resumes a coroutine, which may begin new waits.
+    WaitPtr finished = std::move(conditions_[index]);
+    ++finishedConditions_;
+    Finish(finished, std::move(error), canceled);
+}
+
+void Scheduler::TakeCancelled(std::vector<WaitPtr>& due) {
+    if (!cancelled_.exchange(false, std::memory_order_acq_rel)) return;
+    // The next-frame waits end at this tick anyway, cancelled or not.
+    TakeCancelled(frames_, due);
+    TakeCancelled(scaled_, due);
+    TakeCancelled(realtime_, due);
+}
+
+void Scheduler::TakeCancelled(TimedQueue& queue, std::vector<WaitPtr>& due) {
+    for (auto& timed : queue.heap) {
+        if (timed.wait->finished || !timed.wait->token.IsCancellationRequested()) continue;
+        // It stays in its queue as an ended entry until it is popped or swept.
+        ++queue.finished;
+        due.push_back(timed.wait);
+    }
+}
+
+void Scheduler::SweepConditions() {
+    if (finishedConditions_ < 32 || finishedConditions_ * 2 < conditions_.size()) return;
+    std::erase(conditions_, nullptr);
+    finishedConditions_ = 0;
 }
 
 void Scheduler::Tick() {
     ++tick_;
     RunPosted();
 
-    // The waits are tested in place, in the order they began. A finished wait leaves an empty
-    // slot that later ticks skip, and the slots are swept out once they are many, so a frame
-    // with thousands of waiting coroutines moves none of them. Waits begun by a coroutine
-    // resumed here are appended and first tested at the next tick.
-    const std::size_t count = waits_.size();
-    const std::uint64_t generation = generation_;
-    for (std::size_t i = 0; i < count && generation == generation_; ++i) {
-        Wait& wait = waits_[i];
-        if (!wait.state) continue;
-        bool ready = false;
-        if (wait.token.IsCancellationRequested()) {
-            wait.state->SetCanceled();
-            ready = true;
-        } else {
-            try {
-                ready = IsReady(wait);
-            } catch (...) {
-                wait.state->SetCurrentError();
-                ready = true;
-            }
-        }
-        if (!ready) continue;
-        auto state = std::move(wait.state);
-        wait.condition = nullptr;
-        wait.token = {};
-        ++finished_;
-        // May begin new waits, which can move the vector: `wait` is not used past here.
-        state->Complete();
+    const auto& clock = Time::Clock();
+    std::vector<WaitPtr> due;
+    due.swap(due_);  // keeps its capacity from frame to frame
+    if (due.empty()) {
+        due.swap(nextFrame_);
+    } else {
+        due.insert(due.end(), nextFrame_.begin(), nextFrame_.end());
+        nextFrame_.clear();
     }
-    if (generation == generation_ && finished_ > 32 && finished_ * 2 > waits_.size()) {
-        std::erase_if(waits_, [](const Wait& w) { return !w.state; });
-        finished_ = 0;
+    TakeCancelled(due);
+    frames_.PopDue(static_cast<double>(tick_), tick_, due);
+    scaled_.PopDue(clock.Time(), tick_, due);
+    realtime_.PopDue(clock.RealtimeSinceStartup(), tick_, due);
+    const auto bySequence = [](const WaitPtr& a, const WaitPtr& b) { return a->sequence < b->sequence; };
+    if (!std::is_sorted(due.begin(), due.end(), bySequence)) std::sort(due.begin(), due.end(), bySequence);
+
+    // The due timed waits and the conditions, merged in the order they began. Waits begun by a
+    // coroutine resumed here are first looked at in the next tick.
+    const std::size_t count = conditions_.size();
+    const std::uint64_t generation = generation_;
+    std::size_t c = 0;
+    std::size_t d = 0;
+    while ((c < count || d < due.size()) && generation == generation_) {
+        const bool condition =
+            d == due.size() || (c < count && conditions_[c] && conditions_[c]->sequence < due[d]->sequence);
+        if (condition || (c < count && !conditions_[c])) {
+            if (conditions_[c]) TestCondition(c);
+            ++c;
+            continue;
+        }
+        const WaitPtr& wait = due[d++];
+        if (wait->finished) continue;
+        Finish(wait, nullptr, wait->token.IsCancellationRequested());
+    }
+    // CancelAll from a resumed coroutine: what this tick had taken out of the queues ends too.
+    for (; d < due.size(); ++d) {
+        if (!due[d]->finished) Finish(due[d], nullptr, true);
+    }
+    due.clear();
+    if (due_.capacity() < due.capacity()) due_.swap(due);
+    if (generation == generation_) {
+        SweepConditions();
+        frames_.Sweep();
+        scaled_.Sweep();
+        realtime_.Sweep();
     }
 }
 
@@ -129,21 +274,30 @@ void Scheduler::CancelAll() {
         posted_.clear();
     }
     // Cancelled waiters may start new waits while unwinding; repeat until none is left.
-    for (int round = 0; round < 64 && !waits_.empty(); ++round) {
+    for (int round = 0; round < 64 && pending_ > 0; ++round) {
         ++generation_;
-        finished_ = 0;
-        std::vector<Wait> pending;
-        pending.swap(waits_);
+        std::vector<WaitPtr> pending;
+        for (auto& wait : conditions_) {
+            if (wait) pending.push_back(std::move(wait));
+        }
+        for (auto& wait : nextFrame_) pending.push_back(std::move(wait));
+        nextFrame_.clear();
+        for (auto* queue : {&frames_, &scaled_, &realtime_}) {
+            for (auto& timed : queue->heap) {
+                if (!timed.wait->finished) pending.push_back(std::move(timed.wait));
+            }
+            queue->heap.clear();
+            queue->finished = 0;
+        }
+        conditions_.clear();
+        finishedConditions_ = 0;
+        std::sort(pending.begin(), pending.end(),
+                  [](const WaitPtr& a, const WaitPtr& b) { return a->sequence < b->sequence; });
         for (auto& wait : pending) {
-            if (!wait.state) continue;
-            auto state = std::move(wait.state);
-            state->SetCanceled();
-            state->Complete();
+            if (!wait->finished) Finish(wait, nullptr, true);
         }
     }
     ++generation_;
-    finished_ = 0;
-    waits_.clear();
 }
 
 WorkerPool::WorkerPool(unsigned threads) {

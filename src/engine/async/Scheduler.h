@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <coroutine>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <mutex>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -16,14 +18,20 @@
 namespace Vexo::Engine {
 
 // The main-loop scheduler. Every wait of the game (next frame, a condition, a delay) is an
-// entry here that Tick tests once a frame; a wait whose token is cancelled ends with
-// OperationCanceled at the next tick. Work posted from other threads runs at the start of the
-// next tick. Only the main thread calls Tick.
+// entry here that Tick resolves once a frame: conditions are tested every frame; frame counts
+// and delays sit in queues ordered by when they are due, so a frame only touches the waits
+// that are due (a frame with thousands of coroutines in delays costs what its due ones cost).
+// The waits that end in one tick resume in the order they began. A wait whose token is
+// cancelled ends with OperationCanceled at the next tick. Work posted from other threads runs
+// at the start of the next tick. Only the main thread calls Tick.
 class Scheduler {
 public:
     enum class WaitKind : std::uint8_t { Frames, Until, While, ScaledDelay, RealtimeDelay };
 
     Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
 
     static Scheduler& Main();
 
@@ -40,7 +48,7 @@ public:
     // Makes the calling thread the main thread (the application does this once at start).
     void AdoptCurrentThread() { mainThread_ = std::this_thread::get_id(); }
 
-    std::size_t PendingWaits() const { return waits_.size() - finished_; }
+    std::size_t PendingWaits() const { return pending_; }
     std::int64_t TickCount() const { return tick_; }
 
     Task<void> WaitFrames(std::int64_t frames, CancellationToken token);
@@ -48,22 +56,62 @@ public:
     Task<void> WaitSeconds(WaitKind kind, double seconds, CancellationToken token);
 
 private:
-    struct Wait {
+    // One cancellation callback per token that timed waits are on, however many they are: it
+    // raises a flag, and the next tick looks for the waits whose token was cancelled.
+    struct TokenWatch {
+        CancellationToken token;
+        CancellationRegistration registration;
+        std::size_t waits = 0;
+    };
+
+    // A wait and the task it completes, in one allocation.
+    struct WaitState : detail::TaskState<void> {
         WaitKind kind = WaitKind::Frames;
         std::int64_t targetTick = 0;
         double deadline = 0.0;
+        std::uint64_t sequence = 0;
         std::function<bool()> condition;
         CancellationToken token;
-        std::shared_ptr<detail::TaskState<void>> state;
+        TokenWatch* watch = nullptr;  // for a frame-count or delay wait on a cancellable token
+        bool finished = false;
+    };
+    using WaitPtr = std::shared_ptr<WaitState>;
+
+    // A frame-count or delay wait in a queue ordered by when it is due, then by its beginning.
+    struct Timed {
+        double due;
+        std::uint64_t sequence;
+        WaitPtr wait;
+    };
+    struct TimedQueue {
+        std::vector<Timed> heap;
+        std::size_t finished = 0;  // entries ended early (cancelled), dropped when popped
+
+        void Push(Timed timed);
+        void PopDue(double now, std::int64_t tick, std::vector<WaitPtr>& due);
+        void Sweep();
     };
 
-    Task<void> Enqueue(Wait wait);
-    bool IsReady(Wait& wait);
+    Task<void> Enqueue(WaitPtr wait);
+    void Watch(WaitState& wait);
+    void Unwatch(WaitState& wait);
+    void Finish(const WaitPtr& wait, std::exception_ptr error, bool canceled);
+    void TestCondition(std::size_t index);
+    void TakeCancelled(std::vector<WaitPtr>& due);
+    static void TakeCancelled(TimedQueue& queue, std::vector<WaitPtr>& due);
+    void SweepConditions();
     void RunPosted();
 
-    std::vector<Wait> waits_;
-    // Slots of waits_ whose wait has finished, not yet swept out.
-    std::size_t finished_ = 0;
+    std::vector<WaitPtr> conditions_;  // in the order they began; finished slots emptied
+    std::size_t finishedConditions_ = 0;
+    std::vector<WaitPtr> nextFrame_;  // frame waits due at the next tick, in the order they began
+    TimedQueue frames_;               // frame waits due later
+    TimedQueue scaled_;
+    TimedQueue realtime_;
+    std::vector<WaitPtr> due_;
+
+    std::size_t pending_ = 0;
+    std::uint64_t nextSequence_ = 0;
     // Moves on when CancelAll empties the waits under a running Tick.
     std::uint64_t generation_ = 0;
     std::int64_t tick_ = 0;
@@ -71,6 +119,11 @@ private:
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+
+    std::unordered_map<const void*, TokenWatch> watches_;
+    std::pair<const void*, TokenWatch*> lastWatched_{nullptr, nullptr};
+    // Set from any thread when a watched token is cancelled.
+    std::atomic<bool> cancelled_{false};
 };
 
 // Resumes coroutines on background threads for the rare work that leaves the main thread.
