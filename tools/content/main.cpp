@@ -27,6 +27,7 @@
 #include "content/lib/ContentCheck.h"
 #include "content/lib/ContentSources.h"
 #include "content/lib/Dictionaries.h"
+#include "engine/log/Log.h"
 
 namespace {
 
@@ -94,6 +95,12 @@ int main(int argc, char** argv) {
         }
         options[argv[i]] = argv[i + 1];
     }
+    // The converters narrate every text they convert; a build wants only what went wrong.
+    Vexo::Engine::Log::SetSink([](const Vexo::Engine::LogRecord& record) {
+        if (record.level != Vexo::Engine::LogLevel::Info) {
+            std::fprintf(stderr, "%s\n", record.text.c_str());
+        }
+    });
     try {
         return Run(command, options);
     } catch (const std::exception& e) {

@@ -190,7 +190,7 @@ TEST(TextFolding, SplitsWordsKeepingElisionsAndCompounds) {
               (std::vector<std::string>{"Cadeau", "x"}));
 }
 
-TEST(ContentSources, LanguageFileKeepsMarkupAndRejectsDuplicates) {
+TEST(ContentSources, LanguageFileIsReadAsTheGameReadsItAndNamedByItsLanguage) {
     const auto folder = std::filesystem::temp_directory_path() / "vexo_content_language_test";
     std::filesystem::create_directories(folder);
     const auto file = folder / "French.xml";
@@ -201,12 +201,14 @@ TEST(ContentSources, LanguageFileKeepsMarkupAndRejectsDuplicates) {
     const auto texts = ReadLanguageFile(file);
     EXPECT_EQ(texts.language, "French");
     ASSERT_EQ(texts.entries.size(), 2u);
-    EXPECT_EQ(texts.entries[0].second, "<FONT SIZE=\"30\">Oui</FONT>");
+    EXPECT_EQ(texts.entries[0].second, "<size=125%>Oui</size>");
     {
         std::ofstream out(file);
         out << "<r><string name=\"A\">Oui</string><string name=\"A\">Non</string></r>";
     }
     EXPECT_THROW(ReadLanguageFile(file), ContentReadError);
+    std::ofstream(folder / "Klingon.xml") << "<r/>";
+    EXPECT_THROW(ReadLanguageFile(folder / "Klingon.xml"), ContentReadError);
     std::filesystem::remove_all(folder);
 }
 

@@ -11,6 +11,7 @@
 #include "game/Configs/GridsConfig.h"
 #include "game/Configs/RateAppConfig.h"
 #include "game/Framework/GameState/GameStateConfig.h"
+#include "game/Framework/Localization/LocalizationConfig.h"
 #include "game/Models/Level.h"
 #include "game/Models/RuntimeGrid.h"
 #include "game/Models/World.h"
@@ -44,6 +45,12 @@ TEST_F(ShippedAssets, EveryConfigurationLoadsAndTheXmlFallbackReadsTheSame) {
     }
     EXPECT_TRUE(Load<GameplayConfig>("GameplayConfig"));
     EXPECT_TRUE(Load<GameStateConfig>("GameStateConfig"));
+    const auto localization = Load<LocalizationConfig>("LocalizationConfig");
+    ASSERT_TRUE(localization);
+    const auto tables = localization->GetSupportedLanguages();
+    ASSERT_TRUE(tables.contains(SystemLanguage::French));
+    EXPECT_EQ(tables.at(SystemLanguage::French).at("STEP1_GOOD_ANSWER"), "<color=#2A9D8F>Bonne réponse !</color>");
+    EXPECT_TRUE(Load<Engine::TextAsset>(localization->GetSupportedLanguagesRaw().at(SystemLanguage::French)));
     const auto rateApp = Load<RateAppConfig>("RateAppConfig");
     ASSERT_TRUE(rateApp);
     EXPECT_EQ(rateApp->URL().rfind("https://", 0), 0u);

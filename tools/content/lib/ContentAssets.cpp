@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "engine/data/Json.h"
 #include "game/AppConfig/AppConfigConfig.h"
 #include "game/Configs/GameplayConfig/GameplayConfig.h"
 #include "game/Configs/GridsConfig.h"
 #include "game/Configs/RateAppConfig.h"
+#include "game/Framework/Localization/LocalizationConfig.h"
+#include "game/Framework/Localization/SystemLanguage.h"
 #include "game/Framework/GameState/GameStateConfig.h"
 #include "game/Questions/QuestionConfig.h"
 
@@ -120,6 +123,28 @@ std::vector<GeneratedAsset> BuildAssets(const ContentLayout& layout, const Conte
         questions.questionDatas.push_back(std::move(numbered));
     }
     files.push_back(Config("QuestionConfig", Text(questions)));
+
+    // Each language XML ships as a text asset under its language's name, and the tables the
+    // game reads are prepared from it by the configuration's own authoring step.
+    std::vector<LocalizationConfig::LocalizationSettings> languages;
+    std::map<std::string, std::string> languageFiles;
+    for (const auto& file : FilesOf(layout.Localization(), {".xml"})) {
+        const std::string name = file.stem().string();
+        const auto language = ParseSystemLanguage(name);
+        if (!language) {
+            throw ContentReadError(file.string() + ": the file name must be a language name, such as French.xml");
+        }
+        languageFiles[name] = ReadTextFile(file);
+        files.push_back({std::filesystem::path("text") / file.filename(), languageFiles[name], name, "TextAsset"});
+        languages.push_back({*language, name});
+    }
+    LocalizationConfig localization(std::move(languages));
+    try {
+        localization.ParseData([&](const std::string& key) { return languageFiles.at(key); });
+    } catch (const std::exception& e) {
+        throw ContentReadError(layout.Localization().string() + ": " + e.what());
+    }
+    files.push_back(Config("LocalizationConfig", Text(localization)));
 
     files.push_back(ConvertConfig<RateAppConfig>(layout, "RateAppConfig"));
     files.push_back(ConvertConfig<GameplayConfig>(layout, "GameplayConfig"));

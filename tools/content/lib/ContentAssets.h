@@ -18,7 +18,8 @@ struct GeneratedAsset {
 };
 
 // The configuration assets that the content sources become: the catalogue (as the asset and as
-// its XML text fallback), the grids, the questions and the two authored configurations. Grid
+// its XML text fallback), the grids, the questions, the texts (each language XML as a text
+// asset and the tables prepared from it) and the authored configurations. Grid
 // keys are the grid file names; questions are numbered in file order so that each has its own
 // Id for downloaded questions to replace.
 std::vector<GeneratedAsset> BuildAssets(const ContentLayout& layout, const ContentSet& content);

@@ -1,7 +1,5 @@
 #include "content/lib/ContentSources.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -9,6 +7,8 @@
 
 #include "engine/data/Json.h"
 #include "game/AppConfig/AppConfigXmlParser.h"
+#include "game/Framework/Localization/LocalizationXmlParser.h"
+#include "game/Framework/Localization/SystemLanguage.h"
 #include "game/Questions/QuestionsCsvParser.h"
 #include "game/Questions/QuestionsXmlParser.h"
 
@@ -59,31 +59,17 @@ std::map<std::string, std::shared_ptr<Grid>> ReadGrids(const std::filesystem::pa
 }
 
 LanguageTexts ReadLanguageFile(const std::filesystem::path& file) {
-    pugi::xml_document document;
-    const std::string text = ReadTextFile(file);
-    const auto parsed = document.load_buffer(text.data(), text.size());
-    if (!parsed) {
-        throw ContentReadError(file.string() + ": " + parsed.description() + " at byte " +
-                               std::to_string(parsed.offset));
+    const std::string language = file.stem().string();
+    if (!ParseSystemLanguage(language)) {
+        throw ContentReadError(file.string() + ": the file name must be a language name, such as French.xml");
     }
-    LanguageTexts language{file.stem().string(), {}};
-    std::set<std::string> seen;
-    for (const auto& found : document.select_nodes("//string")) {
-        const pugi::xml_node element = found.node();
-        const pugi::xml_attribute name = element.attribute("name");
-        if (!name) {
-            throw ContentReadError(file.string() + ": a \"string\" element has no \"name\"");
-        }
-        const pugi::xml_node first = element.first_child();
-        if (first.type() != pugi::node_pcdata && first.type() != pugi::node_cdata) {
-            throw ContentReadError(file.string() + ": \"" + std::string(name.value()) + "\" has no text");
-        }
-        if (!seen.insert(name.value()).second) {
-            throw ContentReadError(file.string() + ": \"" + std::string(name.value()) + "\" is given twice");
-        }
-        language.entries.emplace_back(name.value(), first.value());
+    try {
+        return LanguageTexts{language, LocalizationXmlParser::Parse(ReadTextFile(file))};
+    } catch (const ContentReadError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ContentReadError(file.string() + ": " + e.what());
     }
-    return language;
 }
 
 }  // namespace Vexo::Authoring

@@ -36,8 +36,8 @@ std::string ReadTextFile(const std::filesystem::path& path);
 // read in name order.
 std::map<std::string, std::shared_ptr<Grid>> ReadGrids(const std::filesystem::path& folder);
 
-// "<Language>.xml": every "string" element, its "name" and the text of its first child, mark-up
-// left as written.
+// "<Language>.xml", named by the language it holds, read by the game's language reader: the
+// texts in file order, with their mark-up converted for the rich-text renderer.
 LanguageTexts ReadLanguageFile(const std::filesystem::path& file);
 
 // The files of `folder` with one of the extensions, in name order; none when it is missing.
