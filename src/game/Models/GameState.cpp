@@ -406,7 +406,7 @@ void GameState::MergeWithSyncData(const SyncData& data) {
         }
     }
     ClearCache();
-    if (IsDebugging) {
+    if (IsDebugging && Debug::isDebugBuild) {
         Debug::Log(fmt::format("[{}] MergeWithSyncData GameState={}", ClassName,
                                Engine::Json::Serialize(*this, true, true)));
     }

@@ -30,7 +30,7 @@ Task<> QuestionProvider::InitAsync() {
     auto read = ReadTextAsset(std::string(localJsonKey));
     const std::string json = co_await read;
     const auto data = Engine::Json::Deserialize<QuestionData>(json, true);
-    if (IsDebugging) {
+    if (IsDebugging && Debug::isDebugBuild) {
         Debug::Log("QuestionProvider Init json=" + json);
         Debug::Log("QuestionProvider Init config=" + Engine::Json::Serialize(data, true));
     }

@@ -72,7 +72,8 @@ Task<std::shared_ptr<GameState>> GameStateProvider::ReadStateAsync() {
         state = co_await GetEmptyGameState();
         if (IsDebugging) Debug::Log(fmt::format("[{}] Load state from initial", ClassName));
     }
-    if (IsDebugging) {
+    // The whole state carries the player's ids: development builds only, whatever the switch.
+    if (IsDebugging && Debug::isDebugBuild) {
         Debug::Log(
             fmt::format("[{}] Loaded state: {}", ClassName, Engine::Json::Serialize(*state, true, true)));
     }
