@@ -8,6 +8,7 @@ namespace Vexo {
 struct AppInfo {
     static constexpr std::string_view Name = "Vexo";
     static constexpr std::string_view Version = "1.0.0";
+    static constexpr std::string_view DeviceModel = "Desktop";
 };
 
 }  // namespace Vexo

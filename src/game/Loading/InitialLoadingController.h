@@ -4,10 +4,9 @@
 
 namespace Vexo {
 
-// The first screen and the router's fallback screen. For now this is the least the router
-// needs: a value controller whose run ends at once. The loading screen's real run (logo,
-// service start-up under the loading bar, then the version check) comes with the loading
-// subsystem.
+// The first screen and the router's fallback screen: shows the logo and the loading bar,
+// removes the boot background, and runs the service start-up under the bar. A start-up that
+// fails is told on the screen, which then stays until the router moves on.
 struct InitialLoadingController final : IController<> {
     static constexpr bool IsValueType = true;
     static constexpr bool NeedArbitraryDelays = false;

@@ -5,6 +5,7 @@
 #include "game/Framework/SceneView.h"
 #include "game/Framework/Sound/ClickSoundEmmiter.h"
 #include "game/Framework/Sound/WooshSoundEmmiter.h"
+#include "game/Loading/LoadingView.h"
 #include "game/UI/Animation/AnimationComponentTypes.h"
 
 namespace Vexo {
@@ -17,6 +18,7 @@ void RegisterTemplateTypes() {
         Engine::ComponentTypes::Register<LocalizeText>();
         Engine::ComponentTypes::Register<ClickSoundEmmiter>();
         Engine::ComponentTypes::Register<WooshSoundEmmiter>();
+        Engine::ComponentTypes::Register<LoadingView>();
         return true;
     }();
     (void)registered;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/Framework/Analytics/IAnalyticsSystem.h"
+
+namespace Vexo {
+
+// Stand-in: the attribution SDK and the events are built by a later issue; the start-up
+// completes at once.
+class AttributionAnalytics final : public IAnalyticsSystem {
+public:
+    Task<void> InitAsync() override {
+        ++inits_;
+        return Task<void>::CompletedTask();
+    }
+    int Inits() const { return inits_; }
+
+private:
+    int inits_ = 0;
+};
+
+}  // namespace Vexo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "engine/async/Progress.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/TemplateFields.h"
+#include "engine/scene/Text.h"
+#include "engine/scene/Transform.h"
+#include "game/Framework/View.h"
+
+namespace Vexo {
+
+// The loading screen's view: the logo and the loading bar. It is the start-up's progress sink:
+// each report becomes the bar's fill, from 0 (empty) to 1 (full).
+class LoadingView final : public Engine::TemplateComponent<LoadingView, View>, public IProgress<float> {
+public:
+    static constexpr std::string_view Name = "LoadingView";
+
+    // The bar's fill, stretched from the left edge of its parent to the value.
+    Engine::Ref<Engine::RectTransform> barFill;
+    // Where a start-up failure is told to the player; hidden until then.
+    Engine::Ref<Engine::Text> message;
+
+    static auto TemplateFields() {
+        return std::make_tuple(Engine::TemplateField("barFill", &LoadingView::barFill),
+                               Engine::OptionalTemplateField("message", &LoadingView::message));
+    }
+
+    LoadingView() = default;
+    LoadingView(const LoadingView& other)
+        : Engine::TemplateComponent<LoadingView, View>(other),
+          IProgress<float>(),
+          barFill(other.barFill),
+          message(other.message) {}
+
+    void Report(float value) override;
+    float Value() const { return value_; }
+
+    void ShowMessage(const std::string& text);
+
+private:
+    float value_ = 0.0f;
+};
+
+}  // namespace Vexo

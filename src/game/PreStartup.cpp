@@ -1,0 +1,67 @@
+#include "game/PreStartup.h"
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/ViewTemplate.h"
+#include "engine/async/Scheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "game/Debug.h"
+#include "game/Startup.h"
+
+namespace Vexo {
+
+namespace {
+
+Task<void> BootRoutine(Engine::Ref<PreStartup> self) {
+    auto frame = Async::NextFrame();
+    co_await frame;
+    // Nothing to warm up: the renderer has no shader programs to compile ahead of use.
+    if (!self) co_return;
+    BuildScenes::Load(BuildScenes::Main);
+}
+
+}  // namespace
+
+void PreStartup::Start() {
+    instance = Engine::Ref<PreStartup>(this);
+    auto resource = Engine::Assets::Catalog().LoadBuiltIn<Engine::ViewTemplate>(BackgroundResource);
+    if (resource && resource->root) {
+        auto& copy = Engine::SceneObject::Instantiate(*resource->root);
+        copy.DontDestroyOnLoad();
+        background = Engine::Ref<Engine::SceneObject>(&copy);
+    } else {
+        Debug::LogError("[PreStartup] The built-in background is missing: " +
+                        std::string(BackgroundResource));
+    }
+    // The boot object lives until the loading screen removes it with the background.
+    Owner().DontDestroyOnLoad();
+    Async::Forget(BootRoutine(Engine::Ref<PreStartup>(this)), Name);
+}
+
+void PreStartup::Destroy() {
+    PreStartup* boot = instance.Get();
+    if (boot == nullptr) return;
+    if (boot->background) Engine::SceneObject::Destroy(*boot->background);
+    Engine::SceneObject::Destroy(boot->Owner());
+    instance = nullptr;
+}
+
+void CustomStartup::Start() {
+    Async::Forget(Startup::MainAsync(), Name);
+}
+
+void BuildScenes::Load(int buildIndex) {
+    auto& scenes = Engine::SceneManager::Main();
+    if (buildIndex == Boot) {
+        scenes.LoadScene("Boot");
+        Engine::SceneObject::Create("PreStartup", nullptr, Engine::TransformKind::Plain)
+            .AddComponent<PreStartup>();
+    } else if (buildIndex == Main) {
+        scenes.LoadScene("Main");
+        Engine::SceneObject::Create("CustomStartup", nullptr, Engine::TransformKind::Plain)
+            .AddComponent<CustomStartup>();
+    } else {
+        Debug::LogError("[BuildScenes] No scene has build index " + std::to_string(buildIndex));
+    }
+}
+
+}  // namespace Vexo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Vexo {
+
+// The boot scene's component: puts the built-in background on screen at once, waits one
+// frame, then loads the main scene. The background stays, across the scene load, until the
+// loading screen is up and calls Destroy.
+class PreStartup final : public Engine::ComponentOf<PreStartup> {
+public:
+    static constexpr std::string_view Name = "PreStartup";
+    static constexpr std::string_view BackgroundResource = "PreStartupBackground";
+
+    // The live boot component, none before its start and after Destroy.
+    static PreStartup* Instance() { return instance.Get(); }
+    // Removes the boot background and the boot object; nothing when they are gone already.
+    static void Destroy();
+
+    Engine::Ref<Engine::SceneObject> background;
+
+    void Start() override;
+
+private:
+    static inline Engine::Ref<PreStartup> instance;
+};
+
+// The main scene's component: its start runs the application entry.
+class CustomStartup final : public Engine::ComponentOf<CustomStartup> {
+public:
+    static constexpr std::string_view Name = "CustomStartup";
+
+    void Start() override;
+};
+
+// The scenes of the build, by index: 0 the boot scene, 1 the main scene.
+class BuildScenes {
+public:
+    static constexpr int Boot = 0;
+    static constexpr int Main = 1;
+
+    // A plain (not additive) load of the scene with that build index.
+    static void Load(int buildIndex);
+};
+
+}  // namespace Vexo

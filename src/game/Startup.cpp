@@ -1,0 +1,436 @@
+#include "game/Startup.h"
+
+#include <fmt/format.h>
+
+#include "engine/async/Scheduler.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Graphic.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Text.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/Parse.h"
+#include "engine/time/Clock.h"
+#include "game/Analysis/AnalyzeLoading.h"
+#include "game/Analysis/DummyLocalLogService.h"
+#include "game/Analysis/ILogService.h"
+#include "game/Analysis/LoadingLogService.h"
+#include "game/AppConfig/AppConfigProvider.h"
+#include "game/AppleSignIn/AppleSignInService.h"
+#include "game/Backend/Backend.h"
+#include "game/Backend/Endpoints/Content/UpdateConfigStateProvider.h"
+#include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
+#include "game/Debug.h"
+#include "game/Facebook/FacebookService.h"
+#include "game/Framework/Ads/MobileAdsComponentSystem.h"
+#include "game/Framework/Analytics/AttributionAnalytics.h"
+#include "game/Framework/Configs/CatalogConfigProvider.h"
+#include "game/Framework/GameState/GameStateProvider.h"
+#include "game/Framework/Localization/LocalizationService.h"
+#include "game/Framework/Pooling/AssetTemplateCatalog.h"
+#include "game/Framework/Pooling/BuiltInTemplateCreateObjectHandler.h"
+#include "game/Framework/Pooling/CatalogTemplateCreateObjectHandler.h"
+#include "game/Framework/Pooling/SceneObjectEnableDisableHandler.h"
+#include "game/Framework/Pooling/SimpleSpawner.h"
+#include "game/Framework/Router/SimpleRouter.h"
+#include "game/Framework/SaveSystem/PreferencesSaveSystem.h"
+#include "game/Framework/Services.h"
+#include "game/Framework/SharedData/SharedDataProvider.h"
+#include "game/Framework/Shop/Shop.h"
+#include "game/Framework/Shop/StoreService.h"
+#include "game/Framework/Shortcuts/SharedData.h"
+#include "game/Framework/Sound/SoundSystem.h"
+#include "game/Gameplay/TutorialStates.h"
+#include "game/Grids/GridsProviderConfig.h"
+#include "game/JSON/JsonService.h"
+#include "game/LegacySaveData/LegacySaveDataImporter.h"
+#include "game/Loading/InitialLoadingController.h"
+#include "game/Loading/LoadingSequence.h"
+#include "game/Models/GameState.h"
+#include "game/Models/QuestionsTimer.h"
+#include "game/Notifications/PushNotifications.h"
+#include "game/Questions/QuestionProviderConfig.h"
+#include "game/SpriteProvider/UniversalSpriteProvider.h"
+#include "game/UI/CanvasEnableDisableHandler.h"
+
+namespace Vexo {
+
+namespace {
+
+constexpr std::string_view ClassName = "Startup";
+
+double Realtime() {
+    return Engine::Time::Clock().RealtimeSinceStartup();
+}
+
+std::string JoinValues(
+    const std::vector<std::shared_ptr<Startup::ParallelProgressReporter::Channel>>& channels) {
+    std::string text;
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        if (i > 0) text += ';';
+        text += fmt::format("{}", channels[i]->Value);
+    }
+    return text;
+}
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+// The state of one run of InitServices, shared by its two branches. A branch that ends with an
+// error records it, so that nobody waits for ever on the flag it will never set.
+struct StartupState {
+    bool backendLoaded = false;
+    bool isContentLoaded = false;
+    std::exception_ptr backendError;
+    std::exception_ptr contentError;
+
+    std::shared_ptr<ISoundSystem> sound;
+    std::shared_ptr<IQuestionsProvider> questions;
+    std::shared_ptr<IGridsProvider> grids;
+    std::shared_ptr<IAppConfigProvider> appconfig;
+    std::shared_ptr<IFacebookService> facebook;
+    std::shared_ptr<IAppleSignInService> apple;
+    std::shared_ptr<IAdsSystem> adsSystem;
+    std::shared_ptr<QuestionsTimer> qTimer;
+    std::shared_ptr<IGameStateProvider> gameStateProvider;
+    std::shared_ptr<ILogService> backendLog;
+    std::shared_ptr<IAnalyticsSystem> analytics;
+    // Held here so that a branch still running can never report into a reporter that is gone.
+    std::shared_ptr<Startup::ParallelProgressReporter> reporter;
+
+    bool BackendEnded() const { return backendLoaded || backendError != nullptr; }
+    bool ContentEnded() const { return isContentLoaded || contentError != nullptr; }
+};
+
+// Keeps the short progress sync waiting until the log-ins are over, also when the branch
+// fails on its way.
+class LoginWindow {
+public:
+    LoginWindow() { Backend::BeginLogins(); }
+    ~LoginWindow() { Close(); }
+    LoginWindow(const LoginWindow&) = delete;
+    LoginWindow& operator=(const LoginWindow&) = delete;
+    void Close() {
+        if (open_) Backend::EndLogins();
+        open_ = false;
+    }
+
+private:
+    bool open_ = true;
+};
+
+Task<void> BackendBranch(std::shared_ptr<StartupState> s, std::shared_ptr<IProgress<float>> p) {
+    LoginWindow logins;
+    AnalyzeLoading::BackendLoadingStarted();
+    auto load = s->gameStateProvider->LoadStateAsync();
+    std::shared_ptr<GameState> state = co_await load;
+    const bool hasVexoId = !state->UserData.VexoId.empty();
+    const bool gameStarted = state->IsGameStarted;
+    Debug::Log(fmt::format("[Startup] hasVexoId={} gameStarted={}", Engine::BoolText(hasVexoId),
+                           Engine::BoolText(gameStarted)));
+    AnalyzeLoading::BackendLoadingLocalDataPrepared();
+
+    const double loginStart = Realtime();
+    auto facebook = Backend::LoginWithFacebookIdAsync({}, {});
+    co_await facebook;
+    AnalyzeLoading::BackendLoginWithFacebook();
+    const double afterFacebook = Realtime();
+
+    auto appleInit = s->apple->InitAsync();
+    co_await appleInit;
+    auto apple = Backend::LoginWithAppleIdAsync({}, {});
+    co_await apple;
+    AnalyzeLoading::BackendLoginWithAppleId();
+    const double afterApple = Realtime();
+
+    auto device = Backend::LoginWithDeviceIdAsync({}, {});
+    co_await device;
+    AnalyzeLoading::BackendLoginWithDeviceId();
+    const double afterDevice = Realtime();
+    logins.Close();
+
+    Debug::Log(fmt::format("[Startup] (1/3) Login wait FB ID: {}", afterFacebook - loginStart));
+    Debug::Log(fmt::format("[Startup] (2/3) Login wait Apple ID: {}", afterApple - afterFacebook));
+    Debug::Log(fmt::format("[Startup] (3/3) Login wait Device ID: {}", afterDevice - afterApple));
+    Debug::Log(fmt::format("[Startup] Login wait total: {}", afterDevice - loginStart));
+
+    const double waitStart = Realtime();
+    auto content = Async::WaitUntil([s] { return s->ContentEnded(); });
+    co_await content;
+    AnalyzeLoading::BackendFinishedWaitingForContent();
+    Debug::Log(fmt::format("[Startup] [DEP] Content loading wait: {}", Realtime() - waitStart));
+
+    const double callsStart = Realtime();
+    Startup::ParallelProgressReporter calls([p](float value) {
+        if (p) p->Report(value);
+    });
+    std::vector<std::function<void(float)>> sinks;
+    for (int i = 0; i < 4; ++i) {
+        auto channel = calls.AddChannel(0.25f);
+        sinks.emplace_back([channel](float value) { channel->Report(value); });
+    }
+    std::vector<Task<bool>> requests;
+    requests.push_back(Backend::SyncProgressAsync(!hasVexoId, !gameStarted, false, sinks[0], {}));
+    requests.push_back(Backend::GetCrosspomoAsync(sinks[1], {}));
+    requests.push_back(Backend::GetAdSettingsAsync(sinks[2], {}));
+    requests.push_back(Backend::GetGlobalConfigAsync(sinks[3], {}));
+    auto all = Async::WhenAll(std::move(requests));
+    co_await all;
+    AnalyzeLoading::BackendUpdatedContent();
+
+    state->IsGameStarted = true;
+    auto save = s->gameStateProvider->SaveStateAsync(state);
+    co_await save;
+    AnalyzeLoading::BackendLoaded();
+    s->backendLoaded = true;
+    Debug::Log(fmt::format("[Startup] Backend content update wait: {}", Realtime() - callsStart));
+    if (p) p->Report(1.0f);
+}
+
+Task<void> TimerStep(std::shared_ptr<QuestionsTimer> timer) {
+    auto init = timer->InitAsync();
+    co_await init;
+    timer->UpdateState();
+}
+
+Task<void> ContentBranch(std::shared_ptr<StartupState> s, std::shared_ptr<IProgress<float>> p) {
+    const double start = Realtime();
+    AnalyzeLoading::ContentLoadingStarted();
+
+    LoadingSequence sequence;
+    auto sound = s->sound;
+    auto questions = s->questions;
+    auto grids = s->grids;
+    auto appconfig = s->appconfig;
+    // The refill timer starts now, ahead of the steps before it; its step only waits for it.
+    Task<void> timer = TimerStep(s->qTimer);
+    sequence.Add(LoadingSequence::PlainStep([sound] { return sound->InitAsync("generique", "clic_down"); }))
+        .Add(LoadingSequence::PlainStep([questions] { return questions->InitAsync(); }))
+        .Add(LoadingSequence::ProgressStep(
+            [grids](std::shared_ptr<IProgress<float>> progress, CancellationToken token) {
+                return grids->InitAsync(std::move(progress), std::move(token));
+            }))
+        .Add(LoadingSequence::PlainStep([appconfig] { return appconfig->InitAsync(); }))
+        .Add(LoadingSequence::PlainStep([timer] { return timer; }))
+        .Add(LoadingSequence::PlainStep([] { return LegacySaveDataImporter::LoadData(); }));
+    auto run = sequence.ExcecuteAsync(p, {}, false);
+    co_await run;
+
+    AnalyzeLoading::ContentLoaded();
+    s->isContentLoaded = true;
+    Debug::Log(fmt::format("[Startup] content loading wait: {}", Realtime() - start));
+}
+
+// Runs a branch and keeps its error in the state instead of losing it.
+Task<void> RunBranch(Task<void> branch, std::shared_ptr<StartupState> s, bool isBackend) {
+    try {
+        co_await branch;
+    } catch (...) {
+        auto error = std::current_exception();
+        Debug::LogError(fmt::format("[Startup] {} loading failed: {}", isBackend ? "Backend" : "Content",
+                                    Describe(error)));
+        (isBackend ? s->backendError : s->contentError) = error;
+    }
+}
+
+Task<void> ThenAnalytics(std::shared_ptr<IAdsSystem> ads, std::shared_ptr<IAnalyticsSystem> analytics) {
+    auto init = ads->InitAsync();
+    co_await init;
+    auto next = analytics->InitAsync();
+    co_await next;
+}
+
+Task<void> ThenApplyPromo(std::shared_ptr<Shop> shop) {
+    auto init = shop->InitAsync();
+    co_await init;
+    shop->ApplyPromo();
+}
+
+Task<void> MainRoutine() {
+    Startup::InitAppSettings();
+    auto registration = Startup::RegisterServices();
+    co_await registration;
+    AnalyzeLoading::ServicesRegistered();
+    auto localization = Services::GetService<ILocalizationService>();
+    auto language = localization->SetLanguageAsync(SystemLanguage::French);
+    co_await language;
+    Services::GetService<IRouter>()->RouteTo<InitialLoadingController>();
+    AnalyzeLoading::LocalizationConfigRead();
+}
+
+}  // namespace
+
+Startup::ParallelProgressReporter::ParallelProgressReporter(std::function<void(float)> output)
+    : output(std::move(output)) {
+    try {
+        backendLog = Services::GetService<ILogService>();
+    } catch (const ServiceNotFound&) {
+        // Without a loading log the reporter only drives the bar.
+    }
+}
+
+std::shared_ptr<IProgress<float>> Startup::ParallelProgressReporter::AddChannel(float weight) {
+    auto channel = std::make_shared<Channel>();
+    channel->OnReport.Subscribe([this](Channel* c, float value) { OnChannelReport(c, value); });
+    channels.push_back(channel);
+    weights[channel.get()] = weight;
+    return channel;
+}
+
+void Startup::ParallelProgressReporter::OnChannelReport(Channel*, float) {
+    if (IsDebugging) {
+        std::string weightText;
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+            if (i > 0) weightText += ';';
+            weightText += fmt::format("{}", weights[channels[i].get()]);
+        }
+        Debug::Log(fmt::format("channels=[{}] weitghts=[{}] cnt={}", JoinValues(channels), weightText,
+                               channels.size()));
+    }
+    if (backendLog) {
+        float sum = 0.0f;
+        for (const auto& c : channels) sum += c->Value;
+        const float meanPercent = sum / static_cast<float>(channels.size()) * 100.0f;
+        const int whole = static_cast<int>(meanPercent);
+        if (whole != latestWholeValue) {
+            latestWholeValue = whole;
+            backendLog->AppendLine(fmt::format("[T={:07.3f}] (t/o={:.1f}) ch=[{}] ({:.1f}%)", Realtime(),
+                                               TimeoutSeconds, JoinValues(channels), meanPercent));
+            backendLog->SetTimeout(TimeoutSeconds);
+        }
+    }
+    if (output) {
+        float weighted = 0.0f;
+        for (const auto& c : channels) weighted += c->Value * weights[c.get()];
+        output(weighted);
+    }
+}
+
+Task<void> Startup::MainAsync() {
+    try {
+        auto routine = MainRoutine();
+        co_await routine;
+    } catch (const std::exception& e) {
+        Debug::LogError(fmt::format("[Startup] MainAsync failed: {}", e.what()));
+        ShowFatalError(e.what());
+    } catch (...) {
+        Debug::LogError("[Startup] MainAsync failed: unknown error");
+        ShowFatalError("unknown error");
+    }
+}
+
+void Startup::ShowFatalError(const std::string& message) {
+    using namespace Engine;
+    auto& root = SceneObject::Create("StartupError");
+    root.DontDestroyOnLoad();
+    root.AddComponent<Canvas>().SetSortingOrder(32000);
+    auto& cover = SceneObject::Create("Cover", &root);
+    cover.GetRectTransform()->Stretch();
+    cover.AddComponent<Image>().SetColor(Color::FromBytes(24, 16, 48));
+    auto& label = SceneObject::Create("Message", &root);
+    label.GetRectTransform()->Stretch(24, 24, 24, 24);
+    auto& text = label.AddComponent<Text>();
+    text.SetFontSize(28);
+    text.SetWordWrapping(true);
+    text.SetAlignment(TextAlignment::Center);
+    text.SetText("Le jeu n'a pas pu démarrer.\n" + message);
+}
+
+void Startup::InitAppSettings() {
+    Engine::Application::SetTargetFrameRate(30);
+    Engine::Application::SetSleepTimeout(Engine::Application::NeverSleep);
+    Engine::Application::SetRunInBackground(true);
+}
+
+Task<void> Startup::RegisterServices() {
+    Services::Register<IRouter>(std::make_shared<SimpleRouter<InitialLoadingController>>());
+    {
+        auto catalog = std::make_shared<AssetTemplateCatalog>();
+        auto loader = std::make_shared<CatalogTemplateCreateObjectHandler>(
+            std::make_shared<BuiltInTemplateCreateObjectHandler>(nullptr, catalog), catalog);
+        auto showHide =
+            std::make_shared<CanvasEnableDisableHandler>(std::make_shared<SceneObjectEnableDisableHandler>());
+        Services::Register<ISpawner>(std::make_shared<SimpleSpawner>(loader, showHide));
+    }
+    Services::Register<IJsonService>(std::make_shared<JsonService>());
+    Services::Register<ISaveSystem>(std::make_shared<PreferencesSaveSystem>());
+    Services::Register<IConfigProvider>(std::make_shared<CatalogConfigProvider>());
+    Services::Register<IGameplayConfigProvider>(std::make_shared<GameplayConfigProvider>());
+    Services::Register<ILocalizationService>(std::make_shared<LocalizationService>());
+    Services::Register<IGameStateProvider>(std::make_shared<GameStateProvider>());
+    Services::Register<ISoundSystem>(std::make_shared<SoundSystem>());
+    Services::Register<ISharedDataProvider>(std::make_shared<SharedDataProvider>());
+    Services::Register<IQuestionsProvider>(std::make_shared<QuestionProviderConfig>());
+    Services::Register<IGridsProvider>(std::make_shared<GridsProviderConfig>());
+    Services::Register<IAppConfigProvider>(std::make_shared<AppConfigProvider>());
+    Services::Register<IAnalyticsSystem>(std::make_shared<AttributionAnalytics>());
+    Services::Register<IFacebookService>(std::make_shared<FacebookService>());
+    Services::Register<IAppleSignInService>(std::make_shared<AppleSignInService>());
+    Services::Register<ISpriteProvider>(std::make_shared<UniversalSpriteProvider>());
+    Services::Register<IUpdateConfigStateProvider>(std::make_shared<UpdateConfigStateProvider>());
+    Services::Register<IShopService>(std::make_shared<StoreService>());
+    {
+        // The component lives on its persistent object; the locator shares its lifetime.
+        auto& ads = MobileAdsComponentSystem::Instance();
+        std::shared_ptr<MobileAdsComponentSystem> shared(ads.shared_from_this(), &ads);
+        Services::Register<IAdsSystem>(shared);
+    }
+    Services::Register<IGameplayStatesService>(std::make_shared<TutorialStates>());
+    Services::Register<ILogService>(std::make_shared<LoadingLogService>());
+    Services::Register<ILocalLogService>(std::make_shared<DummyLocalLogService>());
+    return Task<void>::CompletedTask();
+}
+
+Task<void> Startup::InitServices(std::shared_ptr<IProgress<float>> progress) {
+    auto s = std::make_shared<StartupState>();
+    s->sound = Services::GetService<ISoundSystem>();
+    s->questions = Services::GetService<IQuestionsProvider>();
+    s->grids = Services::GetService<IGridsProvider>();
+    s->appconfig = Services::GetService<IAppConfigProvider>();
+    s->facebook = Services::GetService<IFacebookService>();
+    s->apple = Services::GetService<IAppleSignInService>();
+    s->adsSystem = Services::GetService<IAdsSystem>();
+    s->qTimer = SharedData::Get<QuestionsTimer>();
+    s->gameStateProvider = Services::GetService<IGameStateProvider>();
+    s->backendLog = Services::GetService<ILogService>();
+    s->analytics = Services::GetService<IAnalyticsSystem>();
+
+    s->reporter = std::make_shared<ParallelProgressReporter>([progress](float value) {
+        if (progress) progress->Report(value);
+    });
+    const double start = Realtime();
+    AnalyzeLoading::ServicesLoadingStarted();
+
+    Async::Forget(s->facebook->InitAsync(), ClassName);
+
+    auto backendChannel = s->reporter->AddChannel(0.45f);
+    Async::Forget(RunBranch(BackendBranch(s, backendChannel), s, true), ClassName);
+    auto contentChannel = s->reporter->AddChannel(0.55f);
+    Async::Forget(RunBranch(ContentBranch(s, contentChannel), s, false), ClassName);
+
+    auto both = Async::WaitUntil([s] { return s->BackendEnded() && s->ContentEnded(); });
+    co_await both;
+
+    if (s->backendError || s->contentError) {
+        const std::string branch = s->contentError ? "content" : "backend";
+        throw StartupFailed("Loading of the " + branch +
+                            " failed: " + Describe(s->contentError ? s->contentError : s->backendError));
+    }
+    AnalyzeLoading::BackendAndContentLoaded();
+
+    Async::Forget(PushNotifications::InitAsync(), ClassName);
+    Async::Forget(ThenAnalytics(s->adsSystem, s->analytics), ClassName);
+    Async::Forget(ThenApplyPromo(SharedData::Get<Shop>()), ClassName);
+    s->backendLog->Dispose();
+
+    Debug::Log(fmt::format("[Startup] {} elapsed={}s.", "InitServices", Realtime() - start));
+}
+
+}  // namespace Vexo
