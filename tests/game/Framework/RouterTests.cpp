@@ -206,7 +206,10 @@ TEST_F(RouterTest, FacadeAndTheLoadingScreenStandIn) {
     Router::RouteTo<InitialLoadingController>();
     time.Frames(2);
     EXPECT_EQ(loading->Current()->Name, "InitialLoadingController");
-    EXPECT_TRUE(log.Records().empty());
+    // Without the game's services the loading screen tells its failed start-up on screen and
+    // stays: the router sees no failing screen.
+    EXPECT_FALSE(log.Contains("Exception occured when running"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[InitialLoadingController] Start-up failed: Service not found"));
 }
 
 TEST_F(RouterTest, ThrowingSubscriberReachesTheCallerAfterTheRouteIsRecorded) {
