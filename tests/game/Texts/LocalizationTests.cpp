@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,9 @@
 #include "engine/data/Json.h"
 #include "engine/log/Log.h"
 #include "engine/scene/RichText.h"
+#include "game/Framework/Configs/CatalogConfigProvider.h"
 #include "game/Framework/Configs/IConfigProvider.h"
 #include "game/Framework/Localization/LocalizationConfig.h"
-#include "game/Framework/Localization/LocalizationConfigAuthoring.h"
 #include "game/Framework/Localization/LocalizationService.h"
 #include "game/Framework/Localization/LocalizationXmlParser.h"
 #include "game/Framework/Localization/LocalizeText.h"
@@ -134,8 +135,24 @@ protected:
     }
 };
 
+struct LanguageSource {
+    SystemLanguage language;
+    std::string file;
+    std::string xml;
+};
+
+// The configuration the authoring step makes of these language files.
 LocalizationConfig ConfigOf(const std::vector<LanguageSource>& sources) {
-    return AuthorLocalizationConfig(sources);
+    std::vector<LocalizationConfig::LocalizationSettings> languages;
+    for (const auto& source : sources) languages.push_back({source.language, source.file});
+    LocalizationConfig config(std::move(languages));
+    config.ParseData([&sources](const std::string& file) {
+        for (const auto& source : sources) {
+            if (source.file == file) return source.xml;
+        }
+        throw std::invalid_argument("no text for " + file);
+    });
+    return config;
 }
 
 class LocalizationServiceTest : public ::testing::Test {
@@ -271,17 +288,24 @@ TEST(LocalizationConfigTest, PreparesEveryConfiguredLanguageInOrderFromTheCatalo
     EXPECT_EQ(shipped.GetSupportedLanguagesRaw().at(SystemLanguage::French), "localization/French");
 }
 
-TEST(LocalizationConfigTest, AuthoringRefusesBrokenSourcesAndNamesTheFile) {
+TEST(LocalizationConfigTest, ABrokenFileFailsThePreparationNamingItAndKeepsTheTables) {
+    auto config = ConfigOf({{SystemLanguage::French, "localization/French", R"(<r><string name="A">a</string></r>)"}});
     try {
-        (void)AuthorLocalizationConfig({{SystemLanguage::French, "localization/French", "<r><string>x</string></r>"}});
+        config.ParseData([](const std::string&) { return std::string("<r><string>x</string></r>"); });
         FAIL() << "a string without a name was accepted";
     } catch (const LocalizationXmlError& error) {
         EXPECT_NE(std::string(error.what()).find("localization/French"), std::string::npos) << error.what();
     }
-    const std::string ok = R"(<r><string name="A">a</string></r>)";
-    EXPECT_THROW((void)AuthorLocalizationConfig({{SystemLanguage::French, "a", ok}, {SystemLanguage::French, "b", ok}}),
-                 std::invalid_argument);
-    EXPECT_THROW((void)AuthorLocalizationConfig({{SystemLanguage::Unknown, "a", ok}}), std::invalid_argument);
+    EXPECT_EQ(config.GetSupportedLanguages().at(SystemLanguage::French).at("A"), "a");
+}
+
+TEST(LocalizationShipped, FrenchComesFromTheShippedConfigurationWithItsMarkupConverted) {
+    LocalizationService service(std::make_shared<CatalogConfigProvider>());
+    service.SetLanguageAsync(SystemLanguage::French).Result();
+    ASSERT_TRUE(service.HasText("LEVEL_1_FTU_INTRO"));
+    const std::string intro = service.GetText("LEVEL_1_FTU_INTRO");
+    EXPECT_EQ(intro.find("FONT"), std::string::npos) << intro;
+    EXPECT_NE(intro.find("<size=125%>"), std::string::npos) << intro;
 }
 
 }  // namespace
