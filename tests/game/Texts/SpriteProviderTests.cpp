@@ -178,5 +178,54 @@ TEST_F(SpriteProviderTest, ACancelledRequestAnswersNoneAndLeavesNothingBehind) {
     EXPECT_TRUE(Load("file-only.png"));
 }
 
+// A catalogue whose image loads stay under way until the test finishes them.
+class PendingCatalog final : public Engine::IAssetCatalog {
+public:
+    std::vector<std::shared_ptr<Engine::detail::AssetOperation>> loads;
+
+    std::vector<Engine::AssetLocation> Locate(std::string_view key) const override {
+        return {{std::string(key), "Sprite", "images/x.png", {}}};
+    }
+    int UnloadUnusedAssets() override { return 0; }
+
+protected:
+    std::shared_ptr<Engine::detail::AssetOperation> LoadCore(std::string_view key, const Engine::AssetType&) override {
+        auto operation = std::make_shared<Engine::detail::AssetOperation>();
+        operation->key = std::string(key);
+        loads.push_back(operation);
+        return operation;
+    }
+    std::vector<Engine::AssetLocation> LocateLabel(std::string_view, const Engine::AssetType&) const override {
+        return {};
+    }
+    std::shared_ptr<void> LoadBuiltInCore(std::string_view, const Engine::AssetType&) override { return nullptr; }
+};
+
+TEST_F(SpriteProviderTest, AFileThatWinsCancelsTheCatalogueLoadStillRunning) {
+    const auto catalog = std::make_shared<PendingCatalog>();
+    Engine::Assets::SetCatalog(catalog);
+    WritePng(Worlds() / "map.png", 4);
+    const auto sprite = Load("map.png");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Texture()->Width(), 4);
+    time_.Frame();  // the cancelled catalogue load notices at its next test
+    ASSERT_EQ(catalog->loads.size(), 1u);
+    EXPECT_TRUE(catalog->loads[0]->released);
+    EXPECT_EQ(provider_.Catalog().ActiveCount(), 0u);
+
+    // Without a file, a catalogue load that is still running is waited for, once per key.
+    const auto first = provider_.LoadAsync("slow", {});
+    const auto second = provider_.LoadAsync("slow", {});
+    time_.Frames(3);
+    ASSERT_EQ(catalog->loads.size(), 2u);
+    EXPECT_FALSE(first.IsCompleted());
+    auto asset = std::make_shared<Engine::SpriteAsset>();
+    asset->sprite = Engine::Sprite::Create(Engine::Texture2D::Create(8, 8));
+    catalog->loads[1]->Succeed(asset);
+    ASSERT_TRUE(time_.RunUntil([&] { return first.IsCompleted() && second.IsCompleted(); }, 10));
+    EXPECT_EQ(first.Result(), asset->sprite);
+    EXPECT_EQ(second.Result(), asset->sprite);
+}
+
 }  // namespace
 }  // namespace Vexo
