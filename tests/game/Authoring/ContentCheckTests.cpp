@@ -212,6 +212,26 @@ TEST(ContentSources, LanguageFileIsReadAsTheGameReadsItAndNamedByItsLanguage) {
     std::filesystem::remove_all(folder);
 }
 
+// A broken source stops the tool with the file to mend, whatever the reader threw.
+TEST(ContentSources, ABrokenSourceNamesItsFile) {
+    const auto folder = std::filesystem::temp_directory_path() / "vexo_content_broken_test";
+    std::filesystem::create_directories(folder / "grids");
+    std::ofstream(folder / "grids" / "A1_01.json") << "{\"words\": [";
+    std::ofstream(folder / "app-config.xml") << "<appConfig><world/></appConfig>";
+    for (const auto& [read, file] : std::vector<std::pair<std::function<void()>, std::string>>{
+             {[&] { ReadGrids(folder / "grids"); }, "A1_01.json"},
+             {[&] { ReadContent(ContentLayout{folder}); }, "app-config.xml"},
+         }) {
+        try {
+            read();
+            ADD_FAILURE() << "no error for " << file;
+        } catch (const ContentReadError& e) {
+            EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(CodeKeys, FindsLiteralsAndTemplateKeysButNotConstants) {
     const auto root = std::filesystem::temp_directory_path() / "vexo_code_keys_test";
     std::filesystem::create_directories(root / "src");

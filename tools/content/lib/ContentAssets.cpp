@@ -54,7 +54,7 @@ GeneratedAsset Config(const std::string& name, std::string text) {
 template <class T>
 GeneratedAsset ConvertConfig(const ContentLayout& layout, const char* name) {
     const auto source = layout.Configs() / (std::string(name) + ".json");
-    try {
+    return ReadingFrom(source, [&] {
         const std::string authored = ReadTextFile(source);
         const T record = Json::Deserialize<T>(authored, true);
         const std::string text = Text(record);
@@ -68,11 +68,7 @@ GeneratedAsset ConvertConfig(const ContentLayout& layout, const char* name) {
             throw ContentReadError(source.string() + ": unknown key(s) " + list);
         }
         return Config(name, text);
-    } catch (const ContentReadError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw ContentReadError(source.string() + ": " + e.what());
-    }
+    });
 }
 
 // Write beside and rename, so a build that stops halfway never leaves half a file.
@@ -139,11 +135,8 @@ std::vector<GeneratedAsset> BuildAssets(const ContentLayout& layout, const Conte
         languages.push_back({*language, name});
     }
     LocalizationConfig localization(std::move(languages));
-    try {
-        localization.ParseData([&](const std::string& key) { return languageFiles.at(key); });
-    } catch (const std::exception& e) {
-        throw ContentReadError(layout.Localization().string() + ": " + e.what());
-    }
+    ReadingFrom(layout.Localization(),
+                [&] { localization.ParseData([&](const std::string& key) { return languageFiles.at(key); }); });
     files.push_back(Config("LocalizationConfig", Text(localization)));
 
     files.push_back(ConvertConfig<RateAppConfig>(layout, "RateAppConfig"));

@@ -45,15 +45,13 @@ std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& folder,
 std::map<std::string, std::shared_ptr<Grid>> ReadGrids(const std::filesystem::path& folder) {
     std::map<std::string, std::shared_ptr<Grid>> grids;
     for (const auto& file : FilesOf(folder, {".json"})) {
-        try {
-            auto grid = Engine::Json::Deserialize<std::shared_ptr<Grid>>(ReadTextFile(file), true);
-            if (!grid) {
-                throw ContentReadError("the file is empty");
-            }
-            grids.emplace(file.stem().string(), std::move(grid));
-        } catch (const std::exception& e) {
-            throw ContentReadError(file.string() + ": " + e.what());
+        auto grid = ReadingFrom(file, [&] {
+            return Engine::Json::Deserialize<std::shared_ptr<Grid>>(ReadTextFile(file), true);
+        });
+        if (!grid) {
+            throw ContentReadError(file.string() + ": the file is empty");
         }
+        grids.emplace(file.stem().string(), std::move(grid));
     }
     return grids;
 }
@@ -63,13 +61,7 @@ LanguageTexts ReadLanguageFile(const std::filesystem::path& file) {
     if (!ParseSystemLanguage(language)) {
         throw ContentReadError(file.string() + ": the file name must be a language name, such as French.xml");
     }
-    try {
-        return LanguageTexts{language, LocalizationXmlParser::Parse(ReadTextFile(file))};
-    } catch (const ContentReadError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw ContentReadError(file.string() + ": " + e.what());
-    }
+    return ReadingFrom(file, [&] { return LanguageTexts{language, LocalizationXmlParser::Parse(ReadTextFile(file))}; });
 }
 
 }  // namespace Vexo::Authoring
@@ -97,24 +89,15 @@ std::set<std::string> ReadWordSet(const std::filesystem::path& file) {
 
 ContentSet ReadContent(const ContentLayout& layout) {
     ContentSet content;
-    try {
-        content.appConfig = AppConfigXmlParser::Parse(ReadTextFile(layout.AppConfig()));
-    } catch (const ContentReadError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw ContentReadError(layout.AppConfig().string() + ": " + e.what());
-    }
+    content.appConfig =
+        ReadingFrom(layout.AppConfig(), [&] { return AppConfigXmlParser::Parse(ReadTextFile(layout.AppConfig())); });
     content.grids = ReadGrids(layout.Grids());
     for (const auto& file : FilesOf(layout.Questions(), {".xml", ".csv"})) {
-        try {
+        const auto read = ReadingFrom(file, [&] {
             const std::string text = ReadTextFile(file);
-            auto read = file.extension() == ".csv" ? QuestionsCsvParser::Parse(text) : QuestionsXmlParser::Parse(text);
-            content.questions.insert(content.questions.end(), read.begin(), read.end());
-        } catch (const ContentReadError&) {
-            throw;
-        } catch (const std::exception& e) {
-            throw ContentReadError(file.string() + ": " + e.what());
-        }
+            return file.extension() == ".csv" ? QuestionsCsvParser::Parse(text) : QuestionsXmlParser::Parse(text);
+        });
+        content.questions.insert(content.questions.end(), read.begin(), read.end());
     }
     for (const auto& file : FilesOf(layout.Localization(), {".xml"})) {
         content.languages.push_back(ReadLanguageFile(file));

@@ -32,6 +32,19 @@ struct ContentLayout {
 
 std::string ReadTextFile(const std::filesystem::path& path);
 
+// Runs `read` and names `source` in whatever error it raises, so that every failure of the tool
+// points at the file to mend.
+template <class F>
+auto ReadingFrom(const std::filesystem::path& source, F&& read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const ContentReadError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ContentReadError(source.string() + ": " + e.what());
+    }
+}
+
 // One field-style grid per "<key>.json"; the key is the file name without ".json". Files are
 // read in name order.
 std::map<std::string, std::shared_ptr<Grid>> ReadGrids(const std::filesystem::path& folder);
