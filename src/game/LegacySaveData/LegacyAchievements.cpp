@@ -1,9 +1,9 @@
 #include "game/LegacySaveData/LegacyAchievements.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <limits>
-
-#include <fmt/format.h>
 
 #include "engine/text/Parse.h"
 #include "game/Debug.h"
@@ -21,8 +21,9 @@ std::optional<int> WholeNumber(const Engine::JsonValue& value) {
     if (value.is_number_integer()) {
         if (value.is_number_unsigned()) {
             const auto u = value.get<std::uint64_t>();
-            return u > static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                                    : static_cast<int>(u);
+            return u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                       ? std::numeric_limits<int>::max()
+                       : static_cast<int>(u);
         }
         const auto i = value.get<std::int64_t>();
         if (i > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
@@ -32,14 +33,17 @@ std::optional<int> WholeNumber(const Engine::JsonValue& value) {
     if (!value.is_number_float()) return std::nullopt;
     number = value.get<double>();
     if (!std::isfinite(number) || std::trunc(number) != number) return std::nullopt;
-    if (number >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (number <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (number >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (number <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
     return static_cast<int>(number);
 }
 
 }  // namespace
 
-LegacyAchievements::LegacyAchievements(std::string_view text, std::vector<std::shared_ptr<Achievement>> catalogue)
+LegacyAchievements::LegacyAchievements(std::string_view text,
+                                       std::vector<std::shared_ptr<Achievement>> catalogue)
     : entries_(Engine::Json::Parse(text)), catalogue_(std::move(catalogue)) {
     if (!entries_.is_object()) throw Engine::JsonError("the achievements are not a JSON object");
 }
@@ -64,8 +68,8 @@ void LegacyAchievements::Apply(GameState& state) {
         } else {
             achieved = achievement && achievement->Quantity <= 0;
         }
-        Debug::Log(fmt::format("[{0}] Applying achievement [{1}:{2}]: id={1} progress={3} isAchieved={4}", ClassName,
-                               id, value.dump(), progress, Engine::BoolText(achieved)));
+        Debug::Log(fmt::format("[{0}] Applying achievement [{1}:{2}]: id={1} progress={3} isAchieved={4}",
+                               ClassName, id, value.dump(), progress, Engine::BoolText(achieved)));
         auto data = std::make_shared<AchievementData>();
         data->id = id;
         data->progress = progress;

@@ -1,11 +1,11 @@
 #include "game/LegacySaveData/LegacySaveDataImporter.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <system_error>
-
-#include <fmt/format.h>
 
 #include "engine/async/Scheduler.h"
 #include "engine/data/Json.h"
@@ -69,7 +69,8 @@ std::vector<std::shared_ptr<Achievement>> CatalogueAchievements() {
     } catch (const std::exception& error) {
         Debug::LogException(error);
     }
-    Debug::LogWarning(Prefix() + "The content catalogue is not loaded: achievements are imported as not achieved");
+    Debug::LogWarning(Prefix() +
+                      "The content catalogue is not loaded: achievements are imported as not achieved");
     return {};
 }
 
@@ -109,7 +110,8 @@ bool LegacySaveDataImporter::ParseDirectory(GameState& state, const std::filesys
             } else if (name == "chest_explanation") {
                 values.push_back(std::make_unique<ChestExplanation>(ChestExplanation::FromText(text)));
             } else if (name == "credits") {
-                if (const auto credits = Engine::TryParseInt(text)) values.push_back(std::make_unique<Credits>(*credits));
+                if (const auto credits = Engine::TryParseInt(text))
+                    values.push_back(std::make_unique<Credits>(*credits));
             } else if (name == "exploits") {
                 values.push_back(std::make_unique<LegacyAchievements>(text, CatalogueAchievements()));
             } else if (name == "levels") {
@@ -122,8 +124,8 @@ bool LegacySaveDataImporter::ParseDirectory(GameState& state, const std::filesys
             }
         }
     } catch (const std::exception& error) {
-        Debug::LogError(Prefix() + "Old saves in " + path.string() + " cannot be read (" + file + ": " + error.what() +
-                        "); the folder is kept");
+        Debug::LogError(Prefix() + "Old saves in " + path.string() + " cannot be read (" + file + ": " +
+                        error.what() + "); the folder is kept");
         return false;
     }
     for (auto& value : values) value->Apply(state);
@@ -145,13 +147,15 @@ Task<void> LegacySaveDataImporter::LoadData() {
         const bool canRead = permissions.HasPermission(IStoragePermissions::ReadExternalStorage);
         const bool canWrite = permissions.HasPermission(IStoragePermissions::WriteExternalStorage);
         if (!(canRead && canWrite)) {
-            Debug::Log(fmt::format("[{}] [Android] Requesting write permission because canRead={} canWrite={}",
-                                   ClassName, Engine::BoolText(canRead), Engine::BoolText(canWrite)));
+            Debug::Log(
+                fmt::format("[{}] [Android] Requesting write permission because canRead={} canWrite={}",
+                            ClassName, Engine::BoolText(canRead), Engine::BoolText(canWrite)));
             permissions.RequestPermission(IStoragePermissions::WriteExternalStorage);
         }
-        Debug::Log(fmt::format("[{}] [Android] Granted permissions: canRead={} canWrite={}", ClassName,
-                               Engine::BoolText(permissions.HasPermission(IStoragePermissions::ReadExternalStorage)),
-                               Engine::BoolText(permissions.HasPermission(IStoragePermissions::WriteExternalStorage))));
+        Debug::Log(fmt::format(
+            "[{}] [Android] Granted permissions: canRead={} canWrite={}", ClassName,
+            Engine::BoolText(permissions.HasPermission(IStoragePermissions::ReadExternalStorage)),
+            Engine::BoolText(permissions.HasPermission(IStoragePermissions::WriteExternalStorage))));
     }
 
     std::vector<bool> unread(folders.size(), false);
@@ -179,7 +183,8 @@ Task<void> LegacySaveDataImporter::LoadData() {
         std::filesystem::remove_all(folders[i], error);
         if (error) {
             leftBehind = true;
-            Debug::LogError(Prefix() + "Old saves cannot be removed: " + folders[i].string() + ": " + error.message());
+            Debug::LogError(Prefix() + "Old saves cannot be removed: " + folders[i].string() + ": " +
+                            error.message());
         }
     }
 

@@ -36,9 +36,18 @@ public:
         "storage/sdcard1/VexoMobile"};
 
     // The files of one folder, in the order they are read.
-    static constexpr std::array<std::string_view, 12> FileNames = {
-        "bonus",  "chest_explanation", "credits", "crossPromoIsActive", "crossPromoUrl",      "exploits",
-        "lastSession", "levels", "vexoId",  "userFtu",            "userInciteFacebook", "userNotation"};
+    static constexpr std::array<std::string_view, 12> FileNames = {"bonus",
+                                                                   "chest_explanation",
+                                                                   "credits",
+                                                                   "crossPromoIsActive",
+                                                                   "crossPromoUrl",
+                                                                   "exploits",
+                                                                   "lastSession",
+                                                                   "levels",
+                                                                   "vexoId",
+                                                                   "userFtu",
+                                                                   "userInciteFacebook",
+                                                                   "userNotation"};
 
     // The root the places resolve under; by default the persistent-data folder's "legacy-saves".
     static std::filesystem::path Root();

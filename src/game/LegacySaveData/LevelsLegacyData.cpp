@@ -1,10 +1,10 @@
 #include "game/LegacySaveData/LevelsLegacyData.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "engine/data/Json.h"
 #include "engine/text/Parse.h"
@@ -31,9 +31,10 @@ LevelsLegacyData::LevelsLegacyData(std::string_view text) {
     for (const auto& [key, value] : json.items()) {
         LevelData record;
         Engine::Json::FromJson(value, record, Engine::JsonStyle::General);
-        if (record.missionTime < Engine::DateTime::MinTicks || record.missionTime > Engine::DateTime::MaxTicks)
-            throw std::out_of_range("the mission time of '" + key + "' is not a date: " +
-                                    std::to_string(record.missionTime));
+        if (record.missionTime < Engine::DateTime::MinTicks ||
+            record.missionTime > Engine::DateTime::MaxTicks)
+            throw std::out_of_range("the mission time of '" + key +
+                                    "' is not a date: " + std::to_string(record.missionTime));
         entries_.emplace_back(key, std::move(record));
     }
 }
@@ -50,14 +51,16 @@ void LevelsLegacyData::Apply(GameState& state) {
         const std::string recordJson = Engine::Json::Serialize(record, true, true);
         const Engine::DateTime played = record.MissionDate();
         if (const auto existing = state.GetLevel(key)) {
-            existing->BestPercent = std::max(existing->BestPercent, record.bestVexo ? 100 : record.bestPercent);
+            existing->BestPercent =
+                std::max(existing->BestPercent, record.bestVexo ? 100 : record.bestPercent);
             existing->BestScore = std::max(existing->BestScore, record.bestScore);
             existing->BestVexo = existing->BestVexo || record.bestVexo;
             existing->SetMissionStep(std::max(existing->MissionStep(), record.MissionStep()));
             if (!(existing->LastTimePlayed.HasValue() && existing->LastTimePlayed.Value() > played))
                 existing->LastTimePlayed = SerializableDateTime(played);
             existing->ClaimedReward = existing->BestPercent > 0 || record.bestPercent > 0 || record.bestVexo;
-            Debug::Log(fmt::format("[{}] Applied {}:{} to existing {}", ClassName, key, recordJson, existing->Id));
+            Debug::Log(
+                fmt::format("[{}] Applied {}:{} to existing {}", ClassName, key, recordJson, existing->Id));
             continue;
         }
         if (record.bestPercent > 0) {
@@ -74,7 +77,8 @@ void LevelsLegacyData::Apply(GameState& state) {
         Debug::Log(fmt::format("[{}] Add {}:{}", ClassName, key, recordJson));
     }
     // The whole state holds the player's ids: only development builds print it.
-    if (Debug::isDebugBuild) Debug::Log(fmt::format("[{}] Result={}", ClassName, Engine::Json::Serialize(state, true)));
+    if (Debug::isDebugBuild)
+        Debug::Log(fmt::format("[{}] Result={}", ClassName, Engine::Json::Serialize(state, true)));
 }
 
 }  // namespace Vexo

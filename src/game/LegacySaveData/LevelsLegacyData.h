@@ -49,11 +49,12 @@ public:
             return std::make_tuple(
                 Engine::Field("bestVexo", &L::bestVexo), Engine::Field("status", &L::status),
                 Engine::Field("foundLetters", &L::foundLetters), Engine::Field("type", &L::type),
-                Engine::Field("allLettersFound", &L::allLettersFound), Engine::Field("isRewardGiven", &L::isRewardGiven),
-                Engine::Field("id", &L::id), Engine::Field("bestScore", &L::bestScore),
-                Engine::Field("mission1", &L::mission1), Engine::Field("bestPercent", &L::bestPercent),
-                Engine::Field("mission2", &L::mission2), Engine::Field("mission3", &L::mission3),
-                Engine::Field("missionTime", &L::missionTime), Engine::Field("chestStatus", &L::chestStatus));
+                Engine::Field("allLettersFound", &L::allLettersFound),
+                Engine::Field("isRewardGiven", &L::isRewardGiven), Engine::Field("id", &L::id),
+                Engine::Field("bestScore", &L::bestScore), Engine::Field("mission1", &L::mission1),
+                Engine::Field("bestPercent", &L::bestPercent), Engine::Field("mission2", &L::mission2),
+                Engine::Field("mission3", &L::mission3), Engine::Field("missionTime", &L::missionTime),
+                Engine::Field("chestStatus", &L::chestStatus));
         }
     };
 

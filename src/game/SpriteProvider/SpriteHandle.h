@@ -15,7 +15,8 @@ public:
     SpriteHandle() = default;
     SpriteHandle(std::shared_ptr<Engine::Texture2D> texture, std::shared_ptr<Engine::Sprite> image)
         : tex(std::move(texture)), sprite(std::move(image)) {}
-    explicit SpriteHandle(std::pair<std::shared_ptr<Engine::Texture2D>, std::shared_ptr<Engine::Sprite>> parts)
+    explicit SpriteHandle(
+        std::pair<std::shared_ptr<Engine::Texture2D>, std::shared_ptr<Engine::Sprite>> parts)
         : SpriteHandle(std::move(parts.first), std::move(parts.second)) {}
 
     void Dispose() {

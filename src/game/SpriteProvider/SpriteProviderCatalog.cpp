@@ -7,7 +7,8 @@
 
 namespace Vexo {
 
-Task<std::shared_ptr<Engine::Sprite>> SpriteProviderCatalog::LoadAsync(std::string key, CancellationToken token) {
+Task<std::shared_ptr<Engine::Sprite>> SpriteProviderCatalog::LoadAsync(std::string key,
+                                                                       CancellationToken token) {
     return Load(activeObjects, std::move(key), std::move(token));
 }
 
@@ -16,8 +17,8 @@ std::shared_ptr<Engine::Sprite> SpriteProviderCatalog::ImageOf(const Handle& han
     return asset ? asset->sprite : nullptr;
 }
 
-Task<std::shared_ptr<Engine::Sprite>> SpriteProviderCatalog::Load(std::shared_ptr<Active> active, std::string key,
-                                                                  CancellationToken token) {
+Task<std::shared_ptr<Engine::Sprite>> SpriteProviderCatalog::Load(std::shared_ptr<Active> active,
+                                                                  std::string key, CancellationToken token) {
     if (!active->contains(key)) {
         try {
             auto& catalog = Engine::Assets::Catalog();

@@ -60,7 +60,8 @@ std::optional<std::filesystem::path> SpriteProviderFile::FolderHolding(std::stri
         const auto path = folder / std::string(key);
         if (!std::filesystem::exists(path, error)) continue;
         if (!StaysInside(folder, path)) {
-            Debug::LogWarning("[" + std::string(ClassName) + "] Refused a file outside its folder: " + path.string());
+            Debug::LogWarning("[" + std::string(ClassName) +
+                              "] Refused a file outside its folder: " + path.string());
             continue;
         }
         return folder;
@@ -68,12 +69,13 @@ std::optional<std::filesystem::path> SpriteProviderFile::FolderHolding(std::stri
     return std::nullopt;
 }
 
-Task<std::shared_ptr<Engine::Sprite>> SpriteProviderFile::LoadAsync(std::string key, CancellationToken token) {
+Task<std::shared_ptr<Engine::Sprite>> SpriteProviderFile::LoadAsync(std::string key,
+                                                                    CancellationToken token) {
     return Load(activeObjects, std::move(key), std::move(token));
 }
 
-Task<std::shared_ptr<Engine::Sprite>> SpriteProviderFile::Load(std::shared_ptr<Active> active, std::string key,
-                                                               CancellationToken token) {
+Task<std::shared_ptr<Engine::Sprite>> SpriteProviderFile::Load(std::shared_ptr<Active> active,
+                                                               std::string key, CancellationToken token) {
     if (!IsPlainFileName(key)) {
         Debug::LogWarning("[" + std::string(ClassName) + "] Refused the image key '" + key +
                           "': it must be a plain file name");
@@ -93,7 +95,8 @@ Task<std::shared_ptr<Engine::Sprite>> SpriteProviderFile::Load(std::shared_ptr<A
         std::error_code error;
         if (!std::filesystem::exists(path, error)) {
             active->erase(key);
-            if (IsDebugging) Debug::LogWarning("[" + std::string(ClassName) + "] File not found: " + path.string());
+            if (IsDebugging)
+                Debug::LogWarning("[" + std::string(ClassName) + "] File not found: " + path.string());
             co_return nullptr;
         }
         if (IsDebugging) Debug::Log("[" + std::string(ClassName) + "] >> [GET] LoadSprite: " + url);
@@ -109,7 +112,8 @@ Task<std::shared_ptr<Engine::Sprite>> SpriteProviderFile::Load(std::shared_ptr<A
             active->erase(key);
             co_return nullptr;
         }
-        const Engine::Rect whole{0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+        const Engine::Rect whole{0.0f, 0.0f, static_cast<float>(texture->Width()),
+                                 static_cast<float>(texture->Height())};
         auto sprite = Engine::Sprite::Create(texture, whole, Engine::Vector2::Half(), 100.0f);
         sprite->SetName(key);
         (*active)[key] = SpriteHandle(std::move(texture), std::move(sprite));

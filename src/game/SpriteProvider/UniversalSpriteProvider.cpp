@@ -10,13 +10,14 @@ namespace Vexo {
 UniversalSpriteProvider::UniversalSpriteProvider()
     : catalog_(std::make_shared<SpriteProviderCatalog>()), file_(std::make_shared<SpriteProviderFile>()) {}
 
-Task<std::shared_ptr<Engine::Sprite>> UniversalSpriteProvider::LoadAsync(std::string key, CancellationToken token) {
+Task<std::shared_ptr<Engine::Sprite>> UniversalSpriteProvider::LoadAsync(std::string key,
+                                                                         CancellationToken token) {
     return Load(catalog_, file_, std::move(key), std::move(token));
 }
 
-Task<std::shared_ptr<Engine::Sprite>> UniversalSpriteProvider::Load(std::shared_ptr<SpriteProviderCatalog> catalog,
-                                                                    std::shared_ptr<SpriteProviderFile> file,
-                                                                    std::string key, CancellationToken token) {
+Task<std::shared_ptr<Engine::Sprite>> UniversalSpriteProvider::Load(
+    std::shared_ptr<SpriteProviderCatalog> catalog, std::shared_ptr<SpriteProviderFile> file, std::string key,
+    CancellationToken token) {
     if (IsDebugging) Debug::Log("[" + std::string(ClassName) + "] LoadAsync(" + key + ")");
     CancellationSource linked(token);
     // Both sources run side by side; the catalogue's answer is only taken when no file has it.
@@ -28,7 +29,8 @@ Task<std::shared_ptr<Engine::Sprite>> UniversalSpriteProvider::Load(std::shared_
         result = co_await fileLoad;
         if (!result) {
             if (!catalogLoad.IsCompleted()) {
-                const auto catalogDone = Async::WaitUntil([catalogLoad] { return catalogLoad.IsCompleted(); });
+                const auto catalogDone =
+                    Async::WaitUntil([catalogLoad] { return catalogLoad.IsCompleted(); });
                 co_await catalogDone;
             }
             if (catalogLoad.IsCompletedSuccessfully()) result = catalogLoad.Result();
@@ -45,7 +47,8 @@ Task<std::shared_ptr<Engine::Sprite>> UniversalSpriteProvider::Load(std::shared_
 }
 
 void UniversalSpriteProvider::Unload(std::shared_ptr<Engine::Sprite> sprite) {
-    if (IsDebugging) Debug::Log("[" + std::string(ClassName) + "] Unload(" + (sprite ? sprite->Name() : "null") + ")");
+    if (IsDebugging)
+        Debug::Log("[" + std::string(ClassName) + "] Unload(" + (sprite ? sprite->Name() : "null") + ")");
     if (!sprite) return;
     file_->Unload(sprite);
     catalog_->Unload(sprite);

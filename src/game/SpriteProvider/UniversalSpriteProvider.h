@@ -28,8 +28,8 @@ public:
 
 private:
     static Task<std::shared_ptr<Engine::Sprite>> Load(std::shared_ptr<SpriteProviderCatalog> catalog,
-                                                      std::shared_ptr<SpriteProviderFile> file, std::string key,
-                                                      CancellationToken token);
+                                                      std::shared_ptr<SpriteProviderFile> file,
+                                                      std::string key, CancellationToken token);
 
     // Shared with running loads, so a load outlives a provider dropped meanwhile.
     std::shared_ptr<SpriteProviderCatalog> catalog_;

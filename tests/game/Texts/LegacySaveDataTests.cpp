@@ -32,7 +32,9 @@ public:
     int saves = 0;
 
     SaveEvent& OnSave() override { return onSave_; }
-    Task<std::shared_ptr<GameState>> LoadStateAsync() override { return Task<std::shared_ptr<GameState>>::FromResult(state); }
+    Task<std::shared_ptr<GameState>> LoadStateAsync() override {
+        return Task<std::shared_ptr<GameState>>::FromResult(state);
+    }
     Task<void> SaveStateAsync(std::shared_ptr<GameState> saved) override {
         state = std::move(saved);
         ++saves;
@@ -112,7 +114,8 @@ protected:
     std::filesystem::path Folder(int index) const { return LegacySaveDataImporter::Folders().at(index); }
     void WriteFolder(int index, const Files& files) const {
         std::filesystem::create_directories(Folder(index));
-        for (const auto& [name, text] : files) root_.Write((Folder(index) / name).lexically_relative(root_.Path()).string(), text);
+        for (const auto& [name, text] : files)
+            root_.Write((Folder(index) / name).lexically_relative(root_.Path()).string(), text);
     }
     void Import() const { LegacySaveDataImporter::LoadData().Result(); }
     GameState& State() const { return *states_->state; }
@@ -150,9 +153,12 @@ TEST_F(LegacyImportTest, TheFirstCompleteFolderIsAppliedAndEveryFolderRemoved) {
 
     LogCapture log;
     Import();
-    EXPECT_TRUE(log.Contains("[LegacySaveDataImporter] [Android] Requesting write permission because canRead=False canWrite=False"));
+    EXPECT_TRUE(
+        log.Contains("[LegacySaveDataImporter] [Android] Requesting write permission because canRead=False "
+                     "canWrite=False"));
     EXPECT_EQ(permissions->requested, std::vector<std::string>{"android.permission.WRITE_EXTERNAL_STORAGE"});
-    EXPECT_TRUE(log.Contains("[LegacySaveDataImporter] [Android] Granted permissions: canRead=False canWrite=False"));
+    EXPECT_TRUE(
+        log.Contains("[LegacySaveDataImporter] [Android] Granted permissions: canRead=False canWrite=False"));
     EXPECT_EQ(log.Count("[LegacySaveDataImporter] Parsing old saves: "), 1u);
 
     EXPECT_EQ(State().Letters, 3);
@@ -187,7 +193,8 @@ TEST_F(LegacyImportTest, AFolderThatCannotBeReadIsKeptAndNothingOfItApplied) {
         {"levels not JSON", "levels", "{\"level_1\": "},
         {"exploits not an object", "exploits", "[1, 2]"},
         {"bonus not JSON", "bonus", "letter=3"},
-        {"mission time past the last date", "levels", R"({"level_2":{"bestPercent":10,"missionTime":9223372036854775807}})"},
+        {"mission time past the last date", "levels",
+         R"({"level_2":{"bestPercent":10,"missionTime":9223372036854775807}})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,12 +203,16 @@ TEST_F(LegacyImportTest, AFolderThatCannotBeReadIsKeptAndNothingOfItApplied) {
         std::filesystem::remove_all(root_.Path() / "data");
         std::filesystem::remove_all(root_.Path() / "mnt");
         auto broken = CompleteFolder();
-        if (c.text) broken[c.file] = *c.text; else broken.erase(c.file);
+        if (c.text)
+            broken[c.file] = *c.text;
+        else
+            broken.erase(c.file);
         WriteFolder(0, broken);
 
         LogCapture log;
         Import();
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "[LegacySaveDataImporter] Old saves in " + Folder(0).string()));
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error, "[LegacySaveDataImporter] Old saves in " + Folder(0).string()));
         EXPECT_TRUE(std::filesystem::exists(Folder(0)));
         EXPECT_TRUE(std::filesystem::exists(Folder(0) / "bonus") || c.file == "bonus");
         EXPECT_FALSE(State().IsMergedWithLegacySaves);
@@ -239,8 +250,9 @@ TEST_F(LegacyImportTest, ExploitsImportProgressOrTheAchievedFlag) {
         bool achieved;
     };
     const std::vector<Expected> expected = {
-        {"partie_3", 3, true}, {"partie_5", 2, false}, {"vu", 0, true},          {"pas_vu", 0, false},
-        {"inconnu", 7, false}, {"gratuit", 0, true},   {"partie_3_bis", 3, false},
+        {"partie_3", 3, true},      {"partie_5", 2, false}, {"vu", 0, true},
+        {"pas_vu", 0, false},       {"inconnu", 7, false},  {"gratuit", 0, true},
+        {"partie_3_bis", 3, false},
     };
     const auto& datas = State().achievementDatas;
     ASSERT_EQ(datas.size(), expected.size());
@@ -250,7 +262,8 @@ TEST_F(LegacyImportTest, ExploitsImportProgressOrTheAchievedFlag) {
         EXPECT_EQ(datas[i]->progress, expected[i].progress);
         EXPECT_EQ(datas[i]->isAchieved, expected[i].achieved);
     }
-    EXPECT_TRUE(log.Contains("[LegacyAchievements] Applying achievement [partie_3:3]: id=partie_3 progress=3 isAchieved=True"));
+    EXPECT_TRUE(log.Contains(
+        "[LegacyAchievements] Applying achievement [partie_3:3]: id=partie_3 progress=3 isAchieved=True"));
 }
 
 TEST_F(LegacyImportTest, LevelRecordsMergeIntoTheCompletedLevelsAndChests) {

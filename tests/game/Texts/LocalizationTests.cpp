@@ -9,16 +9,18 @@
 #include "engine/data/Json.h"
 #include "engine/log/Log.h"
 #include "engine/scene/RichText.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateLoader.h"
+#include "engine/scene/Text.h"
 #include "game/Framework/Configs/CatalogConfigProvider.h"
 #include "game/Framework/Configs/IConfigProvider.h"
 #include "game/Framework/Localization/LocalizationConfig.h"
 #include "game/Framework/Localization/LocalizationService.h"
 #include "game/Framework/Localization/LocalizationXmlParser.h"
 #include "game/Framework/Localization/LocalizeText.h"
+#include "game/Framework/Pooling/TemplateTypes.h"
 #include "game/Framework/Services.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Text.h"
 #include "support/TempFolder.h"
 
 namespace Vexo {
@@ -29,15 +31,16 @@ using Engine::LogLevel;
 
 // The one text of a language file holding `text` as character data.
 std::string Converted(const std::string& text) {
-    const auto texts =
-        LocalizationXmlParser::Parse("<resources><string name=\"K\"><![CDATA[" + text + "]]></string></resources>");
+    const auto texts = LocalizationXmlParser::Parse("<resources><string name=\"K\"><![CDATA[" + text +
+                                                    "]]></string></resources>");
     return texts.at(0).second;
 }
 
 // What a player sees of a converted text: the runs' characters, without any tag.
 std::string Shown(const std::string& richText) {
     std::string shown;
-    for (const auto& run : Engine::ParseRichText(richText, Engine::Color{1, 1, 1, 1}, 0, true)) shown += run.text;
+    for (const auto& run : Engine::ParseRichText(richText, Engine::Color{1, 1, 1, 1}, 0, true))
+        shown += run.text;
     return shown;
 }
 
@@ -51,8 +54,8 @@ struct MarkupCase {
 TEST(LocalizationMarkup, ConvertsColoursAndSizesIntoWellFormedTags) {
     const std::vector<MarkupCase> cases = {
         {"plain text", "Bonne réponse !", "Bonne réponse !", "Bonne réponse !"},
-        {"one colour", R"(Le mot <FONT COLOR="#FF0000">rouge</FONT> !)", "Le mot <color=#FF0000>rouge</color> !",
-         "Le mot rouge !"},
+        {"one colour", R"(Le mot <FONT COLOR="#FF0000">rouge</FONT> !)",
+         "Le mot <color=#FF0000>rouge</color> !", "Le mot rouge !"},
         {"size 30", R"(<FONT SIZE="30">grand</FONT>)", "<size=125%>grand</size>", "grand"},
         {"size 12", R"(<FONT SIZE="12">a</FONT>)", "<size=50%>a</size>", "a"},
         {"size 18", R"(<FONT SIZE="18">a</FONT>)", "<size=75%>a</size>", "a"},
@@ -82,8 +85,10 @@ TEST(LocalizationMarkup, ConvertsColoursAndSizesIntoWellFormedTags) {
 
 TEST(LocalizationMarkup, EachConversionLeavesTheOtherKindAlone) {
     const std::string mixed = R"(<FONT SIZE="30"><FONT COLOR="#FF0000">x</FONT></FONT>)";
-    EXPECT_EQ(LocalizationXmlParser::ReplaceColors(mixed), R"(<FONT SIZE="30"><color=#FF0000>x</color></FONT>)");
-    EXPECT_EQ(LocalizationXmlParser::ReplaceFontSize(mixed), R"(<size=125%><FONT COLOR="#FF0000">x</FONT></size>)");
+    EXPECT_EQ(LocalizationXmlParser::ReplaceColors(mixed),
+              R"(<FONT SIZE="30"><color=#FF0000>x</color></FONT>)");
+    EXPECT_EQ(LocalizationXmlParser::ReplaceFontSize(mixed),
+              R"(<size=125%><FONT COLOR="#FF0000">x</FONT></size>)");
     LogCapture log;
     EXPECT_EQ(LocalizationXmlParser::ReplaceColors("rien"), "rien");
     EXPECT_EQ(LocalizationXmlParser::ReplaceFontSize("rien"), "rien");
@@ -199,7 +204,8 @@ TEST_F(LocalizationServiceTest, ALanguageTheConfigurationLacksChangesNothing) {
     try {
         set.Result();
     } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(), "[LocalizationService] File for language English is not provided by the config!");
+        EXPECT_STREQ(error.what(),
+                     "[LocalizationService] File for language English is not provided by the config!");
     }
     EXPECT_EQ(service_.CurrentLanguage(), SystemLanguage::French);
     EXPECT_EQ(service_.GetText("HELLO"), "Bonjour !");
@@ -251,6 +257,13 @@ TEST_F(LocalizationServiceTest, ATextElementIsFilledOnceWhenItIsCreated) {
     copy.GetComponent<LocalizeText>()->Localize("HELLO");
     EXPECT_EQ(copy.GetComponent<Engine::Text>()->GetText(), "Bonjour !");
 
+    // As view templates carry it.
+    RegisterTemplateTypes();
+    const auto authored = Engine::TemplateLoader::Load("Title", R"({"components": [
+        {"type": "RectTransform"}, {"type": "Text", "text": "?"}, {"type": "LocalizeText", "fieldKey": "HELLO"}]})");
+    auto& title = Engine::SceneObject::Instantiate(*authored);
+    EXPECT_EQ(title.GetComponent<Engine::Text>()->GetText(), "Bonjour !");
+
     LogCapture log;
     copy.GetComponent<LocalizeText>()->Localize("NOT_THERE");
     EXPECT_EQ(copy.GetComponent<Engine::Text>()->GetText(), "NOT_THERE");
@@ -263,12 +276,13 @@ TEST(LocalizationConfigTest, PreparesEveryConfiguredLanguageInOrderFromTheCatalo
     folder.Write("catalog.json", R"({"assets":[
         {"key":"localization/French","type":"TextAsset","file":"text/French.xml"},
         {"key":"localization/English","type":"TextAsset","file":"text/English.xml"}]})");
-    folder.Write("text/French.xml", R"(<r><string name="PLAY">Jouer</string><string name="QUIT">Quitter</string></r>)");
+    folder.Write("text/French.xml",
+                 R"(<r><string name="PLAY">Jouer</string><string name="QUIT">Quitter</string></r>)");
     folder.Write("text/English.xml", R"(<r><string name="PLAY">Play</string></r>)");
     Engine::Assets::SetCatalog(std::make_shared<Engine::FileAssetCatalog>(folder.Path()));
 
-    LocalizationConfig config({{SystemLanguage::English, "localization/English"},
-                               {SystemLanguage::French, "localization/French"}});
+    LocalizationConfig config(
+        {{SystemLanguage::English, "localization/English"}, {SystemLanguage::French, "localization/French"}});
     config.ParseData().Result();
     Engine::Assets::SetCatalog(nullptr);
 
@@ -289,7 +303,8 @@ TEST(LocalizationConfigTest, PreparesEveryConfiguredLanguageInOrderFromTheCatalo
 }
 
 TEST(LocalizationConfigTest, ABrokenFileFailsThePreparationNamingItAndKeepsTheTables) {
-    auto config = ConfigOf({{SystemLanguage::French, "localization/French", R"(<r><string name="A">a</string></r>)"}});
+    auto config =
+        ConfigOf({{SystemLanguage::French, "localization/French", R"(<r><string name="A">a</string></r>)"}});
     try {
         config.ParseData([](const std::string&) { return std::string("<r><string>x</string></r>"); });
         FAIL() << "a string without a name was accepted";

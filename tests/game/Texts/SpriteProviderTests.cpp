@@ -134,10 +134,14 @@ TEST_F(SpriteProviderTest, KeysThatLeaveTheContentFolderAreRefused) {
     std::filesystem::create_directories(Worlds());
     std::filesystem::create_symlink(content_.Path() / "outside.png", Worlds() / "link.png");
 
-    const std::vector<std::string> keys = {"../secret.png", "..",
-                                           "worlds/../secret.png", (PathUtils::ContentPath() / "secret.png").string(),
-                                           "sub/secret.png", "..\\secret.png",
-                                           "link.png", ""};
+    const std::vector<std::string> keys = {"../secret.png",
+                                           "..",
+                                           "worlds/../secret.png",
+                                           (PathUtils::ContentPath() / "secret.png").string(),
+                                           "sub/secret.png",
+                                           "..\\secret.png",
+                                           "link.png",
+                                           ""};
     for (const auto& key : keys) {
         SCOPED_TRACE(key);
         LogCapture log;
@@ -189,16 +193,20 @@ public:
     int UnloadUnusedAssets() override { return 0; }
 
 protected:
-    std::shared_ptr<Engine::detail::AssetOperation> LoadCore(std::string_view key, const Engine::AssetType&) override {
+    std::shared_ptr<Engine::detail::AssetOperation> LoadCore(std::string_view key,
+                                                             const Engine::AssetType&) override {
         auto operation = std::make_shared<Engine::detail::AssetOperation>();
         operation->key = std::string(key);
         loads.push_back(operation);
         return operation;
     }
-    std::vector<Engine::AssetLocation> LocateLabel(std::string_view, const Engine::AssetType&) const override {
+    std::vector<Engine::AssetLocation> LocateLabel(std::string_view,
+                                                   const Engine::AssetType&) const override {
         return {};
     }
-    std::shared_ptr<void> LoadBuiltInCore(std::string_view, const Engine::AssetType&) override { return nullptr; }
+    std::shared_ptr<void> LoadBuiltInCore(std::string_view, const Engine::AssetType&) override {
+        return nullptr;
+    }
 };
 
 TEST_F(SpriteProviderTest, AFileThatWinsCancelsTheCatalogueLoadStillRunning) {

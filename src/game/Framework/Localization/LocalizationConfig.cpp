@@ -13,8 +13,8 @@ std::map<SystemLanguage, LocalizationConfig::Table> LocalizationConfig::GetSuppo
         Table table;
         for (const auto& entry : data.entries) {
             if (!table.emplace(entry.key, entry.value).second)
-                throw std::runtime_error("[LocalizationConfig] The key '" + entry.key + "' is given twice for " +
-                                         ToString(data.language));
+                throw std::runtime_error("[LocalizationConfig] The key '" + entry.key +
+                                         "' is given twice for " + ToString(data.language));
         }
         if (!tables.emplace(data.language, std::move(table)).second)
             throw std::runtime_error("[LocalizationConfig] The language " + ToString(data.language) +

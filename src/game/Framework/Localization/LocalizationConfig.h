@@ -36,7 +36,8 @@ public:
             std::string value;
 
             static constexpr auto Fields() {
-                return std::make_tuple(Engine::Field("key", &Entry::key), Engine::Field("value", &Entry::value));
+                return std::make_tuple(Engine::Field("key", &Entry::key),
+                                       Engine::Field("value", &Entry::value));
             }
         };
 
@@ -68,7 +69,9 @@ public:
     Task<void> ParseData();
 
     const std::vector<LocalizationSettings>& SupportedLanguages() const { return supportedLanguages; }
-    const std::vector<ParsedData>& ParsedSupportedLanguagesData() const { return parsedSupportedLanguagesData; }
+    const std::vector<ParsedData>& ParsedSupportedLanguagesData() const {
+        return parsedSupportedLanguagesData;
+    }
 
     static constexpr auto Fields() {
         return std::make_tuple(

@@ -1,8 +1,8 @@
 #include "game/Framework/Localization/LocalizationService.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 #include "game/Debug.h"
 #include "game/Framework/Configs/IConfigProvider.h"
@@ -24,8 +24,8 @@ Task<void> LocalizationService::SetLanguageAsync(SystemLanguage language) {
     auto tables = config->GetSupportedLanguages();
     const auto found = tables.find(language);
     if (found == tables.end()) {
-        throw std::runtime_error(fmt::format("[{}] File for language {} is not provided by the config!", ClassName,
-                                             ToString(language)));
+        throw std::runtime_error(fmt::format("[{}] File for language {} is not provided by the config!",
+                                             ClassName, ToString(language)));
     }
     currentLanguage = language;
     strings = std::move(found->second);
