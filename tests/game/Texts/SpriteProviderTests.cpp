@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,11 @@ protected:
         SDL_FillRect(texture->Surface(), nullptr, 0xFF336699u);
         ASSERT_EQ(IMG_SavePNG(texture->Surface(), file.string().c_str()), 0) << IMG_GetError();
     }
+    static void WriteContent(const std::string& relative, const std::string& text) {
+        const auto file = PathUtils::ContentPath() / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
     static std::filesystem::path Worlds() { return PathUtils::ContentPath() / "worlds"; }
     static std::filesystem::path Crosspromo() { return PathUtils::ContentPath() / "crosspromo"; }
 
@@ -83,6 +89,16 @@ TEST_F(SpriteProviderTest, TheCatalogueServesKeysThatNoFileHas) {
     EXPECT_EQ(sprite->Texture()->Width(), 3);
     EXPECT_EQ(provider_.Files().ActiveCount(), 0u);
     EXPECT_FALSE(Load("nowhere.png"));
+}
+
+TEST_F(SpriteProviderTest, VectorImagesAreDecodedToo) {
+    WriteContent("crosspromo/badge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="6">)"
+                                         R"(<rect width="10" height="6" fill="#ff0000"/></svg>)");
+    const auto sprite = Load("badge.svg");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Texture()->Width(), 10);
+    EXPECT_EQ(sprite->Texture()->Height(), 6);
+    EXPECT_EQ(static_cast<const Uint32*>(sprite->Texture()->Surface()->pixels)[0], 0xFFFF0000u);
 }
 
 TEST_F(SpriteProviderTest, TheWorldsFolderComesBeforeTheCrossPromotionOne) {
@@ -153,8 +169,10 @@ TEST_F(SpriteProviderTest, KeysThatLeaveTheContentFolderAreRefused) {
 }
 
 TEST_F(SpriteProviderTest, AnUnreadableFileAnswersNoneAndCanBeAskedAgain) {
-    content_.Write("content/worlds/bad.png", "not a picture");
+    WriteContent("worlds/bad.png", "not a picture");
+    LogCapture log;
     EXPECT_FALSE(Load("bad.png"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "bad.png"));  // it was read, and could not be decoded
     EXPECT_EQ(provider_.Files().ActiveCount(), 0u);
     WritePng(Worlds() / "bad.png", 4);
     ASSERT_TRUE(Load("bad.png"));
