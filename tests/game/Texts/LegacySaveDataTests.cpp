@@ -237,6 +237,23 @@ TEST_F(LegacyImportTest, AFolderThatCannotBeReadIsKeptAndNothingOfItApplied) {
     }
 }
 
+TEST_F(LegacyImportTest, FlagsAreOnlyEverSetAndAStockThatIsNoNumberIsLeftAlone) {
+    State().WasShownChestExplanation = true;
+    State().WasShownRateApp = true;
+    State().SetRawQuestions(7);
+    auto files = CompleteFolder();
+    files["chest_explanation"] = "false";
+    files["userNotation"] = "TRUE";
+    files["credits"] = "12 questions";
+    WriteFolder(0, files);
+    Import();
+    EXPECT_TRUE(State().WasShownChestExplanation);
+    EXPECT_TRUE(State().WasShownRateApp);
+    EXPECT_EQ(State().RawQuestions(), 7);
+    EXPECT_EQ(State().Letters, 3);  // the rest of the folder was imported
+    EXPECT_TRUE(State().IsMergedWithLegacySaves);
+}
+
 TEST_F(LegacyImportTest, ExploitsImportProgressOrTheAchievedFlag) {
     auto files = CompleteFolder();
     files["exploits"] = R"({"partie_3": 3, "partie_5": 2, "vu": true, "pas_vu": false, "inconnu": 7,
