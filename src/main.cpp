@@ -22,6 +22,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
@@ -191,6 +192,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 64;
     const int status = options.headless ? RunHeadless(options) : RunWindow(options);
+    Engine::Preferences::Close();
     SDL_Quit();
     return status;
 }

@@ -49,6 +49,9 @@ public:
         return std::static_pointer_cast<T>(it->second);
     }
 
+    // Drops every binding: a test that registers the game's services starts from none.
+    static void Clear() { Bindings().clear(); }
+
 private:
     static std::unordered_map<std::type_index, std::shared_ptr<void>>& Bindings();
 };
