@@ -18,10 +18,12 @@ LoadingLogService::LoadingLogService() : logId_(Engine::Random::Shared().Range(0
     Debug::Log("[log]: append device infos");
     // The frame loop outlives every service, so the hook is removed by the destructor.
     tick_ = Engine::FrameLoop::Main().Add(Engine::FrameLoop::SceneOrder, [this] { Tick(); });
+    retry_ = Engine::FrameLoop::Main().Add(Engine::FrameLoop::SceneOrder, [this] { Retry(); });
 }
 
 LoadingLogService::~LoadingLogService() {
     if (tick_ != 0) Engine::FrameLoop::Main().Remove(tick_);
+    Engine::FrameLoop::Main().Remove(retry_);
 }
 
 ILogService& LoadingLogService::AppendLine(std::string_view text) {
@@ -56,13 +58,25 @@ void LoadingLogService::Tick() {
     if (timeout_ > 0.0f) return;
     timeout_ = 0.0f;
     AppendLine("*** [TIMEOUT TRIGGERED] ***");
-    Send();
+    continueOnNextLine_ = true;
+    Send(Part{logId_, logPart_, text_});
 }
 
-void LoadingLogService::Send() {
+void LoadingLogService::Retry() {
+    sinceRetry_ += Engine::Time::Clock().UnscaledDeltaTime();
+    if (sinceRetry_ < RetrySeconds) return;
+    sinceRetry_ = 0.0;
+    auto parts = std::move(*failed_);
+    failed_->clear();
+    for (auto& part : parts) Send(std::move(part));
+}
+
+void LoadingLogService::Send(Part part) {
     ++sends_;
-    continueOnNextLine_ = true;
-    Async::Forget(Backend::SendLogAsync(logId_, logPart_, text_), "LoadingLogService");
+    auto send = Backend::SendLogAsync(part.logId, part.logPart, part.text);
+    send.OnCompleted([send, failed = failed_, part = std::move(part)] {
+        if (!send.IsCompletedSuccessfully() || !send.Result()) failed->push_back(part);
+    });
 }
 
 }  // namespace Vexo

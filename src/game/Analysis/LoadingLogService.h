@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/FrameLoop.h"
 #include "game/Analysis/ILogService.h"
@@ -11,11 +13,19 @@ namespace Vexo {
 // its stall timer runs out the text goes to the backend without waiting, and the next line
 // starts a new part.
 //
-// Stand-in: the upload and its retry come with the backend layer of a later issue; a send
-// here hands the text to the backend facade, which answers failure.
+// A send that fails is kept and tried again every 90 seconds, also after the log is disposed.
+// The upload itself comes with the backend layer of a later issue: until then the backend
+// facade answers failure.
 class LoadingLogService final : public ILogService {
 public:
     static inline bool IsDebugging = false;
+    static constexpr double RetrySeconds = 90.0;
+
+    struct Part {
+        int logId;
+        int logPart;
+        std::string text;
+    };
 
     LoadingLogService();
     ~LoadingLogService() override;
@@ -31,10 +41,13 @@ public:
     const std::string& Text() const { return text_; }
     float Timeout() const { return timeout_; }
     int Sends() const { return sends_; }
+    // The parts whose send failed, oldest first.
+    const std::vector<Part>& FailedParts() const { return *failed_; }
 
 private:
     void Tick();
-    void Send();
+    void Retry();
+    void Send(Part part);
 
     int logId_ = -1;
     int logPart_ = -1;
@@ -42,7 +55,11 @@ private:
     float timeout_ = 0.0f;
     bool continueOnNextLine_ = false;
     int sends_ = 0;
+    // Shared with the completions of sends still under way, which may end after the service.
+    std::shared_ptr<std::vector<Part>> failed_ = std::make_shared<std::vector<Part>>();
+    double sinceRetry_ = 0.0;
     Engine::FrameLoop::HookId tick_ = 0;
+    Engine::FrameLoop::HookId retry_ = 0;
 };
 
 }  // namespace Vexo
