@@ -201,6 +201,7 @@ TEST_F(RouterTest, CancellationAtStartIsLoggedAndSkipped) {
 }
 
 TEST_F(RouterTest, FacadeAndTheLoadingScreenStandIn) {
+    Services::Clear();
     auto loading = std::make_shared<SimpleRouter<InitialLoadingController>>(RouterPlatform{});
     Services::Register<IRouter>(loading);
     Router::RouteTo<InitialLoadingController>();
