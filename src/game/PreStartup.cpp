@@ -4,8 +4,15 @@
 #include "engine/assets/ViewTemplate.h"
 #include "engine/async/Scheduler.h"
 #include "engine/scene/SceneManager.h"
+#include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Debug.h"
+#include "game/Framework/Services.h"
+#include "game/Framework/Shortcuts/SharedData.h"
+#include "game/Loading/InitialLoadingController.h"
+#include "game/Models/AppConfig.h"
+#include "game/Models/LevelSharedData.h"
 #include "game/Startup.h"
+#include "game/UI/Modules/SettingsModule.h"
 
 namespace Vexo {
 
@@ -47,6 +54,39 @@ void PreStartup::Destroy() {
 
 void CustomStartup::Start() {
     Async::Forget(Startup::MainAsync(), Name);
+}
+
+std::map<std::string, RoutedControllerType>& CustomStartup::ControllerTypes() {
+    static std::map<std::string, RoutedControllerType> types = {
+        {std::string(SimpleTypeName<InitialLoadingController>()),
+         RoutedControllerType::Of<InitialLoadingController>()}};
+    return types;
+}
+
+Task<void> CustomStartup::Run() {
+    const auto found = ControllerTypes().find(controllerType);
+    if (found == ControllerTypes().end())
+        throw std::invalid_argument("[CustomStartup] No controller type is named \"" + controllerType + "\"");
+    std::unique_ptr<IController<>> controller = found->second.Make();
+    cts.emplace();
+    const CancellationToken token = cts->Token();
+
+    auto config = Services::GetService<IAppConfigProvider>()->GetAppConfig();
+    auto levelData = SharedData::Get<LevelSharedData>();
+    if (config && universeIndex > 0 && universeStart >= u'A' && universeStart <= u'Z')
+        levelData->CurrentUniverse = config->GetUniverse(universeIndex, universeStart, universeEnd);
+    if (config && !level.empty()) levelData->CurrentLevel = config->GetLevel(level);
+    Async::Forget(SharedData::Get<SettingsModule>()->InitAsync(), Name);
+
+    auto run = controller->RunAsync(token);
+    co_await run;
+}
+
+void CustomStartup::Stop() {
+    if (!cts) return;
+    cts->Cancel();
+    cts->Release();
+    cts.reset();
 }
 
 void BuildScenes::Load(int buildIndex) {

@@ -12,12 +12,16 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Backend/Backend.h"
 #include "game/Framework/Pooling/TemplateTypes.h"
 #include "game/Framework/Services.h"
+#include "game/Framework/SharedData/SharedDataProvider.h"
+#include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Loading/LoadingView.h"
 #include "game/PreStartup.h"
 #include "game/Startup.h"
+#include "game/UI/Modules/SettingsModule.h"
 #include "support/SceneHarness.h"
 #include "support/TempFolder.h"
 
@@ -168,6 +172,62 @@ TEST(LoadingViewBar, FillFollowsTheReportedProgressWithinItsTrack) {
     EXPECT_FALSE(view->message->Owner().ActiveInHierarchy()) << "no message until the start-up fails";
     view->ShowMessage("Le chargement a échoué.");
     EXPECT_TRUE(view->message->Owner().ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace Vexo
+
+namespace Vexo {
+namespace {
+
+struct NoAppConfig final : IAppConfigProvider {
+    Task<> InitAsync() override { return Task<>::CompletedTask(); }
+    std::shared_ptr<AppConfig> GetAppConfig() const override { return nullptr; }
+};
+
+// A screen that runs until its token is cancelled.
+struct ProbeScreen final : IController<> {
+    static inline int runs = 0;
+    static inline bool cancelled = false;
+    Task<void> RunAsync(CancellationToken token) override { return Wait(std::move(token)); }
+    static Task<void> Wait(CancellationToken token) {
+        ++runs;
+        try {
+            auto forever = Async::WaitUntil([] { return false; }, token);
+            co_await forever;
+        } catch (const OperationCanceled&) {
+            cancelled = true;
+            throw;
+        }
+    }
+};
+
+TEST(CustomStartupTool, RunsAControllerByItsNameUntilStopped) {
+    Testing::VirtualTime time;
+    Engine::LogCapture log;
+    Services::Clear();
+    Services::Register<IAppConfigProvider>(std::make_shared<NoAppConfig>());
+    Services::Register<ISharedDataProvider>(std::make_shared<SharedDataProvider>());
+    CustomStartup::RegisterControllerType<ProbeScreen>();
+
+    CustomStartup tool;
+    tool.controllerType = "NoSuchController";
+    auto unknown = tool.Run();
+    EXPECT_TRUE(unknown.IsFaulted()) << "a name that matches no type fails the tool";
+
+    tool.controllerType = "ProbeScreen";
+    auto run = tool.Run();
+    time.Frames(2);
+    EXPECT_EQ(ProbeScreen::runs, 1);
+    EXPECT_FALSE(run.IsCompleted());
+    EXPECT_TRUE(SharedData::Get<SettingsModule>()->IsInitialized())
+        << "the settings overlay is set up beside it";
+    tool.Stop();
+    time.Frames(2);
+    EXPECT_TRUE(ProbeScreen::cancelled);
+    EXPECT_TRUE(run.IsCanceled());
+    tool.Stop();  // nothing left to stop
+    Services::Clear();
 }
 
 }  // namespace
