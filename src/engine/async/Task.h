@@ -195,11 +195,18 @@ public:
     Task() = default;
     explicit Task(std::shared_ptr<detail::TaskState<T>> state) : state_(std::move(state)) {}
 
-    static Task FromResult(T value) {
+    template <class U = T>
+        requires(!std::is_void_v<U>)
+    static Task FromResult(U value) {
         auto state = std::make_shared<detail::TaskState<T>>();
         state->SetValue(std::move(value));
         state->Complete();
         return Task(std::move(state));
+    }
+    template <class U = T>
+        requires std::is_void_v<U>
+    static Task CompletedTask() {
+        return Task();
     }
     static Task FromException(std::exception_ptr error) {
         auto state = std::make_shared<detail::TaskState<T>>();
@@ -247,56 +254,6 @@ public:
 
 private:
     std::shared_ptr<detail::TaskState<T>> state_;
-};
-
-template <>
-class [[nodiscard]] Task<void> {
-public:
-    using promise_type = detail::TaskPromise<void>;
-    using ValueType = void;
-
-    Task() = default;
-    explicit Task(std::shared_ptr<detail::TaskState<void>> state) : state_(std::move(state)) {}
-
-    static Task CompletedTask() { return Task(); }
-    static Task FromException(std::exception_ptr error) {
-        auto state = std::make_shared<detail::TaskState<void>>();
-        state->SetError(std::move(error));
-        state->Complete();
-        return Task(std::move(state));
-    }
-    static Task FromCanceled() {
-        auto state = std::make_shared<detail::TaskState<void>>();
-        state->SetCanceled();
-        state->Complete();
-        return Task(std::move(state));
-    }
-
-    bool IsCompleted() const { return !state_ || state_->IsDone(); }
-    bool IsFaulted() const { return state_ && state_->IsDone() && state_->Error() && !state_->IsCanceled(); }
-    bool IsCanceled() const { return state_ && state_->IsDone() && state_->IsCanceled(); }
-    bool IsCompletedSuccessfully() const { return IsCompleted() && !(state_ && state_->Error()); }
-    std::exception_ptr Exception() const { return state_ ? state_->Error() : nullptr; }
-
-    void Result() const {
-        if (state_) state_->Value();
-    }
-
-    void OnCompleted(std::function<void()> callback) const {
-        if (!state_) {
-            callback();
-            return;
-        }
-        state_->AddCallback(std::move(callback));
-    }
-
-    detail::StateAwaiter<void> operator co_await() const noexcept { return {state_}; }
-    detail::DoneAwaiter Done() const noexcept { return {state_}; }
-
-    bool operator==(const Task& other) const { return state_ == other.state_; }
-
-private:
-    std::shared_ptr<detail::TaskState<void>> state_;
 };
 
 namespace detail {
