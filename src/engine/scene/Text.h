@@ -41,13 +41,13 @@ struct TextCharInfo {
 
 // The vertices of the characters drawn with one material: four per visible character, in the
 // order bottom-left, top-left, top-right, bottom-right.
-struct TextMeshInfo {
+struct TextMaterialMesh {
     std::vector<Vector3> vertices;
 };
 
 struct TextInfo {
     std::vector<TextCharInfo> characterInfo;
-    std::vector<TextMeshInfo> meshInfo;
+    std::vector<TextMaterialMesh> meshInfo;
     int characterCount = 0;
     int lineCount = 0;
 };
