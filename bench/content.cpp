@@ -17,8 +17,8 @@ namespace {
 std::string CatalogueXml() {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<appConfig>\n<exploits>\n";
     for (int i = 0; i < 40; ++i) {
-        xml += "<exploit id=\"mot_" + std::to_string(i) + "\" type=\"mot\" quantity=\"" + std::to_string(i * 5) +
-               "\" title=\"Titre\" condition=\"Trouve des mots.\"/>\n";
+        xml += "<exploit id=\"mot_" + std::to_string(i) + "\" type=\"mot\" quantity=\"" +
+               std::to_string(i * 5) + "\" title=\"Titre\" condition=\"Trouve des mots.\"/>\n";
     }
     xml += "</exploits>\n<worlds>\n";
     int level = 1;
@@ -29,13 +29,15 @@ std::string CatalogueXml() {
             xml += "<deco posX=\"" + std::to_string(d * 100) + "\" posY=\"" + std::to_string(d * 50) +
                    "\" link=\"deco_" + std::to_string(d) + "\"/>\n";
         }
-        xml += "</decos>\n<chest posX=\"880\" posY=\"70\"><questions value=\"10\"/><definition value=\"2\"/>"
-               "<letter value=\"2\"/><bomb value=\"1\"/></chest>\n<levels>\n";
+        xml +=
+            "</decos>\n<chest posX=\"880\" posY=\"70\"><questions value=\"10\"/><definition value=\"2\"/>"
+            "<letter value=\"2\"/><bomb value=\"1\"/></chest>\n<levels>\n";
         for (int l = 0; l < 20; ++l, ++level) {
             const std::string n = std::to_string(level);
-            xml += "<level id=\"level_" + n + "\" reward=\"questions\" rewardQuantity=\"5\" type=\"Step1\" posX=\"" +
-                   std::to_string(100 + l * 30) + "\" posY=\"" + std::to_string(700 - l * 30) + "\">\n<grid id=\"" +
-                   id + "_" + n + "\" levelClassName=\"Step1\" link=\"" + id + "_" + n +
+            xml += "<level id=\"level_" + n +
+                   "\" reward=\"questions\" rewardQuantity=\"5\" type=\"Step1\" posX=\"" +
+                   std::to_string(100 + l * 30) + "\" posY=\"" + std::to_string(700 - l * 30) +
+                   "\">\n<grid id=\"" + id + "_" + n + "\" levelClassName=\"Step1\" link=\"" + id + "_" + n +
                    "\" difficulty=\"1\"/>\n</level>\n";
         }
         xml += "</levels>\n</world>\n";
@@ -94,7 +96,8 @@ std::shared_ptr<Grid> Grid9x8() {
         std::make_shared<GridWord>("tigre", 8, 1, "V", "d", ""),
         std::make_shared<GridWord>("neige", 9, 4, "V", "d", ""),
     };
-    return std::make_shared<Grid>(std::move(words), "Nature", std::vector<std::string>{"e", "a", "i", "o", "n", "r"});
+    return std::make_shared<Grid>(std::move(words), "Nature",
+                                  std::vector<std::string>{"e", "a", "i", "o", "n", "r"});
 }
 
 // One play's grid: the shared grid's word cells are cached after its first play.

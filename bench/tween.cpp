@@ -1,8 +1,8 @@
+#include "engine/tween/Tween.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
-
-#include "engine/tween/Tween.h"
 
 namespace Vexo::Engine {
 namespace {

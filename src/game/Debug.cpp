@@ -4,13 +4,21 @@
 
 namespace Vexo {
 
-void Debug::Log(std::string_view message) { Engine::Log::Write(Engine::LogLevel::Info, message); }
+void Debug::Log(std::string_view message) {
+    Engine::Log::Write(Engine::LogLevel::Info, message);
+}
 
-void Debug::Log(std::string_view message, const Engine::Object*) { Log(message); }
+void Debug::Log(std::string_view message, const Engine::Object*) {
+    Log(message);
+}
 
-void Debug::LogWarning(std::string_view message) { Engine::Log::Write(Engine::LogLevel::Warning, message); }
+void Debug::LogWarning(std::string_view message) {
+    Engine::Log::Write(Engine::LogLevel::Warning, message);
+}
 
-void Debug::LogError(std::string_view message) { Engine::Log::Write(Engine::LogLevel::Error, message); }
+void Debug::LogError(std::string_view message) {
+    Engine::Log::Write(Engine::LogLevel::Error, message);
+}
 
 void Debug::LogException(const std::exception& exception) {
     Engine::Log::Write(Engine::LogLevel::Exception, exception.what());

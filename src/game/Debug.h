@@ -31,7 +31,9 @@ public:
     // Logs the exception's text (our exceptions carry no stack trace).
     static void LogException(const std::exception& exception);
     static void LogException(const std::exception_ptr& exception);
-    static void LogExceptionStackTrace(const std::exception& exception) { LogException(exception); }
+    static void LogExceptionStackTrace(const std::exception& exception) {
+        LogException(exception);
+    }
 
     // Compiled out, as in the shipped game.
     static void Assert(bool) {}

@@ -19,7 +19,10 @@ using namespace Vexo::Engine;
 namespace {
 
 // Journals the drag it receives (a map that pans under the finger).
-class DragProbe : public ComponentOf<DragProbe>, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class DragProbe : public ComponentOf<DragProbe>,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IEndDragHandler {
 public:
     static constexpr std::string_view Name = "DragProbe";
     std::vector<std::string> journal;
@@ -55,7 +58,8 @@ public:
         object.AddComponent<Image>();
         return object;
     }
-    Button& ButtonAt(const std::string& name, SceneObject& parent, Vector2 centre, Vector2 size = {200, 100}) {
+    Button& ButtonAt(const std::string& name, SceneObject& parent, Vector2 centre,
+                     Vector2 size = {200, 100}) {
         auto& button = Element(name, parent, centre, size).AddComponent<Button>();
         button.OnClick += [this, name] { clicks.push_back(name); };
         return button;

@@ -7,11 +7,11 @@
 #include "engine/assets/FileAssetCatalog.h"
 #include "engine/assets/TemplateAssets.h"
 #include "engine/scene/Canvas.h"
-#include "engine/scene/LayoutGroup.h"
-#include "engine/scene/ScrollRect.h"
 #include "engine/scene/Graphic.h"
+#include "engine/scene/LayoutGroup.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScrollRect.h"
 #include "engine/scene/Selectable.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/scene/Text.h"
@@ -28,12 +28,12 @@ class Panel : public TemplateComponent<Panel> {
 public:
     static constexpr std::string_view Name = "Panel";
     static auto TemplateFields() {
-        return std::make_tuple(TemplateField("close", &Panel::close), TemplateField("title", &Panel::title),
-                               TemplateField("window", &Panel::window), TemplateField("stars", &Panel::stars),
-                               TemplateField("duration", &Panel::duration), TemplateField("count", &Panel::count),
-                               TemplateField("shown", &Panel::shown), TemplateField("tint", &Panel::tint),
-                               OptionalTemplateField("mood", &Panel::mood),
-                               OptionalTemplateField("label", &Panel::label));
+        return std::make_tuple(
+            TemplateField("close", &Panel::close), TemplateField("title", &Panel::title),
+            TemplateField("window", &Panel::window), TemplateField("stars", &Panel::stars),
+            TemplateField("duration", &Panel::duration), TemplateField("count", &Panel::count),
+            TemplateField("shown", &Panel::shown), TemplateField("tint", &Panel::tint),
+            OptionalTemplateField("mood", &Panel::mood), OptionalTemplateField("label", &Panel::label));
     }
 
     Ref<Button> close;
@@ -131,7 +131,8 @@ TEST_F(TemplateLoading, AMissingDeclaredFieldFailsNamingTheTemplateAndTheField) 
         (void)TemplateLoader::Load("ShopPopupView", withoutClose);
         FAIL() << "the template loaded";
     } catch (const TemplateError& error) {
-        EXPECT_STREQ(error.what(), "Template \"ShopPopupView\": field \"close\" of Panel on the root is missing");
+        EXPECT_STREQ(error.what(),
+                     "Template \"ShopPopupView\": field \"close\" of Panel on the root is missing");
     }
 }
 
@@ -149,18 +150,20 @@ TEST_F(TemplateLoading, RefusesTemplatesThatDoNotFitTheirClasses) {
          "field \"colour\" of Image on the root is not a field of Image"},
         {"value of the wrong kind", R"({"components": [{"type": "Text", "fontSize": "big"}]})",
          "field \"fontSize\" of Text on the root must be a number, not \"big\""},
-        {"reference to a missing path", R"({"components": [{"type": "Button", "targetGraphic": {"ref": "Nope"}}]})",
-         "field \"targetGraphic\" of Button on the root refers to \"Nope\", which the template does not hold"},
+        {"reference to a missing path",
+         R"({"components": [{"type": "Button", "targetGraphic": {"ref": "Nope"}}]})",
+         "field \"targetGraphic\" of Button on the root refers to \"Nope\", which the template does not "
+         "hold"},
         {"reference to an object without the component",
          R"({"components": [{"type": "Button", "targetGraphic": {"ref": "A"}}], "children": [{"name": "A"}]})",
          "refers to \"A\", which has no"},
         {"whole number out of range", R"({"components": [{"type": "Canvas", "sortingOrder": 3000000000}]})",
          "field \"sortingOrder\" of Canvas on the root is out of range"},
-        {"child without a name", R"({"children": [{"components": []}]})", "a child of the root has no \"name\""},
+        {"child without a name", R"({"children": [{"components": []}]})",
+         "a child of the root has no \"name\""},
         {"unknown node key", R"({"children": [{"name": "A", "colour": 1}]})",
          "object \"A\" has an unknown key \"colour\""},
-        {"bad colour text", R"({"components": [{"type": "Image", "color": "#12345"}]})",
-         "must be a colour"},
+        {"bad colour text", R"({"components": [{"type": "Image", "color": "#12345"}]})", "must be a colour"},
         {"transform not first", R"({"components": [{"type": "Image"}, {"type": "RectTransform"}]})",
          "\"RectTransform\" must come first"},
     };
@@ -178,7 +181,8 @@ TEST_F(TemplateLoading, RefusesTemplatesThatDoNotFitTheirClasses) {
 
 TEST_F(TemplateLoading, APlainTransformObjectTakesTransformProperties) {
     const auto root = TemplateLoader::Load(
-        "Marker", R"({"components": [{"type": "Transform", "localPosition": [1, 2, 3], "localScale": [2, 2, 1]}]})");
+        "Marker",
+        R"({"components": [{"type": "Transform", "localPosition": [1, 2, 3], "localScale": [2, 2, 1]}]})");
     EXPECT_EQ(root->GetRectTransform(), nullptr);
     EXPECT_EQ(root->GetTransform().LocalPosition(), Vector3(1, 2, 3));
     EXPECT_EQ(root->GetTransform().LocalScale(), Vector3(2, 2, 1));
@@ -210,8 +214,8 @@ protected:
     void SetUp() override {
         TemplateLoading::SetUp();
         ComponentTypes::Register<Badge>();
-        Assets::SetCatalog(std::make_shared<FileAssetCatalog>(std::filesystem::path(VEXO_SOURCE_DIR) / "tests" /
-                                                              "fixtures" / "assets"));
+        Assets::SetCatalog(std::make_shared<FileAssetCatalog>(std::filesystem::path(VEXO_SOURCE_DIR) /
+                                                              "tests" / "fixtures" / "assets"));
     }
     void TearDown() override {
         Assets::SetCatalog(nullptr);
@@ -236,12 +240,13 @@ TEST_F(TemplateAssets, FieldsTakeCatalogueAssetsByKey) {
 
 TEST_F(TemplateAssets, AnAssetTheCatalogueCannotGiveFailsTheTemplate) {
     try {
-        (void)TemplateLoader::Load("BadgeView",
-                                   R"({"components": [{"type": "Badge", "config": {"asset": "Nope"}, "icon": null}]})");
+        (void)TemplateLoader::Load(
+            "BadgeView", R"({"components": [{"type": "Badge", "config": {"asset": "Nope"}, "icon": null}]})");
         FAIL() << "loaded";
     } catch (const TemplateError& error) {
-        EXPECT_NE(std::string(error.what()).find("Template \"BadgeView\": field \"config\" of Badge on the root refers to "
-                                                 "the asset \"Nope\", which the catalogue cannot give"),
+        EXPECT_NE(std::string(error.what())
+                      .find("Template \"BadgeView\": field \"config\" of Badge on the root refers to "
+                            "the asset \"Nope\", which the catalogue cannot give"),
                   std::string::npos)
             << error.what();
     }
@@ -263,5 +268,6 @@ TEST_F(TemplateLoading, ScrollViewsAndLayoutGroupsTakeTheirSettings) {
 
     // An instance scrolls its own content.
     auto& instance = SceneObject::Instantiate(*root);
-    EXPECT_EQ(instance.GetComponent<ScrollRect>()->Content(), instance.Find("Viewport/Content")->GetRectTransform());
+    EXPECT_EQ(instance.GetComponent<ScrollRect>()->Content(),
+              instance.Find("Viewport/Content")->GetRectTransform());
 }

@@ -26,7 +26,8 @@ protected:
 
     // A float property with its getter and setter.
     Tween FloatTo(float& value, float end, double duration, Ease ease = Ease::Linear) {
-        return Tweens::To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, duration)
+        return Tweens::To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end,
+                                 duration)
             .SetEase(ease);
     }
 
@@ -114,10 +115,13 @@ TEST_F(TweenTest, StartsFromThePropertyValueWhenItStartsAndUsesTheDefaultEase) {
 TEST_F(TweenTest, IntegerTweensMoveInWholeSteps) {
     int head = 0;
     std::vector<int> seen;
-    Tweens::To<int>([&] { return head; }, [&](const int& v) {
-        head = v;
-        if (seen.empty() || seen.back() != v) seen.push_back(v);
-    }, 4, 1.0).SetEase(Ease::Linear);
+    Tweens::To<int>([&] { return head; },
+                    [&](const int& v) {
+                        head = v;
+                        if (seen.empty() || seen.back() != v) seen.push_back(v);
+                    },
+                    4, 1.0)
+        .SetEase(Ease::Linear);
     Advance(1.0);
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4}));
 }
@@ -129,9 +133,9 @@ TEST(TweenLoopTest, LoopsRestartOrYoyo) {
         float expected;
     };
     const Case cases[] = {
-        {LoopType::Restart, 0.5, 0.5f},  {LoopType::Restart, 1.25, 0.25f}, {LoopType::Restart, 2.75, 0.75f},
-        {LoopType::Yoyo, 0.5, 0.5f},     {LoopType::Yoyo, 1.25, 0.75f},    {LoopType::Yoyo, 1.75, 0.25f},
-        {LoopType::Yoyo, 2.25, 0.25f},   {LoopType::Yoyo, 3.0, 1.0f},
+        {LoopType::Restart, 0.5, 0.5f}, {LoopType::Restart, 1.25, 0.25f}, {LoopType::Restart, 2.75, 0.75f},
+        {LoopType::Yoyo, 0.5, 0.5f},    {LoopType::Yoyo, 1.25, 0.75f},    {LoopType::Yoyo, 1.75, 0.25f},
+        {LoopType::Yoyo, 2.25, 0.25f},  {LoopType::Yoyo, 3.0, 1.0f},
     };
     for (const auto& c : cases) {
         VirtualTime local;
@@ -142,7 +146,8 @@ TEST(TweenLoopTest, LoopsRestartOrYoyo) {
             .SetLoops(3, c.type)
             .OnComplete([&] { ++completions; });
         local.Advance(c.at, Step);
-        EXPECT_FLOAT_EQ(value, c.expected) << (c.type == LoopType::Yoyo ? "yoyo" : "restart") << " at " << c.at;
+        EXPECT_FLOAT_EQ(value, c.expected)
+            << (c.type == LoopType::Yoyo ? "yoyo" : "restart") << " at " << c.at;
         EXPECT_EQ(completions, c.at >= 3.0 ? 1 : 0);
     }
 }
@@ -288,8 +293,8 @@ TEST_F(TweenTest, NestedLoopingSequencesRunTheirCallbacksEveryPass) {
     outer.Append(blink).Append(FloatTo(after, 1.0f, 0.5));
     EXPECT_DOUBLE_EQ(outer.Duration(), 2.0);
     Advance(2.0);
-    const std::vector<std::pair<bool, double>> expected = {{true, Step}, {false, 0.25}, {true, 0.5},
-                                                           {false, 0.75}, {true, 1.0},  {false, 1.25}};
+    const std::vector<std::pair<bool, double>> expected = {{true, Step},  {false, 0.25}, {true, 0.5},
+                                                           {false, 0.75}, {true, 1.0},   {false, 1.25}};
     EXPECT_EQ(trace, expected);
     EXPECT_FLOAT_EQ(after, 1.0f);
     EXPECT_TRUE(outer.IsComplete());
@@ -298,8 +303,9 @@ TEST_F(TweenTest, NestedLoopingSequencesRunTheirCallbacksEveryPass) {
 TEST_F(TweenTest, RestartingSequenceRewindsItsTweens) {
     float value = 1.0f;
     auto loop = Tweens::NewSequence();
-    loop.Append(Tweens::FromTo<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 2.0f, 0.5)
-                    .SetEase(Ease::Linear));
+    loop.Append(
+        Tweens::FromTo<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 2.0f, 0.5)
+            .SetEase(Ease::Linear));
     loop.Append(FloatTo(value, 1.0f, 0.5));
     loop.AppendInterval(0.5);
     loop.SetLoops(-1);

@@ -119,8 +119,8 @@ private:
 
 // A popup template: a canvas, a scripted animation and the view on the root.
 inline std::string PopupTemplate(std::string_view view) {
-    return R"({"components": [{"type": "Canvas"}, {"type": "ScriptedAnimation"}, {"type": ")" + std::string(view) +
-           R"("}], "children": [{"name": "Window"}]})";
+    return R"({"components": [{"type": "Canvas"}, {"type": "ScriptedAnimation"}, {"type": ")" +
+           std::string(view) + R"("}], "children": [{"name": "Window"}]})";
 }
 // A plain template: the view on an object without a canvas.
 inline std::string PlainTemplate(std::string_view view) {

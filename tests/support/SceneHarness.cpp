@@ -19,14 +19,16 @@ namespace Vexo::Testing {
 
 namespace {
 
-void Say(std::string_view text) { Engine::Log::Write(Engine::LogLevel::Warning, "[SceneHarness] " + std::string(text)); }
+void Say(std::string_view text) {
+    Engine::Log::Write(Engine::LogLevel::Warning, "[SceneHarness] " + std::string(text));
+}
 
 std::shared_ptr<SimpleSpawner> MakeSpawner() {
     auto catalog = std::make_shared<AssetTemplateCatalog>();
     auto loader = std::make_shared<CatalogTemplateCreateObjectHandler>(
         std::make_shared<BuiltInTemplateCreateObjectHandler>(nullptr, catalog), catalog);
-    return std::make_shared<SimpleSpawner>(
-        loader, std::make_shared<CanvasEnableDisableHandler>(std::make_shared<SceneObjectEnableDisableHandler>()));
+    return std::make_shared<SimpleSpawner>(loader, std::make_shared<CanvasEnableDisableHandler>(
+                                                       std::make_shared<SceneObjectEnableDisableHandler>()));
 }
 
 }  // namespace
@@ -52,7 +54,9 @@ SceneHarness::~SceneHarness() {
     if (ownsCatalog_) Engine::Assets::SetCatalog(nullptr);
 }
 
-Engine::SceneObject* SceneHarness::Find(std::string_view path) const { return Engine::SceneManager::Main().Find(path); }
+Engine::SceneObject* SceneHarness::Find(std::string_view path) const {
+    return Engine::SceneManager::Main().Find(path);
+}
 
 Engine::Vector2 SceneHarness::CentreOf(const Engine::SceneObject& object) const {
     const Engine::RectTransform* rect = object.GetRectTransform();
@@ -60,7 +64,9 @@ Engine::Vector2 SceneHarness::CentreOf(const Engine::SceneObject& object) const 
     return object.GetTransform().Position().XY();
 }
 
-bool SceneHarness::Tap(std::string_view path) { return TapObject(Find(path), path); }
+bool SceneHarness::Tap(std::string_view path) {
+    return TapObject(Find(path), path);
+}
 
 bool SceneHarness::Tap(const Engine::SceneObject& root, std::string_view relativePath) {
     return TapObject(relativePath.empty() ? const_cast<Engine::SceneObject*>(&root) : root.Find(relativePath),
@@ -77,8 +83,8 @@ bool SceneHarness::TapObject(Engine::SceneObject* target, std::string_view path)
     Engine::Graphic* hit = input_.Raycast(at);
     const bool onTarget = hit != nullptr && (&hit->Owner() == target || hit->Owner().IsChildOf(*target));
     if (!onTarget)
-        Say("Tap(" + std::string(path) + "): " + (hit != nullptr ? hit->Owner().Path() : std::string("nothing")) +
-            " takes the tap");
+        Say("Tap(" + std::string(path) +
+            "): " + (hit != nullptr ? hit->Owner().Path() : std::string("nothing")) + " takes the tap");
     input_.PointerDown(0, at);
     input_.PointerUp(0, at);
     return onTarget;

@@ -61,11 +61,12 @@ int Run(const std::string& command, const std::map<std::string, std::filesystem:
                      layout.root.string().c_str());
         return 1;
     }
-    std::printf("[content] %zu grids, %zu questions, %zu language file(s): the check passes\n", content.grids.size(),
-                content.questions.size(), content.languages.size());
+    std::printf("[content] %zu grids, %zu questions, %zu language file(s): the check passes\n",
+                content.grids.size(), content.questions.size(), content.languages.size());
     if (command == "build") {
         const int written = WriteAssets(options.at("--assets"), BuildAssets(layout, content));
-        std::printf("[content] %d asset file(s) written to %s\n", written, options.at("--assets").string().c_str());
+        std::printf("[content] %d asset file(s) written to %s\n", written,
+                    options.at("--assets").string().c_str());
     }
     return 0;
 }
@@ -82,12 +83,9 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path source = VEXO_SOURCE_DIR;
     std::map<std::string, std::filesystem::path> options{
-        {"--content", source / "content"},
-        {"--assets", source / "assets"},
-        {"--code", source / "src" / "game"},
-        {"--word-list", FoldedWordList::DefaultPath},
-        {"--aff", HunspellChecker::DefaultAffix},
-        {"--dic", HunspellChecker::DefaultDictionary},
+        {"--content", source / "content"},        {"--assets", source / "assets"},
+        {"--code", source / "src" / "game"},      {"--word-list", FoldedWordList::DefaultPath},
+        {"--aff", HunspellChecker::DefaultAffix}, {"--dic", HunspellChecker::DefaultDictionary},
     };
     for (int i = 2; i < argc; i += 2) {
         if (!options.contains(argv[i]) || i + 1 >= argc) {

@@ -23,7 +23,8 @@ namespace detail {
 // The asset under the key of {"asset": "key"}, loaded from the process's catalogue when the
 // template is read; the template keeps the asset, not the load.
 template <class T>
-std::shared_ptr<T> ReadAsset(const TemplateJson& json, const TemplateReadContext& context, std::string_view field) {
+std::shared_ptr<T> ReadAsset(const TemplateJson& json, const TemplateReadContext& context,
+                             std::string_view field) {
     if (!json.is_object() || json.size() != 1 || !json.contains("asset") || !json["asset"].is_string())
         context.Fail(field, "must be an asset {\"asset\": \"key\"} or null, not " + json.dump());
     const auto key = json["asset"].get<std::string>();
@@ -38,7 +39,9 @@ std::shared_ptr<T> ReadAsset(const TemplateJson& json, const TemplateReadContext
         }
     }
     handle.Release();
-    if (!asset) context.Fail(field, "refers to the asset \"" + key + "\", which the catalogue cannot give: " + reason);
+    if (!asset)
+        context.Fail(field,
+                     "refers to the asset \"" + key + "\", which the catalogue cannot give: " + reason);
     return asset;
 }
 

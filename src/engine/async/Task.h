@@ -196,18 +196,15 @@ public:
     explicit Task(std::shared_ptr<detail::TaskState<T>> state) : state_(std::move(state)) {}
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    static Task FromResult(U value) {
+    requires(!std::is_void_v<U>) static Task FromResult(U value) {
         auto state = std::make_shared<detail::TaskState<T>>();
         state->SetValue(std::move(value));
         state->Complete();
         return Task(std::move(state));
     }
     template <class U = T>
-        requires std::is_void_v<U>
-    static Task CompletedTask() {
-        return Task();
-    }
+    requires std::is_void_v<U>
+    static Task CompletedTask() { return Task(); }
     static Task FromException(std::exception_ptr error) {
         auto state = std::make_shared<detail::TaskState<T>>();
         state->SetError(std::move(error));

@@ -7,7 +7,9 @@ namespace Vexo::Engine {
 AudioSource::AudioSource(const AudioSource& other)
     : ComponentOf(other), clip_(other.clip_), loop_(other.loop_), mute_(other.mute_) {}
 
-AudioSource::~AudioSource() { CloseVoice(); }
+AudioSource::~AudioSource() {
+    CloseVoice();
+}
 
 int AudioSource::Voice() {
     if (voice_ < 0) {
@@ -28,7 +30,9 @@ void AudioSource::SetMute(bool mute) {
     if (voice_ >= 0) Audio::Backend().SetMuted(voice_, mute);
 }
 
-void AudioSource::Play() { Audio::Backend().Play(Voice(), clip_, loop_); }
+void AudioSource::Play() {
+    Audio::Backend().Play(Voice(), clip_, loop_);
+}
 
 void AudioSource::Stop() {
     if (voice_ >= 0) Audio::Backend().Stop(voice_);
@@ -42,8 +46,12 @@ void AudioSource::UnPause() {
     if (voice_ >= 0) Audio::Backend().Resume(voice_);
 }
 
-bool AudioSource::IsPlaying() const { return voice_ >= 0 && Audio::Backend().IsPlaying(voice_); }
+bool AudioSource::IsPlaying() const {
+    return voice_ >= 0 && Audio::Backend().IsPlaying(voice_);
+}
 
-void AudioSource::OnDestroy() { CloseVoice(); }
+void AudioSource::OnDestroy() {
+    CloseVoice();
+}
 
 }  // namespace Vexo::Engine

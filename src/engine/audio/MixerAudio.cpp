@@ -50,7 +50,8 @@ void MixerAudio::Play(int voice, const std::shared_ptr<AudioClip>& clip, bool lo
     playing_[voice] = clip;
     if (!clip || !clip->Chunk()) return;
     if (Mix_PlayChannel(voice, clip->Chunk(), loop ? -1 : 0) < 0) {
-        Log::Write(LogLevel::Warning, std::string("[MixerAudio] Can't play ") + clip->Name() + ": " + Mix_GetError());
+        Log::Write(LogLevel::Warning,
+                   std::string("[MixerAudio] Can't play ") + clip->Name() + ": " + Mix_GetError());
     }
 }
 
@@ -74,7 +75,9 @@ bool MixerAudio::IsPlaying(int voice) const {
     return voice >= 0 && Mix_Playing(voice) != 0 && Mix_Paused(voice) == 0;
 }
 
-bool MixerAudio::IsPaused(int voice) const { return voice >= 0 && Mix_Playing(voice) != 0 && Mix_Paused(voice) != 0; }
+bool MixerAudio::IsPaused(int voice) const {
+    return voice >= 0 && Mix_Playing(voice) != 0 && Mix_Paused(voice) != 0;
+}
 
 bool Audio::OpenDevice() {
     auto& state = State();
@@ -94,7 +97,9 @@ bool Audio::OpenDevice() {
     return true;
 }
 
-bool Audio::IsDeviceOpen() { return State().open; }
+bool Audio::IsDeviceOpen() {
+    return State().open;
+}
 
 IAudioBackend& Audio::Backend() {
     auto& state = State();
@@ -102,7 +107,9 @@ IAudioBackend& Audio::Backend() {
     return *state.backend;
 }
 
-void Audio::Install(std::shared_ptr<IAudioBackend> backend) { State().backend = std::move(backend); }
+void Audio::Install(std::shared_ptr<IAudioBackend> backend) {
+    State().backend = std::move(backend);
+}
 
 AudioClip::AudioClip(std::string name, double lengthSeconds, std::shared_ptr<Mix_Chunk> chunk)
     : name_(std::move(name)), length_(lengthSeconds), chunk_(std::move(chunk)) {}

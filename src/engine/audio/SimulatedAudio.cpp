@@ -5,7 +5,9 @@
 
 namespace Vexo::Engine {
 namespace {
-double Now() { return Time::Clock().RealtimeSinceStartup(); }
+double Now() {
+    return Time::Clock().RealtimeSinceStartup();
+}
 }  // namespace
 
 int SimulatedAudio::OpenVoice() {
@@ -14,7 +16,9 @@ int SimulatedAudio::OpenVoice() {
     return id;
 }
 
-void SimulatedAudio::CloseVoice(int voice) { voices_.erase(voice); }
+void SimulatedAudio::CloseVoice(int voice) {
+    voices_.erase(voice);
+}
 
 void SimulatedAudio::Play(int voice, const std::shared_ptr<AudioClip>& clip, bool loop) {
     auto& v = voices_[voice];
@@ -45,7 +49,9 @@ void SimulatedAudio::Resume(int voice) {
     v.startedAt += Now() - v.pausedAt;
 }
 
-void SimulatedAudio::SetMuted(int voice, bool muted) { voices_[voice].muted = muted; }
+void SimulatedAudio::SetMuted(int voice, bool muted) {
+    voices_[voice].muted = muted;
+}
 
 bool SimulatedAudio::Finished(const Voice& v) const {
     if (!v.started || v.loop || !v.clip) return !v.started;

@@ -45,7 +45,8 @@ bool InsideMasks(const SceneObject& object, Vector2 point) {
     for (const SceneObject* o = object.Parent(); o != nullptr; o = o->Parent()) {
         const auto* mask = o->GetComponent<Mask>();
         const auto* rectMask = o->GetComponent<RectMask2D>();
-        const bool clips = (mask != nullptr && mask->Enabled()) || (rectMask != nullptr && rectMask->Enabled());
+        const bool clips =
+            (mask != nullptr && mask->Enabled()) || (rectMask != nullptr && rectMask->Enabled());
         if (!clips) continue;
         const RectTransform* rect = o->GetRectTransform();
         if (rect != nullptr && !rect->ContainsWorldPoint(point)) return false;
@@ -59,7 +60,8 @@ Graphic* TopmostIn(SceneObject& object, Vector2 point) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return nullptr;
     for (const auto& c : object.Components()) {
         if (c->IsDestroyed()) continue;
-        if (auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas != nullptr && !canvas->Enabled()) return nullptr;
+        if (auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas != nullptr && !canvas->Enabled())
+            return nullptr;
     }
     // Children draw over their parent: the last child that hits wins.
     const auto& children = object.Children();
@@ -68,7 +70,8 @@ Graphic* TopmostIn(SceneObject& object, Vector2 point) {
     const auto& components = object.Components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
         auto* graphic = dynamic_cast<Graphic*>(it->get());
-        if (graphic == nullptr || graphic->IsDestroyed() || !graphic->Enabled() || !graphic->RaycastTarget()) continue;
+        if (graphic == nullptr || graphic->IsDestroyed() || !graphic->Enabled() || !graphic->RaycastTarget())
+            continue;
         if (!graphic->ContainsScreenPoint(point)) continue;
         if (!CanvasGroup::AllowsRaycasts(object)) continue;
         if (!InsideMasks(object, point)) continue;
@@ -132,7 +135,8 @@ void PointerInput::PointerMove(int pointerId, Vector2 position) {
         pointer.data.dragging = true;
         // The movement up to the threshold belongs to the drag.
         pointer.data.delta = position - pointer.data.pressPosition;
-        Tell<IBeginDragHandler>(pointer.drag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer.data); });
+        Tell<IBeginDragHandler>(pointer.drag.Get(),
+                                [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer.data); });
     }
     Tell<IDragHandler>(pointer.drag.Get(), [&](IDragHandler& h) { h.OnDrag(pointer.data); });
 }
@@ -148,10 +152,12 @@ void PointerInput::PointerUp(int pointerId, Vector2 position) {
     Tell<IPointerUpHandler>(pointer.press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(pointer.data); });
     if (!pointer.data.dragging && pointer.click) {
         Graphic* hit = Raycast(position);
-        SceneObject* releasedOn = HandlerObject<IPointerClickHandler>(hit != nullptr ? &hit->Owner() : nullptr);
+        SceneObject* releasedOn =
+            HandlerObject<IPointerClickHandler>(hit != nullptr ? &hit->Owner() : nullptr);
         if (releasedOn != nullptr && releasedOn == pointer.click.Get()) {
             pointer.data.clickCount = 1;
-            Tell<IPointerClickHandler>(releasedOn, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer.data); });
+            Tell<IPointerClickHandler>(releasedOn,
+                                       [&](IPointerClickHandler& h) { h.OnPointerClick(pointer.data); });
         }
     }
     if (pointer.data.dragging) EndDrag(pointer);
@@ -166,7 +172,8 @@ void PointerInput::CancelAll() {
     auto pressed = std::move(pointers_);
     pointers_.clear();
     for (auto& [id, pointer] : pressed) {
-        Tell<IPointerUpHandler>(pointer.press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(pointer.data); });
+        Tell<IPointerUpHandler>(pointer.press.Get(),
+                                [&](IPointerUpHandler& h) { h.OnPointerUp(pointer.data); });
         if (pointer.data.dragging) EndDrag(pointer);
     }
 }
@@ -177,7 +184,8 @@ bool PointerInput::HandleSdlEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                return false;
             const Vector2 at(static_cast<float>(event.button.x), height - static_cast<float>(event.button.y));
             if (event.type == SDL_MOUSEBUTTONDOWN)
                 PointerDown(MousePointerId, at);
@@ -187,8 +195,8 @@ bool PointerInput::HandleSdlEvent(const SDL_Event& event) {
         }
         case SDL_MOUSEMOTION: {
             if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
-            PointerMove(MousePointerId,
-                        Vector2(static_cast<float>(event.motion.x), height - static_cast<float>(event.motion.y)));
+            PointerMove(MousePointerId, Vector2(static_cast<float>(event.motion.x),
+                                                height - static_cast<float>(event.motion.y)));
             return true;
         }
         case SDL_FINGERDOWN:

@@ -25,10 +25,14 @@ void WriteToConsole(const LogRecord& record) {
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "INFO";
-        case LogLevel::Warning: return "WARN";
-        case LogLevel::Error: return "ERROR";
-        case LogLevel::Exception: return "EXCEPTION";
+        case LogLevel::Info:
+            return "INFO";
+        case LogLevel::Warning:
+            return "WARN";
+        case LogLevel::Error:
+            return "ERROR";
+        case LogLevel::Exception:
+            return "EXCEPTION";
     }
     return "?";
 }
@@ -58,9 +62,13 @@ LogCapture::LogCapture() {
     previous_ = Log::SetSink([this](const LogRecord& record) { records_.push_back(record); });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     for (const auto& record : records_) {

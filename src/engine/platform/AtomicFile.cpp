@@ -37,7 +37,8 @@ private:
 }  // namespace
 
 void AtomicFile::WriteAllText(const std::filesystem::path& path, std::string_view text) {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::error_code created;
     std::filesystem::create_directories(folder, created);
 

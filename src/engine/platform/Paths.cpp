@@ -17,8 +17,10 @@ Overrides& State() {
 }
 
 std::filesystem::path XdgFolder(const char* variable, const char* fallback) {
-    if (const char* value = std::getenv(variable); value && *value) return std::filesystem::path(value) / "vexo";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / fallback / "vexo";
+    if (const char* value = std::getenv(variable); value && *value)
+        return std::filesystem::path(value) / "vexo";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / fallback / "vexo";
     return std::filesystem::temp_directory_path() / "vexo";
 }
 
@@ -40,8 +42,14 @@ std::filesystem::path Paths::AssetsPath() {
     return std::filesystem::path(VEXO_SOURCE_DIR) / "assets";
 }
 
-void Paths::SetPersistentDataPath(std::filesystem::path path) { State().persistent = std::move(path); }
-void Paths::SetTemporaryCachePath(std::filesystem::path path) { State().cache = std::move(path); }
-void Paths::SetAssetsPath(std::filesystem::path path) { State().assets = std::move(path); }
+void Paths::SetPersistentDataPath(std::filesystem::path path) {
+    State().persistent = std::move(path);
+}
+void Paths::SetTemporaryCachePath(std::filesystem::path path) {
+    State().cache = std::move(path);
+}
+void Paths::SetAssetsPath(std::filesystem::path path) {
+    State().assets = std::move(path);
+}
 
 }  // namespace Vexo::Engine

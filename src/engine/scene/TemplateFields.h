@@ -1,12 +1,13 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <array>
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,8 +16,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
@@ -49,8 +48,8 @@ public:
     virtual std::string Where() const = 0;
 
     [[noreturn]] void Fail(std::string_view field, std::string_view problem) const {
-        throw TemplateError("Template \"" + TemplateName() + "\": field \"" + std::string(field) + "\" " + Where() +
-                            " " + std::string(problem));
+        throw TemplateError("Template \"" + TemplateName() + "\": field \"" + std::string(field) + "\" " +
+                            Where() + " " + std::string(problem));
     }
 };
 
@@ -114,7 +113,8 @@ struct TemplateValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_
         }
         const auto value = json.get<std::int64_t>();
         if (value < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-            (value > 0 && static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
+            (value > 0 &&
+             static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
             context.Fail(field, "is out of range: " + json.dump());
         return static_cast<T>(value);
     }
@@ -130,7 +130,8 @@ struct TemplateValue<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 
 template <>
 struct TemplateValue<std::string> {
-    static std::string Read(const TemplateJson& json, const TemplateReadContext& context, std::string_view field) {
+    static std::string Read(const TemplateJson& json, const TemplateReadContext& context,
+                            std::string_view field) {
         if (!json.is_string()) context.Fail(field, "must be a text, not " + json.dump());
         return json.get<std::string>();
     }
@@ -146,7 +147,8 @@ struct TemplateValue<T, std::enable_if_t<std::is_enum_v<T>>> {
 
 template <>
 struct TemplateValue<Vector2> {
-    static Vector2 Read(const TemplateJson& json, const TemplateReadContext& context, std::string_view field) {
+    static Vector2 Read(const TemplateJson& json, const TemplateReadContext& context,
+                        std::string_view field) {
         const auto v = detail::ReadNumbers(json, context, field, 2, 2, "[x, y]");
         return {v[0], v[1]};
     }
@@ -154,7 +156,8 @@ struct TemplateValue<Vector2> {
 
 template <>
 struct TemplateValue<Vector3> {
-    static Vector3 Read(const TemplateJson& json, const TemplateReadContext& context, std::string_view field) {
+    static Vector3 Read(const TemplateJson& json, const TemplateReadContext& context,
+                        std::string_view field) {
         const auto v = detail::ReadNumbers(json, context, field, 2, 3, "[x, y, z]");
         return {v[0], v[1], v[2]};
     }
@@ -163,7 +166,8 @@ struct TemplateValue<Vector3> {
 // A rotation is written as its Euler angles in degrees, [x, y, z], or as the turn about z alone.
 template <>
 struct TemplateValue<Quaternion> {
-    static Quaternion Read(const TemplateJson& json, const TemplateReadContext& context, std::string_view field) {
+    static Quaternion Read(const TemplateJson& json, const TemplateReadContext& context,
+                           std::string_view field) {
         if (json.is_number()) return Quaternion::FromEulerZ(json.get<float>());
         const auto v = detail::ReadNumbers(json, context, field, 3, 3, "[x, y, z] degrees or a number");
         return Quaternion::FromEuler({v[0], v[1], v[2]});
@@ -178,11 +182,13 @@ struct TemplateValue<Color> {
             const auto text = json.get<std::string>();
             const bool shaped = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
                                 text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-            if (!shaped) context.Fail(field, "must be a colour \"#rrggbb\" or \"#rrggbbaa\", not " + json.dump());
+            if (!shaped)
+                context.Fail(field, "must be a colour \"#rrggbb\" or \"#rrggbbaa\", not " + json.dump());
             auto channel = [&](std::size_t at) { return std::stoi(text.substr(at, 2), nullptr, 16); };
             return Color::FromBytes(channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 255);
         }
-        const auto v = detail::ReadNumbers(json, context, field, 3, 4, "a colour \"#rrggbb\" or [r, g, b, a]");
+        const auto v =
+            detail::ReadNumbers(json, context, field, 3, 4, "a colour \"#rrggbb\" or [r, g, b, a]");
         return {v[0], v[1], v[2], json.size() == 4 ? v[3] : 1.0f};
     }
 };
@@ -198,7 +204,8 @@ struct TemplateValue<Ref<T>> {
             context.Fail(field, "must be a reference {\"ref\": \"path\"} or null, not " + json.dump());
         const auto path = json["ref"].get<std::string>();
         SceneObject* object = context.FindObject(path);
-        if (object == nullptr) context.Fail(field, "refers to \"" + path + "\", which the template does not hold");
+        if (object == nullptr)
+            context.Fail(field, "refers to \"" + path + "\", which the template does not hold");
         if constexpr (std::is_same_v<T, SceneObject>) {
             return Ref<T>(object);
         } else {
@@ -212,7 +219,8 @@ struct TemplateValue<Ref<T>> {
 
 template <class T>
 struct TemplateValue<std::vector<T>> {
-    static std::vector<T> Read(const TemplateJson& json, const TemplateReadContext& context, std::string_view field) {
+    static std::vector<T> Read(const TemplateJson& json, const TemplateReadContext& context,
+                               std::string_view field) {
         if (!json.is_array()) context.Fail(field, "must be a list, not " + json.dump());
         std::vector<T> values;
         values.reserve(json.size());
@@ -227,7 +235,8 @@ struct TemplateValue<std::vector<T>> {
 // A value that a template may set to null.
 template <class T>
 struct TemplateValue<std::optional<T>> {
-    static std::optional<T> Read(const TemplateJson& json, const TemplateReadContext& context, std::string_view field) {
+    static std::optional<T> Read(const TemplateJson& json, const TemplateReadContext& context,
+                                 std::string_view field) {
         if (json.is_null()) return std::nullopt;
         return TemplateValue<T>::Read(json, context, field);
     }
@@ -338,13 +347,16 @@ TemplatePropertyInfo<C, V, Setter> TemplateProperty(std::string_view name, Sette
 }
 
 template <class T>
-concept HasTemplateFields = requires { T::TemplateFields(); };
+concept HasTemplateFields = requires {
+    T::TemplateFields();
+};
 
 template <class T>
 std::vector<TemplateFieldBinder> TemplateFieldBinders() {
     std::vector<TemplateFieldBinder> binders;
     if constexpr (HasTemplateFields<T>) {
-        std::apply([&](const auto&... field) { (binders.push_back(field.Binder()), ...); }, T::TemplateFields());
+        std::apply([&](const auto&... field) { (binders.push_back(field.Binder()), ...); },
+                   T::TemplateFields());
     }
     return binders;
 }

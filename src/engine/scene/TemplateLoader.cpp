@@ -1,10 +1,10 @@
 #include "engine/scene/TemplateLoader.h"
 
-#include "engine/scene/Transform.h"
-
 #include <map>
-#include <utility>
 #include <unordered_set>
+#include <utility>
+
+#include "engine/scene/Transform.h"
 
 namespace Vexo::Engine {
 
@@ -68,9 +68,12 @@ private:
     void BuildNode(const TemplateJson& node, SceneObject* parent, const std::string& where) {
         // Until the node's name is known it is named by its parent.
         std::string at = parent == nullptr ? "the root"
-                                           : "a child of " + (where.empty() ? std::string("the root") : "\"" + where + "\"");
-        if (const auto* value = Member(node, "name"); parent != nullptr && value != nullptr && value->is_string())
-            at = "object \"" + (where.empty() ? value->get<std::string>() : where + "/" + value->get<std::string>()) + "\"";
+                                           : "a child of " + (where.empty() ? std::string("the root")
+                                                                            : "\"" + where + "\"");
+        if (const auto* value = Member(node, "name");
+            parent != nullptr && value != nullptr && value->is_string())
+            at = "object \"" +
+                 (where.empty() ? value->get<std::string>() : where + "/" + value->get<std::string>()) + "\"";
         for (const auto& [key, value] : node.items()) {
             if (key != "name" && key != "active" && key != "components" && key != "children")
                 Fail(at + " has an unknown key \"" + key + "\"");
@@ -94,7 +97,8 @@ private:
         TransformKind kind = TransformKind::Rect;
         if (components != nullptr && !components->empty()) {
             const auto& first = (*components)[0];
-            if (first.is_object() && first.value("type", std::string()) == "Transform") kind = TransformKind::Plain;
+            if (first.is_object() && first.value("type", std::string()) == "Transform")
+                kind = TransformKind::Plain;
         }
 
         SceneObject* object = nullptr;
@@ -116,13 +120,15 @@ private:
                     Fail(objectLabel + ": a component has no \"type\"");
                 const auto* type = ComponentTypes::Find(typeName->get<std::string>());
                 if (type == nullptr)
-                    Fail(objectLabel + " names the unknown component type \"" + typeName->get<std::string>() + "\"");
+                    Fail(objectLabel + " names the unknown component type \"" + typeName->get<std::string>() +
+                         "\"");
                 Component* component = nullptr;
                 const bool isFirst = std::exchange(first, false);
                 if (type->isTransform) {
                     Transform& transform = object->GetTransform();
                     if (!isFirst || transform.TypeName() != type->name)
-                        Fail(objectLabel + ": \"" + type->name + "\" must come first to make the object's transform");
+                        Fail(objectLabel + ": \"" + type->name +
+                             "\" must come first to make the object's transform");
                     component = &transform;
                 } else {
                     component = &object->AddComponent(type->make());

@@ -34,7 +34,10 @@ public:
     // `isTransform` for the transform kinds, which are configured in place.
     template <class T, class Fields>
     static void RegisterWith(const Fields& fields, bool isTransform = false) {
-        Type type{std::string(T::Name), [] { return std::shared_ptr<Component>(std::make_shared<T>()); }, {}, isTransform};
+        Type type{std::string(T::Name),
+                  [] { return std::shared_ptr<Component>(std::make_shared<T>()); },
+                  {},
+                  isTransform};
         std::apply([&](const auto&... field) { (type.fields.push_back(field.Binder()), ...); }, fields);
         Register(std::move(type));
     }

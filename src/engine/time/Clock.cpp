@@ -50,8 +50,8 @@ DateTime SystemClock::Now() const {
     gmtime_r(&now, &utc);
     const auto localParts = DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                                                 local.tm_hour, local.tm_min, local.tm_sec);
-    const auto utcParts = DateTime::FromParts(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                                              utc.tm_hour, utc.tm_min, utc.tm_sec);
+    const auto utcParts = DateTime::FromParts(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour,
+                                              utc.tm_min, utc.tm_sec);
     return UtcNow() + (localParts - utcParts);
 }
 
@@ -67,7 +67,9 @@ void VirtualClock::AdvanceRealtime(double seconds) {
     utc_ = utc_.AddSeconds(seconds);
 }
 
-IClock& Time::Clock() { return *InstalledClock(); }
+IClock& Time::Clock() {
+    return *InstalledClock();
+}
 
 void Time::Install(std::shared_ptr<IClock> clock) {
     InstalledClock() = clock ? std::move(clock) : std::make_shared<SystemClock>();

@@ -41,11 +41,19 @@ void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
 
 }  // namespace
 
-TimeSpan TimeSpan::FromSeconds(double seconds) { return TimeSpan{SaturatingTicks(seconds * TicksPerSecond)}; }
-TimeSpan TimeSpan::FromMilliseconds(double ms) { return TimeSpan{SaturatingTicks(ms * TicksPerMillisecond)}; }
-TimeSpan TimeSpan::FromHours(double hours) { return TimeSpan{SaturatingTicks(hours * 3600.0 * TicksPerSecond)}; }
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return TimeSpan{SaturatingTicks(seconds * TicksPerSecond)};
+}
+TimeSpan TimeSpan::FromMilliseconds(double ms) {
+    return TimeSpan{SaturatingTicks(ms * TicksPerMillisecond)};
+}
+TimeSpan TimeSpan::FromHours(double hours) {
+    return TimeSpan{SaturatingTicks(hours * 3600.0 * TicksPerSecond)};
+}
 
-bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -60,8 +68,8 @@ bool DateTime::IsValidDate(int year, int month, int day) {
 
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
                              int millisecond) {
-    if (!IsValidDate(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-        second < 0 || second > 59 || millisecond < 0 || millisecond > 999) {
+    if (!IsValidDate(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
+        second > 59 || millisecond < 0 || millisecond > 999) {
         return MinValue();
     }
     const std::int64_t ticks = DaysFromCivil(year, month, day) * TicksPerDay +
@@ -79,19 +87,45 @@ std::int64_t DateTime::ToUnixMilliseconds() const {
     return (Ticks - DaysFromCivil(1970, 1, 1) * TicksPerDay) / TimeSpan::TicksPerMillisecond;
 }
 
-int DateTime::Year() const { int y, m, d; CivilFromDays(Ticks / TicksPerDay, y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; CivilFromDays(Ticks / TicksPerDay, y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; CivilFromDays(Ticks / TicksPerDay, y, m, d); return d; }
-int DateTime::Hour() const { return static_cast<int>((Ticks / (TimeSpan::TicksPerSecond * 3600)) % 24); }
-int DateTime::Minute() const { return static_cast<int>((Ticks / (TimeSpan::TicksPerSecond * 60)) % 60); }
-int DateTime::Second() const { return static_cast<int>((Ticks / TimeSpan::TicksPerSecond) % 60); }
-int DateTime::Millisecond() const { return static_cast<int>((Ticks / TimeSpan::TicksPerMillisecond) % 1000); }
-int DateTime::DayOfWeek() const { return static_cast<int>((Ticks / TicksPerDay + 1) % 7); }
+int DateTime::Year() const {
+    int y, m, d;
+    CivilFromDays(Ticks / TicksPerDay, y, m, d);
+    return y;
+}
+int DateTime::Month() const {
+    int y, m, d;
+    CivilFromDays(Ticks / TicksPerDay, y, m, d);
+    return m;
+}
+int DateTime::Day() const {
+    int y, m, d;
+    CivilFromDays(Ticks / TicksPerDay, y, m, d);
+    return d;
+}
+int DateTime::Hour() const {
+    return static_cast<int>((Ticks / (TimeSpan::TicksPerSecond * 3600)) % 24);
+}
+int DateTime::Minute() const {
+    return static_cast<int>((Ticks / (TimeSpan::TicksPerSecond * 60)) % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>((Ticks / TimeSpan::TicksPerSecond) % 60);
+}
+int DateTime::Millisecond() const {
+    return static_cast<int>((Ticks / TimeSpan::TicksPerMillisecond) % 1000);
+}
+int DateTime::DayOfWeek() const {
+    return static_cast<int>((Ticks / TicksPerDay + 1) % 7);
+}
 int DateTime::DayOfYear() const {
     return static_cast<int>(Ticks / TicksPerDay - DaysFromCivil(Year(), 1, 1)) + 1;
 }
-DateTime DateTime::Date() const { return DateTime{Ticks - Ticks % TicksPerDay}; }
-TimeSpan DateTime::TimeOfDay() const { return TimeSpan{Ticks % TicksPerDay}; }
+DateTime DateTime::Date() const {
+    return DateTime{Ticks - Ticks % TicksPerDay};
+}
+TimeSpan DateTime::TimeOfDay() const {
+    return TimeSpan{Ticks % TicksPerDay};
+}
 
 DateTime DateTime::Add(TimeSpan span) const {
     if (span.Ticks > 0 && Ticks > MaxTicks - span.Ticks) return MaxValue();

@@ -37,8 +37,8 @@ struct DateTime {
     static constexpr DateTime MaxValue() { return DateTime{MaxTicks}; }
 
     // Builds a date from its parts; parts out of range give MinValue (callers validate first).
-    static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                              int second = 0, int millisecond = 0);
+    static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                              int millisecond = 0);
     static DateTime FromUnixMilliseconds(std::int64_t milliseconds);
     static bool IsValidDate(int year, int month, int day);
     static int DaysInMonth(int year, int month);
@@ -67,10 +67,20 @@ struct DateTime {
     constexpr auto operator<=>(const DateTime&) const = default;
 };
 
-inline TimeSpan operator-(DateTime a, DateTime b) { return TimeSpan{a.Ticks - b.Ticks}; }
-inline DateTime operator+(DateTime a, TimeSpan b) { return a.Add(b); }
-inline DateTime operator-(DateTime a, TimeSpan b) { return a.Add(-b); }
-inline TimeSpan operator+(TimeSpan a, TimeSpan b) { return TimeSpan{a.Ticks + b.Ticks}; }
-inline TimeSpan operator-(TimeSpan a, TimeSpan b) { return TimeSpan{a.Ticks - b.Ticks}; }
+inline TimeSpan operator-(DateTime a, DateTime b) {
+    return TimeSpan{a.Ticks - b.Ticks};
+}
+inline DateTime operator+(DateTime a, TimeSpan b) {
+    return a.Add(b);
+}
+inline DateTime operator-(DateTime a, TimeSpan b) {
+    return a.Add(-b);
+}
+inline TimeSpan operator+(TimeSpan a, TimeSpan b) {
+    return TimeSpan{a.Ticks + b.Ticks};
+}
+inline TimeSpan operator-(TimeSpan a, TimeSpan b) {
+    return TimeSpan{a.Ticks - b.Ticks};
+}
 
 }  // namespace Vexo::Engine

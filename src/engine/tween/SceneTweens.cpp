@@ -11,8 +11,7 @@ namespace {
 template <class T>
 class Alive {
 public:
-    explicit Alive(T& component)
-        : weak_(std::shared_ptr<T>(component.shared_from_this(), &component)) {}
+    explicit Alive(T& component) : weak_(std::shared_ptr<T>(component.shared_from_this(), &component)) {}
 
     T* Get() const {
         auto locked = weak_.lock();
@@ -59,7 +58,9 @@ Tween TweenAnchorPos(RectTransform& rect, Vector2 end, double duration) {
 Tween TweenAnchorPosX(RectTransform& rect, float endX, double duration) {
     return Make<float>(
         rect, endX, duration, [](RectTransform& r) { return r.AnchoredPosition().x; },
-        [](RectTransform& r, const float& x) { r.SetAnchoredPosition({x, r.AnchoredPosition().y}); });
+        [](RectTransform& r, const float& x) {
+            r.SetAnchoredPosition({x, r.AnchoredPosition().y});
+        });
 }
 
 Tween TweenPosition(Transform& transform, Vector3 end, double duration) {
@@ -123,7 +124,8 @@ Tween TweenLocalRotation(Transform& transform, Vector3 endDegrees, double durati
         },
         [alive, turn](const float& progress) {
             if (Transform* t = alive.Get()) {
-                t->SetLocalRotation(Quaternion::FromEuler(turn->start + (turn->end - turn->start) * progress));
+                t->SetLocalRotation(
+                    Quaternion::FromEuler(turn->start + (turn->end - turn->start) * progress));
             }
         },
         1.0f, duration);
@@ -143,7 +145,8 @@ Tween TweenAlpha(Graphic& graphic, float endAlpha, double duration) {
         [](Graphic& g, const float& a) { g.SetAlpha(a); });
 }
 
-Tween TweenFloat(const std::shared_ptr<Material>& material, std::string property, float end, double duration) {
+Tween TweenFloat(const std::shared_ptr<Material>& material, std::string property, float end,
+                 double duration) {
     std::weak_ptr<Material> weak = material;
     auto tween = Tweens::To<float>(
         [weak, property] {

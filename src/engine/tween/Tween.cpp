@@ -181,7 +181,8 @@ bool SequenceNode::Locked() const {
 bool SequenceNode::Insert(double at, std::shared_ptr<TweenNode> node) {
     if (Locked() || !node) return false;
     if (node->nested || node->started || node->killed || node.get() == this) {
-        Log::Write(LogLevel::Warning, "[Sequence] A tween that has started or is nested already cannot be added.");
+        Log::Write(LogLevel::Warning,
+                   "[Sequence] A tween that has started or is nested already cannot be added.");
         return false;
     }
     node->nested = true;
@@ -336,7 +337,9 @@ Task<void> Tween::AwaitCompletion(CancellationToken token) const {
 
 Sequence::Sequence(std::shared_ptr<detail::SequenceNode> node) : Tween(std::move(node)) {}
 
-detail::SequenceNode* Sequence::SequenceNodePtr() const { return static_cast<detail::SequenceNode*>(node_.get()); }
+detail::SequenceNode* Sequence::SequenceNodePtr() const {
+    return static_cast<detail::SequenceNode*>(node_.get());
+}
 
 Sequence& Sequence::Append(const Tween& tween) {
     if (auto* sequence = SequenceNodePtr()) sequence->Insert(sequence->End(), tween.Node());
@@ -456,8 +459,12 @@ std::size_t TweenManager::ActiveCount() const {
 
 // --- Tweens ------------------------------------------------------------------------------
 
-Ease Tweens::DefaultEase() { return DefaultEaseSetting(); }
-void Tweens::SetDefaultEase(Ease ease) { DefaultEaseSetting() = ease; }
+Ease Tweens::DefaultEase() {
+    return DefaultEaseSetting();
+}
+void Tweens::SetDefaultEase(Ease ease) {
+    DefaultEaseSetting() = ease;
+}
 
 Tween Tweens::Register(std::shared_ptr<detail::TweenNode> node, double duration) {
     node->duration = std::max(0.0, duration);

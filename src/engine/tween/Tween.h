@@ -152,7 +152,10 @@ public:
     using Traits = TweenTraits<T>;
 
     AdditiveNode(std::function<T()> getter, std::function<void(const T&)> setter, T by)
-        : getter_(std::move(getter)), setter_(std::move(setter)), by_(std::move(by)), applied_(Traits::Zero()) {}
+        : getter_(std::move(getter)),
+          setter_(std::move(setter)),
+          by_(std::move(by)),
+          applied_(Traits::Zero()) {}
 
 protected:
     void Render(double, double to) override {
@@ -331,21 +334,24 @@ public:
     // Tweens a property from its value when the tween starts to `end`.
     template <class T>
     static Tween To(std::function<T()> getter, std::function<void(const T&)> setter, T end, double duration) {
-        auto node = std::make_shared<detail::ValueNode<T>>(std::move(getter), std::move(setter), std::move(end));
+        auto node =
+            std::make_shared<detail::ValueNode<T>>(std::move(getter), std::move(setter), std::move(end));
         return Register(std::move(node), duration);
     }
     // Tweens a property from `from` (set when the tween starts) to `end`.
     template <class T>
     static Tween FromTo(std::function<T()> getter, std::function<void(const T&)> setter, T from, T end,
                         double duration) {
-        auto node = std::make_shared<detail::ValueNode<T>>(std::move(getter), std::move(setter), std::move(end));
+        auto node =
+            std::make_shared<detail::ValueNode<T>>(std::move(getter), std::move(setter), std::move(end));
         node->SetFrom(std::move(from));
         return Register(std::move(node), duration);
     }
     // Adds `by` to a property over time, blending with other tweens of it.
     template <class T>
     static Tween By(std::function<T()> getter, std::function<void(const T&)> setter, T by, double duration) {
-        auto node = std::make_shared<detail::AdditiveNode<T>>(std::move(getter), std::move(setter), std::move(by));
+        auto node =
+            std::make_shared<detail::AdditiveNode<T>>(std::move(getter), std::move(setter), std::move(by));
         return Register(std::move(node), duration);
     }
 

@@ -14,7 +14,9 @@ struct AppConfigConfig {
 
     const std::shared_ptr<AppConfig>& GetAppConfig() const { return appConfig; }
 
-    static constexpr auto Fields() { return std::make_tuple(Engine::Field("appConfig", &AppConfigConfig::appConfig)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(Engine::Field("appConfig", &AppConfigConfig::appConfig));
+    }
 };
 
 }  // namespace Vexo

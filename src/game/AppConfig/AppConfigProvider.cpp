@@ -16,7 +16,8 @@ namespace {
 
 // An asset saved without a catalogue still reads as an (empty) object.
 bool HoldsCatalogue(const std::shared_ptr<AppConfigConfig>& asset) {
-    return asset && asset->appConfig && !(asset->appConfig->Worlds.empty() && asset->appConfig->Achievements.empty());
+    return asset && asset->appConfig &&
+           !(asset->appConfig->Worlds.empty() && asset->appConfig->Achievements.empty());
 }
 
 }  // namespace
@@ -29,14 +30,17 @@ void AppConfigProvider::EnsurePlayable(const AppConfig& config, const IGridsProv
                 const std::string where = "level \"" + level->Id + "\" of world \"" + world->Id + "\"";
                 for (const auto& link : level->GridLinks) {
                     if (!known || known->find(link.Link) == known->end()) {
-                        throw std::invalid_argument("[AppConfigProvider] " + where + " links grid \"" + link.Link +
-                                                    "\", which the built-in grids lack");
+                        throw std::invalid_argument("[AppConfigProvider] " + where + " links grid \"" +
+                                                    link.Link + "\", which the built-in grids lack");
                     }
                 }
                 if (level->GridLinks.empty()) {
-                    if (level->Grids.empty()) throw std::invalid_argument("[AppConfigProvider] " + where + " has no grid");
+                    if (level->Grids.empty())
+                        throw std::invalid_argument("[AppConfigProvider] " + where + " has no grid");
                     for (const auto& grid : level->Grids) {
-                        if (!grid) throw std::invalid_argument("[AppConfigProvider] " + where + " holds an empty grid");
+                        if (!grid)
+                            throw std::invalid_argument("[AppConfigProvider] " + where +
+                                                        " holds an empty grid");
                         grid->EnsurePlayable(where);
                     }
                 }

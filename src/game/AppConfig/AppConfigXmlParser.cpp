@@ -153,7 +153,8 @@ std::shared_ptr<AppConfig> AppConfigXmlParser::Parse(std::string_view fileConten
     for (const XmlNode& node : document.GetElementsByTagName("exploit")) {
         config->Achievements.push_back(ReadAchievement(node));
     }
-    for (const XmlNode& node : document.GetElementsByTagName("world")) config->Worlds.push_back(ReadWorld(node));
+    for (const XmlNode& node : document.GetElementsByTagName("world"))
+        config->Worlds.push_back(ReadWorld(node));
     return config;
 }
 

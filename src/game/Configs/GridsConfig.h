@@ -19,7 +19,8 @@ struct GridsConfig {
         std::shared_ptr<Vexo::Grid> Grid;
 
         static constexpr auto Fields() {
-            return std::make_tuple(Engine::Field("Id", &GridEntry::Id), Engine::Field("Grid", &GridEntry::Grid));
+            return std::make_tuple(Engine::Field("Id", &GridEntry::Id),
+                                   Engine::Field("Grid", &GridEntry::Grid));
         }
     };
 

@@ -9,7 +9,9 @@ bool SubScene::IsLoaded() const {
     return !sceneName_.empty() && Engine::SceneManager::Main().FindScene(sceneName_) != nullptr;
 }
 
-Task<void> SubScene::LoadAsync(Engine::LoadSceneMode mode) { return Load(this, mode); }
+Task<void> SubScene::LoadAsync(Engine::LoadSceneMode mode) {
+    return Load(this, mode);
+}
 
 Task<void> SubScene::Load(SubScene* self, Engine::LoadSceneMode mode) {
     const std::string key = self->sceneFile;

@@ -38,6 +38,8 @@ Task<bool> GridsProviderConfig::InitAsync(ProgressSink, CancellationToken) {
     co_return true;
 }
 
-std::shared_ptr<Grid> GridsProviderConfig::Get(std::string_view key) const { return Lookup(GetAll(), key); }
+std::shared_ptr<Grid> GridsProviderConfig::Get(std::string_view key) const {
+    return Lookup(GetAll(), key);
+}
 
 }  // namespace Vexo

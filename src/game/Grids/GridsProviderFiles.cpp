@@ -26,6 +26,8 @@ Task<bool> GridsProviderFiles::InitAsync(ProgressSink progress, CancellationToke
     co_return true;
 }
 
-std::shared_ptr<Grid> GridsProviderFiles::Get(std::string_view key) const { return Lookup(GetAll(), key); }
+std::shared_ptr<Grid> GridsProviderFiles::Get(std::string_view key) const {
+    return Lookup(GetAll(), key);
+}
 
 }  // namespace Vexo

@@ -17,8 +17,8 @@ using Engine::DateTime;
 
 DateTime CheckedDate(int year, int month, int day) {
     if (!DateTime::IsValidDate(year, month, day)) {
-        throw std::invalid_argument("no such date: " + std::to_string(day) + "/" + std::to_string(month) + "/" +
-                                    std::to_string(year));
+        throw std::invalid_argument("no such date: " + std::to_string(day) + "/" + std::to_string(month) +
+                                    "/" + std::to_string(year));
     }
     return DateTime::FromParts(year, month, day);
 }

@@ -28,12 +28,11 @@ struct Achievement {
     bool CheckDate(Engine::DateTime date) const;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("Id", &Achievement::Id), Engine::Field("Type", &Achievement::Type),
-                               Engine::Field("Quantity", &Achievement::Quantity),
-                               Engine::Field("Title", &Achievement::Title),
-                               Engine::Field("Condition", &Achievement::Condition),
-                               Engine::Field("Date1", &Achievement::Date1),
-                               Engine::Field("Date2", &Achievement::Date2));
+        return std::make_tuple(
+            Engine::Field("Id", &Achievement::Id), Engine::Field("Type", &Achievement::Type),
+            Engine::Field("Quantity", &Achievement::Quantity), Engine::Field("Title", &Achievement::Title),
+            Engine::Field("Condition", &Achievement::Condition), Engine::Field("Date1", &Achievement::Date1),
+            Engine::Field("Date2", &Achievement::Date2));
     }
 };
 

@@ -26,7 +26,8 @@ struct LevelReward {
     int RewardQuantity = 0;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("Id", &LevelReward::Id), Engine::Field("RewardType", &LevelReward::RewardType),
+        return std::make_tuple(Engine::Field("Id", &LevelReward::Id),
+                               Engine::Field("RewardType", &LevelReward::RewardType),
                                Engine::Field("RewardQuantity", &LevelReward::RewardQuantity));
     }
 };
@@ -35,7 +36,8 @@ void LogLevels(std::string_view label, const std::vector<std::shared_ptr<World>>
     std::string text = "[AppConfig] " + std::string(label) + "\n";
     for (const auto& world : worlds) {
         for (const auto& level : world->Levels) {
-            text += Engine::Json::Serialize(LevelReward{level->Id, level->RewardType, level->RewardQuantity}, true, true);
+            text += Engine::Json::Serialize(LevelReward{level->Id, level->RewardType, level->RewardQuantity},
+                                            true, true);
             text += "\n";
         }
     }
@@ -101,10 +103,14 @@ std::vector<std::shared_ptr<Universe>> AppConfig::GetUniverses() {
 
 std::shared_ptr<Universe> AppConfig::GetUniverse(int index, int part) {
     switch (part) {
-        case 0: return UniverseAH(index);
-        case 1: return UniverseIO(index);
-        case 2: return UniversePZ(index);
-        default: return nullptr;
+        case 0:
+            return UniverseAH(index);
+        case 1:
+            return UniverseIO(index);
+        case 2:
+            return UniversePZ(index);
+        default:
+            return nullptr;
     }
 }
 

@@ -4,9 +4,12 @@ namespace Vexo {
 
 std::string_view DirectionStrings::GetString(Direction direction) {
     switch (direction) {
-        case Direction::Vertical: return Vertical;
-        case Direction::Horizontal: return Horizontal;
-        default: return {};
+        case Direction::Vertical:
+            return Vertical;
+        case Direction::Horizontal:
+            return Horizontal;
+        default:
+            return {};
     }
 }
 

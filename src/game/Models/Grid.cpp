@@ -25,8 +25,8 @@ void Grid::EnsurePlayable(std::string_view owner) const {
     for (const auto& word : words) {
         if (!word) throw std::invalid_argument("the grid of " + where + " holds an empty word entry");
         if (word->Column() < 1 || word->Line() < 1) {
-            throw std::invalid_argument("the grid of " + where + " places \"" + word->Mot() + "\" at column " +
-                                        std::to_string(word->Column()) + ", line " +
+            throw std::invalid_argument("the grid of " + where + " places \"" + word->Mot() +
+                                        "\" at column " + std::to_string(word->Column()) + ", line " +
                                         std::to_string(word->Line()) + " (both start at 1)");
         }
     }

@@ -5,6 +5,8 @@
 
 namespace Vexo {
 
-std::shared_ptr<Grid> GridLink::Grid() const { return Services::GetService<IGridsProvider>()->Get(Link); }
+std::shared_ptr<Grid> GridLink::Grid() const {
+    return Services::GetService<IGridsProvider>()->Get(Link);
+}
 
 }  // namespace Vexo

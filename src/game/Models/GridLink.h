@@ -23,10 +23,9 @@ struct GridLink {
     std::shared_ptr<Vexo::Grid> Grid() const;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("Id", &GridLink::Id),
-                               Engine::Field("LevelClassName", &GridLink::LevelClassName),
-                               Engine::Field("Link", &GridLink::Link),
-                               Engine::Field("Difficulty", &GridLink::Difficulty));
+        return std::make_tuple(
+            Engine::Field("Id", &GridLink::Id), Engine::Field("LevelClassName", &GridLink::LevelClassName),
+            Engine::Field("Link", &GridLink::Link), Engine::Field("Difficulty", &GridLink::Difficulty));
     }
 };
 

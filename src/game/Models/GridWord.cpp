@@ -5,7 +5,8 @@
 
 namespace Vexo {
 
-GridWord::GridWord(std::string mot, int col, int line, std::string direction, std::string def1, std::string def2)
+GridWord::GridWord(std::string mot, int col, int line, std::string direction, std::string def1,
+                   std::string def2)
     : mot(std::move(mot)),
       col(col),
       line(line),
@@ -13,9 +14,13 @@ GridWord::GridWord(std::string mot, int col, int line, std::string direction, st
       def1(std::move(def1)),
       def2(std::move(def2)) {}
 
-std::u16string GridWord::Word() const { return Engine::ToUpperInvariant(Engine::Utf8ToUtf16(mot)); }
+std::u16string GridWord::Word() const {
+    return Engine::ToUpperInvariant(Engine::Utf8ToUtf16(mot));
+}
 
-Direction GridWord::Direction() const { return DirectionStrings::GetDirection(direction); }
+Direction GridWord::Direction() const {
+    return DirectionStrings::GetDirection(direction);
+}
 
 const std::vector<GridWord::CellLetter>& GridWord::GetLetters() const {
     if (cachedLetters) return *cachedLetters;

@@ -41,10 +41,10 @@ public:
     void RestoreBlownUpLetters() { blownUpLetters.clear(); }
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("mot", &GridWord::mot), Engine::Field("col", &GridWord::col),
-                               Engine::Field("line", &GridWord::line),
-                               Engine::Field("direction", &GridWord::direction),
-                               Engine::Field("def1", &GridWord::def1), Engine::Field("def2", &GridWord::def2));
+        return std::make_tuple(
+            Engine::Field("mot", &GridWord::mot), Engine::Field("col", &GridWord::col),
+            Engine::Field("line", &GridWord::line), Engine::Field("direction", &GridWord::direction),
+            Engine::Field("def1", &GridWord::def1), Engine::Field("def2", &GridWord::def2));
     }
 
 private:

@@ -41,8 +41,9 @@ int InputWord::AddChar(char16_t c, int& animateLetterIndex) {
         if (index_ < length_ && animateLetterIndex == -1) {
             if (unlockedChars_[index_] != u'\0') {
                 if (Debug::isDebugBuild) {
-                    Debug::Log("[InputWord] AddChar *lost track of index!* slowIndex=[" + std::to_string(slowIndex_) +
-                               "] index=[" + std::to_string(index_) + "] Length=[" + std::to_string(length_) + "]");
+                    Debug::Log("[InputWord] AddChar *lost track of index!* slowIndex=[" +
+                               std::to_string(slowIndex_) + "] index=[" + std::to_string(index_) +
+                               "] Length=[" + std::to_string(length_) + "]");
                 }
                 ++index_;
                 continue;

@@ -6,7 +6,9 @@
 
 namespace Vexo {
 
-int Level::LevelNum() const { return LevelNumHelper::GetLevelNum(Id); }
+int Level::LevelNum() const {
+    return LevelNumHelper::GetLevelNum(Id);
+}
 
 std::vector<std::shared_ptr<Grid>> Level::GetGrids() const {
     if (GridLinks.empty()) return Grids;

@@ -38,10 +38,11 @@ struct Level {
     LevelType GetLevelType() const;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("Id", &Level::Id), Engine::Field("RewardType", &Level::RewardType),
-                               Engine::Field("RewardQuantity", &Level::RewardQuantity),
-                               Engine::Field("Type", &Level::Type), Engine::Field("Position", &Level::Position),
-                               Engine::Field("GridLinks", &Level::GridLinks), Engine::Field("Grids", &Level::Grids));
+        return std::make_tuple(
+            Engine::Field("Id", &Level::Id), Engine::Field("RewardType", &Level::RewardType),
+            Engine::Field("RewardQuantity", &Level::RewardQuantity), Engine::Field("Type", &Level::Type),
+            Engine::Field("Position", &Level::Position), Engine::Field("GridLinks", &Level::GridLinks),
+            Engine::Field("Grids", &Level::Grids));
     }
 };
 

@@ -20,13 +20,14 @@ struct Question {
     std::string ResponseExplain;
 
     static constexpr auto Fields() {
-        return std::make_tuple(
-            Engine::Field("Id", &Question::Id), Engine::Field("Letter", &Question::Letter),
-            Engine::Field("Difficulty", &Question::Difficulty), Engine::Field("Category", &Question::Category),
-            Engine::Field("Type", &Question::Type), Engine::Field("QuestionText", &Question::QuestionText),
-            Engine::Field("QuestionMoreText", &Question::QuestionMoreText),
-            Engine::Field("Response", &Question::Response),
-            Engine::Field("ResponseExplain", &Question::ResponseExplain));
+        return std::make_tuple(Engine::Field("Id", &Question::Id), Engine::Field("Letter", &Question::Letter),
+                               Engine::Field("Difficulty", &Question::Difficulty),
+                               Engine::Field("Category", &Question::Category),
+                               Engine::Field("Type", &Question::Type),
+                               Engine::Field("QuestionText", &Question::QuestionText),
+                               Engine::Field("QuestionMoreText", &Question::QuestionMoreText),
+                               Engine::Field("Response", &Question::Response),
+                               Engine::Field("ResponseExplain", &Question::ResponseExplain));
     }
 };
 

@@ -17,7 +17,9 @@ namespace {
 // game allocate the matrices for it.
 constexpr std::int64_t MaxExtent = 1024;
 
-std::string Utf8(std::u16string_view text) { return Engine::Utf16ToUtf8(text); }
+std::string Utf8(std::u16string_view text) {
+    return Engine::Utf16ToUtf8(text);
+}
 
 std::string Join(const std::vector<std::u16string>& items) {
     std::string text;
@@ -68,8 +70,8 @@ RuntimeGrid::RuntimeGrid(std::shared_ptr<Grid> source) : source_(std::move(sourc
         const Direction direction = word->Direction();
         columns = std::max<std::int64_t>(
             columns, direction == Direction::Horizontal ? word->Column() + length - 1 : word->Column());
-        lines = std::max<std::int64_t>(lines,
-                                       direction == Direction::Vertical ? word->Line() + length - 1 : word->Line());
+        lines = std::max<std::int64_t>(
+            lines, direction == Direction::Vertical ? word->Line() + length - 1 : word->Line());
         for (char16_t letter : text) {
             const bool seen = std::any_of(otherLetters_.begin(), otherLetters_.end(),
                                           [&](const std::u16string& l) { return l[0] == letter; });
@@ -78,13 +80,12 @@ RuntimeGrid::RuntimeGrid(std::shared_ptr<Grid> source) : source_(std::move(sourc
         wordTexts_.push_back(std::move(text));
     }
     if (columns > MaxExtent || lines > MaxExtent) {
-        throw std::invalid_argument("[RuntimeGrid] grid of " + std::to_string(columns) + "x" + std::to_string(lines) +
-                                    " cells is too large to play");
+        throw std::invalid_argument("[RuntimeGrid] grid of " + std::to_string(columns) + "x" +
+                                    std::to_string(lines) + " cells is too large to play");
     }
     if (IsDebugging) {
         Debug::Log("[RuntimeGrid] ctor(" + Engine::Json::Serialize(*source_, true) + ") => gridSize=[" +
-                   std::to_string(columns) + ":" +
-                   std::to_string(lines) + "]");
+                   std::to_string(columns) + ":" + std::to_string(lines) + "]");
     }
 
     open_ = LetterMatrix(static_cast<int>(columns), static_cast<int>(lines));
@@ -130,7 +131,8 @@ bool RuntimeGrid::CheckWord(std::u16string_view word) const {
 }
 
 std::size_t RuntimeGrid::SourceIndexOf(std::u16string_view word) const {
-    return static_cast<std::size_t>(std::find(wordTexts_.begin(), wordTexts_.end(), word) - wordTexts_.begin());
+    return static_cast<std::size_t>(std::find(wordTexts_.begin(), wordTexts_.end(), word) -
+                                    wordTexts_.begin());
 }
 
 bool RuntimeGrid::UnlockWord(std::u16string_view word) {
@@ -173,14 +175,15 @@ bool RuntimeGrid::HasLetterLocked(const std::shared_ptr<GridWord>& word, char16_
         if (IsDebugging && Debug::isDebugBuild) {
             if (!detail.empty()) detail += "; ";
             const char16_t shown = playing_.Get(cell.x, cell.y);
-            detail += "letter=" + Utf8(std::u16string_view(&cellLetter, 1)) +
-                      "; gridValue=" + (shown == u'\0' ? std::string() : Utf8(std::u16string_view(&shown, 1))) +
+            detail += "letter=" + Utf8(std::u16string_view(&cellLetter, 1)) + "; gridValue=" +
+                      (shown == u'\0' ? std::string() : Utf8(std::u16string_view(&shown, 1))) +
                       "; isLocked=" + (hidden ? "True" : "False");
         }
     }
     if (IsDebugging && Debug::isDebugBuild) {
-        Debug::Log("[RuntimeGrid] HasLetterLocked(" + word->Mot() + ", " + Utf8(std::u16string_view(&letter, 1)) +
-                   ") => " + (locked ? "True" : "False") + ", letters = [" + detail + "]");
+        Debug::Log("[RuntimeGrid] HasLetterLocked(" + word->Mot() + ", " +
+                   Utf8(std::u16string_view(&letter, 1)) + ") => " + (locked ? "True" : "False") +
+                   ", letters = [" + detail + "]");
     }
     return locked;
 }
@@ -218,7 +221,9 @@ std::vector<std::shared_ptr<GridWord>> RuntimeGrid::GetWordsWithLetter(std::u16s
     return result;
 }
 
-std::shared_ptr<GridWord> RuntimeGrid::GetNextLockedWord() const { return SequenceExtensions::RandomOrDefault(words_); }
+std::shared_ptr<GridWord> RuntimeGrid::GetNextLockedWord() const {
+    return SequenceExtensions::RandomOrDefault(words_);
+}
 
 bool RuntimeGrid::HasLockedOccurrence(std::u16string_view letter) const {
     // An empty letter is contained in every word but names no cell: it is never asked about.
@@ -259,9 +264,9 @@ std::optional<std::u16string> RuntimeGrid::GetNextLetter(const std::vector<std::
         std::string locked;
         for (const auto& word : words_) locked += Utf8(word->Word()) + " ";
         Debug::Log("[RuntimeGrid] GetNextLetter() => " + (result ? Utf8(*result) : std::string()) +
-                   ". index: " + std::to_string(letterIndex_) + " lettersAfterIndex: " +
-                   (after.empty() ? std::string("empty") : after) + "letters: [" + withLocked + "] words: [" +
-                   locked + "]");
+                   ". index: " + std::to_string(letterIndex_) +
+                   " lettersAfterIndex: " + (after.empty() ? std::string("empty") : after) + "letters: [" +
+                   withLocked + "] words: [" + locked + "]");
     }
     return result;
 }
@@ -291,8 +296,9 @@ std::string RuntimeGrid::ToString() const {
     std::vector<std::u16string> locked;
     locked.reserve(words_.size());
     for (const auto& word : words_) locked.push_back(word->Word());
-    return "Letters :[" + Join(*letters_) + "]\n" + "Other Letters :[" + Join(otherLetters_) + "]\n" + "Words :[" +
-           Join(locked) + "]\n" + "OPEN: \n" + open_.ToText() + "\n" + "PLAY:\n" + playing_.ToText() + "\n";
+    return "Letters :[" + Join(*letters_) + "]\n" + "Other Letters :[" + Join(otherLetters_) + "]\n" +
+           "Words :[" + Join(locked) + "]\n" + "OPEN: \n" + open_.ToText() + "\n" + "PLAY:\n" +
+           playing_.ToText() + "\n";
 }
 
 }  // namespace Vexo

@@ -7,7 +7,9 @@ namespace Vexo {
 
 namespace {
 
-std::string LetterText(char16_t letter) { return Engine::Utf16ToUtf8(std::u16string_view(&letter, 1)); }
+std::string LetterText(char16_t letter) {
+    return Engine::Utf16ToUtf8(std::u16string_view(&letter, 1));
+}
 
 std::string JoinIds(const std::vector<std::shared_ptr<World>>& worlds, std::string_view separator) {
     std::string text;

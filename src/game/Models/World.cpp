@@ -38,8 +38,8 @@ int World::UniverseIndex() const {
     const auto number = Engine::TryParseInt(Engine::Utf16ToUtf8(split.rest));
     if (!number) return 0;
     // Universe "-2147483648" would wrap below int; keep the smallest index instead.
-    return static_cast<int>(std::max<std::int64_t>(static_cast<std::int64_t>(*number) - 1,
-                                                   std::numeric_limits<int>::min()));
+    return static_cast<int>(
+        std::max<std::int64_t>(static_cast<std::int64_t>(*number) - 1, std::numeric_limits<int>::min()));
 }
 
 void World::SetUniverseIndex(int index) {

@@ -28,8 +28,9 @@ struct World {
     void SetUniverseIndex(int index);
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("Id", &World::Id), Engine::Field("Decorations", &World::Decorations),
-                               Engine::Field("Chest", &World::Chest), Engine::Field("Levels", &World::Levels));
+        return std::make_tuple(
+            Engine::Field("Id", &World::Id), Engine::Field("Decorations", &World::Decorations),
+            Engine::Field("Chest", &World::Chest), Engine::Field("Levels", &World::Levels));
     }
 };
 

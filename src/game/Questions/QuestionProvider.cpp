@@ -43,8 +43,8 @@ void QuestionProvider::Update(const QuestionList& newQuestions) {
     for (const auto& question : newQuestions) {
         if (question) incoming.push_back(question);
     }
-    questions = SequenceExtensions::MergeReplaceAsList(questions, incoming,
-                                                       [](const std::shared_ptr<Question>& q) { return q->Id; });
+    questions = SequenceExtensions::MergeReplaceAsList(
+        questions, incoming, [](const std::shared_ptr<Question>& q) { return q->Id; });
     if (IsDebugging) Debug::Log("[QuestionProvider] Update after=" + std::to_string(questions.size()));
 }
 
@@ -56,8 +56,9 @@ std::shared_ptr<Question> QuestionProvider::Get(std::string_view letter) const {
     const int index = Engine::Random::Shared().Range(0, static_cast<int>(matching.size()));
     std::shared_ptr<Question> chosen = matching.empty() ? nullptr : matching[static_cast<std::size_t>(index)];
     if (Debug::isDebugBuild) {
-        Debug::Log("[QuestionProvider] Get(" + std::string(letter) + "): found=" + std::to_string(matching.size()) +
-                   " rnd=" + std::to_string(index) + " q=" + Engine::Json::Serialize(chosen, true));
+        Debug::Log("[QuestionProvider] Get(" + std::string(letter) +
+                   "): found=" + std::to_string(matching.size()) + " rnd=" + std::to_string(index) +
+                   " q=" + Engine::Json::Serialize(chosen, true));
     }
     return chosen;
 }

@@ -31,8 +31,8 @@ std::vector<std::shared_ptr<Question>> QuestionsCsvParser::Parse(std::string_vie
         const auto fields = Split(lines[i], ',');
         if (fields.size() < MinFields) {
             throw std::invalid_argument("[QuestionsCsvParser] line " + std::to_string(i + 1) + " has " +
-                                        std::to_string(fields.size()) + " fields, " + std::to_string(MinFields) +
-                                        " needed");
+                                        std::to_string(fields.size()) + " fields, " +
+                                        std::to_string(MinFields) + " needed");
         }
         auto q = std::make_shared<Question>();
         q->Difficulty = fields[3];

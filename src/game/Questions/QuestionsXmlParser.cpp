@@ -12,8 +12,8 @@ namespace {
 std::string Required(const Engine::XmlNode& node, const char* attribute, std::size_t number) {
     const auto value = node.Attribute(attribute);
     if (!value) {
-        throw std::invalid_argument("[QuestionsXmlParser] question " + std::to_string(number) + " has no attribute \"" +
-                                    attribute + "\"");
+        throw std::invalid_argument("[QuestionsXmlParser] question " + std::to_string(number) +
+                                    " has no attribute \"" + attribute + "\"");
     }
     return std::string(*value);
 }

@@ -25,8 +25,9 @@ std::runtime_error NoFallback(const Engine::SceneObject& obj, std::string_view v
 
 // Waits for the hide, then switches the canvas off unless the view was shown again meanwhile
 // or is gone.
-Task<void> CanvasEnableDisableHandler::HideThenSwitchOff(Engine::Ref<Engine::Canvas> canvas, Engine::Ref<CanvasAnimation> animation,
-                             std::uint64_t shows, Task<void> hide) {
+Task<void> CanvasEnableDisableHandler::HideThenSwitchOff(Engine::Ref<Engine::Canvas> canvas,
+                                                         Engine::Ref<CanvasAnimation> animation,
+                                                         std::uint64_t shows, Task<void> hide) {
     co_await hide;
     CanvasAnimation* still = animation.Get();
     Engine::Canvas* target = canvas.Get();
@@ -57,7 +58,8 @@ Task<void> CanvasEnableDisableHandler::Enable(Engine::SceneObject& obj) {
 Task<void> CanvasEnableDisableHandler::Disable(Engine::SceneObject& obj) {
     auto* canvas = obj.GetComponent<Engine::Canvas>();
     if (canvas == nullptr) {
-        if (!fallback_) return Task<void>::FromException(std::make_exception_ptr(NoFallback(obj, "disabled")));
+        if (!fallback_)
+            return Task<void>::FromException(std::make_exception_ptr(NoFallback(obj, "disabled")));
         return fallback_->Disable(obj);
     }
     auto* animation = obj.GetComponent<CanvasAnimation>();

@@ -29,14 +29,17 @@ public:
         : fallback_(std::move(fallback)) {}
 
     std::shared_ptr<IEnableDisableHandler> FallbackHandler() const override { return fallback_; }
-    void SetFallbackHandler(std::shared_ptr<IEnableDisableHandler> fallback) { fallback_ = std::move(fallback); }
+    void SetFallbackHandler(std::shared_ptr<IEnableDisableHandler> fallback) {
+        fallback_ = std::move(fallback);
+    }
 
     Task<void> Enable(Engine::SceneObject& obj) override;
     Task<void> Disable(Engine::SceneObject& obj) override;
 
 private:
-    static Task<void> HideThenSwitchOff(Engine::Ref<Engine::Canvas> canvas, Engine::Ref<CanvasAnimation> animation,
-                                        std::uint64_t shows, Task<void> hide);
+    static Task<void> HideThenSwitchOff(Engine::Ref<Engine::Canvas> canvas,
+                                        Engine::Ref<CanvasAnimation> animation, std::uint64_t shows,
+                                        Task<void> hide);
 
     std::shared_ptr<IEnableDisableHandler> fallback_;
 };

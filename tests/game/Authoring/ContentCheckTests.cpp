@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <functional>
-
-#include <unistd.h>
 
 #include "content/lib/CodeKeys.h"
 #include "content/lib/ContentAssets.h"
@@ -12,9 +11,9 @@
 #include "content/lib/ContentSources.h"
 #include "content/lib/Dictionaries.h"
 #include "content/lib/TextFolding.h"
+#include "engine/data/Json.h"
 #include "game/Models/Level.h"
 #include "game/Models/World.h"
-#include "engine/data/Json.h"
 
 namespace Vexo::Authoring {
 namespace {
@@ -62,7 +61,8 @@ struct Fixture {
         world->Levels.push_back(level);
         content.appConfig = std::make_shared<AppConfig>();
         content.appConfig->Worlds.push_back(world);
-        content.languages.push_back({"French", {{"STEP1_GO", "<FONT COLOR=\"#FF0000\">Vexo</FONT> _VAL_ Animal"}}});
+        content.languages.push_back(
+            {"French", {{"STEP1_GO", "<FONT COLOR=\"#FF0000\">Vexo</FONT> _VAL_ Animal"}}});
     }
 
     Grid& OnlyGrid() { return *content.grids.at("g1"); }
@@ -124,43 +124,68 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ContentCheckFailsOn,
     ::testing::Values(
         // CHIEN down from line 5 ends on line 9 of an 8-line board.
-        BadContentCase{"WordBelowTheBoard",
-                       [](Fixture& f) { ReplaceWords(f, {Word("CHAT", 1, 5, "H", "Animal"), Word("CHIEN", 1, 5, "V", "Animal")}); },
-                       ContentProblemKind::WordOutsideBoard, "word CHIEN"},
-        BadContentCase{"WordPastTheRightEdge",
-                       [](Fixture& f) { ReplaceWords(f, {Word("CHAT", 7, 1, "H", "Animal"), Word("CHIEN", 7, 1, "V", "Animal")}); },
-                       ContentProblemKind::WordOutsideBoard, "word CHAT"},
-        BadContentCase{"WordWithoutDirection",
-                       [](Fixture& f) { ReplaceWords(f, {Word("CHAT", 1, 1, "H", "Animal"), Word("CHIEN", 1, 1, "", "Animal")}); },
-                       ContentProblemKind::WordOutsideBoard, "word CHIEN"},
+        BadContentCase{
+            "WordBelowTheBoard",
+            [](Fixture& f) {
+                ReplaceWords(f, {Word("CHAT", 1, 5, "H", "Animal"), Word("CHIEN", 1, 5, "V", "Animal")});
+            },
+            ContentProblemKind::WordOutsideBoard, "word CHIEN"},
+        BadContentCase{
+            "WordPastTheRightEdge",
+            [](Fixture& f) {
+                ReplaceWords(f, {Word("CHAT", 7, 1, "H", "Animal"), Word("CHIEN", 7, 1, "V", "Animal")});
+            },
+            ContentProblemKind::WordOutsideBoard, "word CHAT"},
+        BadContentCase{
+            "WordWithoutDirection",
+            [](Fixture& f) {
+                ReplaceWords(f, {Word("CHAT", 1, 1, "H", "Animal"), Word("CHIEN", 1, 1, "", "Animal")});
+            },
+            ContentProblemKind::WordOutsideBoard, "word CHIEN"},
         // CHIEN down from column 2 meets the H of CHAT with its C.
-        BadContentCase{"CrossingOfDifferentLetters",
-                       [](Fixture& f) { ReplaceWords(f, {Word("CHAT", 1, 1, "H", "Animal"), Word("CHIEN", 2, 1, "V", "Animal")}); },
-                       ContentProblemKind::CrossingMismatch, "word CHIEN"},
-        BadContentCase{"AccentedLetter",
-                       [](Fixture& f) { ReplaceWords(f, {Word("CHÂT", 1, 1, "H", "Animal"), Word("CHIEN", 1, 1, "V", "Animal")}); },
-                       ContentProblemKind::LetterOutsideAlphabet, "word CHÂT"},
-        BadContentCase{"WordNotFrench",
-                       [](Fixture& f) { ReplaceWords(f, {Word("CHAX", 1, 1, "H", "Animal"), Word("CHIEN", 1, 1, "V", "Animal")}); },
-                       ContentProblemKind::WordNotInWordList, "word CHAX"},
-        BadContentCase{"MisspeltDefinition",
-                       [](Fixture& f) { ReplaceWords(f, {Word("CHAT", 1, 1, "H", "Animall"), Word("CHIEN", 1, 1, "V", "Animal")}); },
-                       ContentProblemKind::UnknownFrenchWord, "word CHAT, definition"},
-        BadContentCase{"MisspeltQuestion", [](Fixture& f) { f.content.questions[0]->QuestionText = "Animol"; },
+        BadContentCase{
+            "CrossingOfDifferentLetters",
+            [](Fixture& f) {
+                ReplaceWords(f, {Word("CHAT", 1, 1, "H", "Animal"), Word("CHIEN", 2, 1, "V", "Animal")});
+            },
+            ContentProblemKind::CrossingMismatch, "word CHIEN"},
+        BadContentCase{
+            "AccentedLetter",
+            [](Fixture& f) {
+                ReplaceWords(f, {Word("CHÂT", 1, 1, "H", "Animal"), Word("CHIEN", 1, 1, "V", "Animal")});
+            },
+            ContentProblemKind::LetterOutsideAlphabet, "word CHÂT"},
+        BadContentCase{
+            "WordNotFrench",
+            [](Fixture& f) {
+                ReplaceWords(f, {Word("CHAX", 1, 1, "H", "Animal"), Word("CHIEN", 1, 1, "V", "Animal")});
+            },
+            ContentProblemKind::WordNotInWordList, "word CHAX"},
+        BadContentCase{
+            "MisspeltDefinition",
+            [](Fixture& f) {
+                ReplaceWords(f, {Word("CHAT", 1, 1, "H", "Animall"), Word("CHIEN", 1, 1, "V", "Animal")});
+            },
+            ContentProblemKind::UnknownFrenchWord, "word CHAT, definition"},
+        BadContentCase{"MisspeltQuestion",
+                       [](Fixture& f) { f.content.questions[0]->QuestionText = "Animol"; },
                        ContentProblemKind::UnknownFrenchWord, "question 1 (C)"},
-        BadContentCase{"MisspeltText",
-                       [](Fixture& f) { f.content.languages[0].entries[0].second = "<FONT SIZE=\"30\">Anymal</FONT>"; },
-                       ContentProblemKind::UnknownFrenchWord, "French, STEP1_GO"},
-        BadContentCase{"LinkToAMissingGrid",
-                       [](Fixture& f) { f.content.appConfig->Worlds[0]->Levels[0]->GridLinks[0].Link = "g2"; },
-                       ContentProblemKind::MissingGrid, "level_1"},
+        BadContentCase{
+            "MisspeltText",
+            [](Fixture& f) { f.content.languages[0].entries[0].second = "<FONT SIZE=\"30\">Anymal</FONT>"; },
+            ContentProblemKind::UnknownFrenchWord, "French, STEP1_GO"},
+        BadContentCase{
+            "LinkToAMissingGrid",
+            [](Fixture& f) { f.content.appConfig->Worlds[0]->Levels[0]->GridLinks[0].Link = "g2"; },
+            ContentProblemKind::MissingGrid, "level_1"},
         BadContentCase{"LevelWithoutGrid",
                        [](Fixture& f) { f.content.appConfig->Worlds[0]->Levels[0]->GridLinks.clear(); },
                        ContentProblemKind::MissingGrid, "level_1"},
         // T stands only in a word: the round asks for it once the letter list is used up.
-        BadContentCase{"WordLetterWithoutQuestion",
-                       [](Fixture& f) { std::erase_if(f.content.questions, [](auto& q) { return q->Letter == "T"; }); },
-                       ContentProblemKind::LetterWithoutQuestion, "grid g1"},
+        BadContentCase{
+            "WordLetterWithoutQuestion",
+            [](Fixture& f) { std::erase_if(f.content.questions, [](auto& q) { return q->Letter == "T"; }); },
+            ContentProblemKind::LetterWithoutQuestion, "grid g1"},
         BadContentCase{"QuestionOfTheWrongCase",
                        [](Fixture& f) {
                            std::erase_if(f.content.questions, [](auto& q) { return q->Letter == "H"; });
@@ -173,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextFolding, FoldsFrenchLettersToPlainCapitals) {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
-        {"élève", "ELEVE"}, {"Noël", "NOEL"},   {"cœur", "COEUR"}, {"garçon", "GARCON"},
+        {"élève", "ELEVE"}, {"Noël", "NOEL"},         {"cœur", "COEUR"},     {"garçon", "GARCON"},
         {"CHAT", "CHAT"},   {"straße", std::nullopt}, {"a-b", std::nullopt}, {"", std::nullopt},
     };
     for (const auto& [text, plain] : cases) {
@@ -184,7 +209,8 @@ TEST(TextFolding, FoldsFrenchLettersToPlainCapitals) {
 TEST(TextFolding, SplitsWordsKeepingElisionsAndCompounds) {
     EXPECT_EQ(SplitWords("L'eau, c'est 78 % de la basse-cour - non ?"),
               (std::vector<std::string>{"L'eau", "c'est", "de", "la", "basse-cour", "non"}));
-    EXPECT_EQ(SplitWords(StripMarkupAndPlaceholders("<FONT COLOR=\"#E63946\">_VAL_ bonus</FONT> au lieu de _VAL2_ !")),
+    EXPECT_EQ(SplitWords(StripMarkupAndPlaceholders(
+                  "<FONT COLOR=\"#E63946\">_VAL_ bonus</FONT> au lieu de _VAL2_ !")),
               (std::vector<std::string>{"bonus", "au", "lieu", "de"}));
     EXPECT_EQ(SplitWords(StripMarkupAndPlaceholders("<color=#FF0000>Cadeau</color> <size=125%>x</size>")),
               (std::vector<std::string>{"Cadeau", "x"}));
@@ -196,7 +222,8 @@ TEST(ContentSources, LanguageFileIsReadAsTheGameReadsItAndNamedByItsLanguage) {
     const auto file = folder / "French.xml";
     {
         std::ofstream out(file);
-        out << "<r><string name=\"A\"><![CDATA[<FONT SIZE=\"30\">Oui</FONT>]]></string><string name=\"B\">Non</string></r>";
+        out << "<r><string name=\"A\"><![CDATA[<FONT SIZE=\"30\">Oui</FONT>]]></string><string "
+               "name=\"B\">Non</string></r>";
     }
     const auto texts = ReadLanguageFile(file);
     EXPECT_EQ(texts.language, "French");
@@ -237,7 +264,8 @@ TEST(CodeKeys, FindsLiteralsAndTemplateKeysButNotConstants) {
     std::filesystem::create_directories(root / "src");
     std::filesystem::create_directories(root / "templates");
     {
-        std::ofstream(root / "src" / "A.cpp") << "Show(\"STEP1_GO\"); Log(\"[A] not_a_key\"); X(\"STATUS_TEST\");";
+        std::ofstream(root / "src" / "A.cpp")
+            << "Show(\"STEP1_GO\"); Log(\"[A] not_a_key\"); X(\"STATUS_TEST\");";
         std::ofstream(root / "templates" / "View.json") << "{\"fieldKey\": \"UI_OK\"}";
     }
     EXPECT_EQ(FindTextKeys(root / "src", root / "templates", NonTextConstants()),

@@ -49,7 +49,8 @@ TEST_F(ShippedAssets, EveryConfigurationLoadsAndTheXmlFallbackReadsTheSame) {
     ASSERT_TRUE(localization);
     const auto tables = localization->GetSupportedLanguages();
     ASSERT_TRUE(tables.contains(SystemLanguage::French));
-    EXPECT_EQ(tables.at(SystemLanguage::French).at("STEP1_GOOD_ANSWER"), "<color=#2A9D8F>Bonne réponse !</color>");
+    EXPECT_EQ(tables.at(SystemLanguage::French).at("STEP1_GOOD_ANSWER"),
+              "<color=#2A9D8F>Bonne réponse !</color>");
     EXPECT_TRUE(Load<Engine::TextAsset>(localization->GetSupportedLanguagesRaw().at(SystemLanguage::French)));
     const auto rateApp = Load<RateAppConfig>("RateAppConfig");
     ASSERT_TRUE(rateApp);
@@ -123,7 +124,8 @@ TEST_F(ShippedAssets, EveryGridIsPlayableWithTheShippedQuestions) {
                 int asked = 0;
                 while (play.LockedWordsCount() > 0 && asked < 26) {
                     const auto letter = play.GetNextLetter();
-                    ASSERT_TRUE(letter && !letter->empty()) << link.Link << " has locked words but no letter to ask";
+                    ASSERT_TRUE(letter && !letter->empty())
+                        << link.Link << " has locked words but no letter to ask";
                     const std::string text = Engine::Utf16ToUtf8(*letter);
                     EXPECT_GE(perLetter[text], 5) << "letter " << text << " of " << link.Link;
                     play.UnlockLetter(*letter);

@@ -23,7 +23,9 @@ struct DateCase {
 };
 
 TEST(AchievementTest, CheckDateTable) {
-    const auto at = [](int y, int m, int d, int h = 0, int min = 0) { return DateTime::FromParts(y, m, d, h, min); };
+    const auto at = [](int y, int m, int d, int h = 0, int min = 0) {
+        return DateTime::FromParts(y, m, d, h, min);
+    };
     const std::vector<DateCase> cases = {
         {"inside a plain window", at(2026, 6, 1), "1/6", "10/6", at(2026, 6, 5, 12), true},
         {"first day at midnight", at(2026, 6, 1), "1/6", "10/6", at(2026, 6, 1), true},
@@ -38,9 +40,10 @@ TEST(AchievementTest, CheckDateTable) {
         {"new year: after the end", at(2027, 1, 12), "20/12", "10/1", at(2027, 1, 12), false},
         {"new year: before the start", at(2026, 12, 19), "20/12", "10/1", at(2026, 12, 19), false},
         // 29 February lies in the first leap year from now on.
-        {"29 Feb start in a plain year moves to the next leap year", at(2026, 3, 1), "29/2", "1/3", at(2026, 3, 1),
-         false},
-        {"29 Feb end in a plain year spans to the leap year", at(2026, 3, 1), "1/2", "29/2", at(2027, 6, 1), true},
+        {"29 Feb start in a plain year moves to the next leap year", at(2026, 3, 1), "29/2", "1/3",
+         at(2026, 3, 1), false},
+        {"29 Feb end in a plain year spans to the leap year", at(2026, 3, 1), "1/2", "29/2", at(2027, 6, 1),
+         true},
         {"29 Feb window in a leap year", at(2028, 2, 29), "28/2", "29/2", at(2028, 2, 29, 18), true},
     };
     for (const auto& c : cases) {
@@ -85,10 +88,14 @@ TEST(AchievementTest, UnreadableWindowsLogAndAnswerFalse) {
 TEST(AchievementTest, TypeNamesAreCaseSensitive) {
     Achievement achievement;
     const std::vector<std::pair<std::string, AchievementType>> cases = {
-        {"partie", AchievementType::partie},         {"vexo", AchievementType::vexo},
-        {"mot", AchievementType::mot},               {"bonusBomb", AchievementType::bonusBomb},
-        {"bonusLetter", AchievementType::bonusLetter}, {"bonusDefinition", AchievementType::bonusDefinition},
-        {"date", AchievementType::date},             {"Date", AchievementType::Unknown},
+        {"partie", AchievementType::partie},
+        {"vexo", AchievementType::vexo},
+        {"mot", AchievementType::mot},
+        {"bonusBomb", AchievementType::bonusBomb},
+        {"bonusLetter", AchievementType::bonusLetter},
+        {"bonusDefinition", AchievementType::bonusDefinition},
+        {"date", AchievementType::date},
+        {"Date", AchievementType::Unknown},
         {"", AchievementType::Unknown},
     };
     for (const auto& [text, type] : cases) {

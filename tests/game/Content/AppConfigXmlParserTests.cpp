@@ -117,24 +117,42 @@ TEST(AppConfigXmlParserTest, CommentsChangeNothing) {
 }
 
 TEST(AppConfigXmlParserTest, MissingOrBadRequiredPartsFail) {
-    const std::string chest = R"(<chest posX="1" posY="1"><questions v="0"/><definition v="0"/><letter v="0"/><bomb v="0"/></chest>)";
-    const std::string level = R"(<level id="level_1" reward="bomb" rewardQuantity="1" type="Step1" posX="1" posY="2">)";
-    const auto world = [&](const std::string& inner) { return "<r><world id=\"A1\">" + inner + "</world></r>"; };
+    const std::string chest =
+        R"(<chest posX="1" posY="1"><questions v="0"/><definition v="0"/><letter v="0"/><bomb v="0"/></chest>)";
+    const std::string level =
+        R"(<level id="level_1" reward="bomb" rewardQuantity="1" type="Step1" posX="1" posY="2">)";
+    const auto world = [&](const std::string& inner) {
+        return "<r><world id=\"A1\">" + inner + "</world></r>";
+    };
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"malformed XML", "<r><world id=\"A1\"></r>"},
         {"exploit without title", R"(<r><exploit id="a" type="mot" quantity="1" condition="c"/></r>)"},
-        {"exploit quantity not an integer", R"(<r><exploit id="a" type="mot" quantity="1.5" title="t" condition="c"/></r>)"},
+        {"exploit quantity not an integer",
+         R"(<r><exploit id="a" type="mot" quantity="1.5" title="t" condition="c"/></r>)"},
         {"world without id", "<r><world><decos/>" + chest + "<levels/></world></r>"},
         {"world without decos", world(chest + "<levels/>")},
         {"world without chest", world("<decos/><levels/>")},
         {"world without levels", world("<decos/>" + chest)},
         {"deco without link", world(R"(<decos><d posX="1" posY="2"/></decos>)" + chest + "<levels/>")},
-        {"chest without bomb", world(R"(<decos/><chest posX="1" posY="1"><questions v="0"/><definition v="0"/><letter v="0"/></chest><levels/>)")},
-        {"chest reward without attribute", world(R"(<decos/><chest posX="1" posY="1"><questions/><definition v="0"/><letter v="0"/><bomb v="0"/></chest><levels/>)")},
-        {"chest without posY", world(R"(<decos/><chest posX="1"><questions v="0"/><definition v="0"/><letter v="0"/><bomb v="0"/></chest><levels/>)")},
-        {"level without rewardQuantity", world("<decos/>" + chest + R"(<levels><level id="l" reward="bomb" type="Step1" posX="1" posY="2"/></levels>)")},
-        {"level posX not an integer", world("<decos/>" + chest + R"(<levels><level id="l" reward="bomb" rewardQuantity="1" type="Step1" posX="x" posY="2"/></levels>)")},
-        {"grid link without difficulty", world("<decos/>" + chest + "<levels>" + level + R"(<g id="g" levelClassName="S" link="k"/></level></levels>)")},
+        {"chest without bomb",
+         world(
+             R"(<decos/><chest posX="1" posY="1"><questions v="0"/><definition v="0"/><letter v="0"/></chest><levels/>)")},
+        {"chest reward without attribute",
+         world(
+             R"(<decos/><chest posX="1" posY="1"><questions/><definition v="0"/><letter v="0"/><bomb v="0"/></chest><levels/>)")},
+        {"chest without posY",
+         world(
+             R"(<decos/><chest posX="1"><questions v="0"/><definition v="0"/><letter v="0"/><bomb v="0"/></chest><levels/>)")},
+        {"level without rewardQuantity",
+         world("<decos/>" + chest +
+               R"(<levels><level id="l" reward="bomb" type="Step1" posX="1" posY="2"/></levels>)")},
+        {"level posX not an integer",
+         world(
+             "<decos/>" + chest +
+             R"(<levels><level id="l" reward="bomb" rewardQuantity="1" type="Step1" posX="x" posY="2"/></levels>)")},
+        {"grid link without difficulty",
+         world("<decos/>" + chest + "<levels>" + level +
+               R"(<g id="g" levelClassName="S" link="k"/></level></levels>)")},
         {"text among levels", world("<decos/>" + chest + "<levels>oops</levels>")},
         {"text among grid links", world("<decos/>" + chest + "<levels>" + level + "text</level></levels>")},
     };

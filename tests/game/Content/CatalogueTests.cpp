@@ -96,8 +96,16 @@ TEST(WorldTest, LetterAndUniverseIndexTable) {
         int universeIndex;
     };
     const std::vector<Case> cases = {
-        {"A1", u'A', 0},   {"B12", u'B', 11}, {"C", u'C', 0},    {"", u'\0', 0},  {"Dx", u'D', 0},
-        {"E0", u'E', -1},  {"F-3", u'F', -4}, {"G 2 ", u'G', 1}, {"É3", u'É', 2}, {"H2a", u'H', 0},
+        {"A1", u'A', 0},
+        {"B12", u'B', 11},
+        {"C", u'C', 0},
+        {"", u'\0', 0},
+        {"Dx", u'D', 0},
+        {"E0", u'E', -1},
+        {"F-3", u'F', -4},
+        {"G 2 ", u'G', 1},
+        {"É3", u'É', 2},
+        {"H2a", u'H', 0},
         {"I-2147483648", u'I', -2147483647 - 1},
     };
     for (const auto& c : cases) {
@@ -123,7 +131,9 @@ TEST(AppConfigTest, UniversesTable) {
         std::vector<std::string> expected;  // "index:start-end:ids"
     };
     const std::vector<Case> cases = {
-        {"one universe, three parts", {"A1", "H1", "I1", "O1", "P1", "Z1"}, {"0:A-H:A1,H1", "0:I-O:I1,O1", "0:P-Z:P1,Z1"}},
+        {"one universe, three parts",
+         {"A1", "H1", "I1", "O1", "P1", "Z1"},
+         {"0:A-H:A1,H1", "0:I-O:I1,O1", "0:P-Z:P1,Z1"}},
         {"only I to O gives part 1 alone", {"J2", "K2"}, {"1:I-O:J2,K2"}},
         {"indices in order of first appearance", {"B2", "A1", "C2"}, {"1:A-H:B2,C2", "0:A-H:A1"}},
         {"letters outside A-Z belong to no part", {"a1", "É1", "41", "B1"}, {"0:A-H:B1"}},
@@ -136,7 +146,8 @@ TEST(AppConfigTest, UniversesTable) {
         for (const auto& u : config.GetUniverses()) {
             std::string ids;
             for (const auto& w : u->Worlds()) ids += (ids.empty() ? "" : ",") + w->Id;
-            actual.push_back(std::to_string(u->Index()) + ":" + std::string(1, static_cast<char>(u->Start())) + "-" +
+            actual.push_back(std::to_string(u->Index()) + ":" +
+                             std::string(1, static_cast<char>(u->Start())) + "-" +
                              std::string(1, static_cast<char>(u->End())) + ":" + ids);
         }
         EXPECT_EQ(actual, c.expected) << c.name;
@@ -217,9 +228,11 @@ TEST(AppConfigTest, CloneSharesRecordsButNotCaches) {
 
 TEST(LevelTest, TypeNumberAndCurrencyTexts) {
     Level level;
-    const std::vector<std::pair<std::string, LevelType>> types = {
-        {"Step1", LevelType::Step1}, {"Step2", LevelType::Step2}, {"Mission", LevelType::Mission},
-        {"step1", LevelType::Unknown}, {"", LevelType::Unknown}};
+    const std::vector<std::pair<std::string, LevelType>> types = {{"Step1", LevelType::Step1},
+                                                                  {"Step2", LevelType::Step2},
+                                                                  {"Mission", LevelType::Mission},
+                                                                  {"step1", LevelType::Unknown},
+                                                                  {"", LevelType::Unknown}};
     for (const auto& [text, type] : types) {
         level.Type = text;
         EXPECT_EQ(level.GetLevelType(), type) << text;

@@ -17,7 +17,8 @@ std::shared_ptr<GridWord> W(std::string mot, int col, int line, std::string dir)
     return std::make_shared<GridWord>(std::move(mot), col, line, std::move(dir), "def", "def2");
 }
 
-std::shared_ptr<Grid> MakeGrid(std::vector<std::shared_ptr<GridWord>> words, std::vector<std::string> letters = {"a"}) {
+std::shared_ptr<Grid> MakeGrid(std::vector<std::shared_ptr<GridWord>> words,
+                               std::vector<std::string> letters = {"a"}) {
     return std::make_shared<Grid>(std::move(words), "theme", std::move(letters));
 }
 

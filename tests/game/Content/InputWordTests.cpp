@@ -24,8 +24,8 @@ TEST(InputWordTest, TypingOverAFixedMiddleLetter) {
     const std::vector<Step> steps = {
         {u'X', 2, -1, std::u16string{u'X', u'A', u'\0'}},  // fills 0 and skips the fixed A
         {u'A', 2, 1, std::u16string{u'X', u'A', u'\0'}},   // only confirms the fixed A
-        {u'Y', 3, -1, u"XAY"},                              // fills 2
-        {u'Z', 3, -1, u"XAZ"},                              // replaces the last letter
+        {u'Y', 3, -1, u"XAY"},                             // fills 2
+        {u'Z', 3, -1, u"XAZ"},                             // replaces the last letter
     };
     for (const auto& step : steps) {
         int animate = 99;
@@ -53,7 +53,8 @@ TEST(InputWordTest, CursorBackOnAFixedLetterLosesTrackAndRecovers) {
     EXPECT_EQ(word.CurrentInputIndex(), 0);
 
     EXPECT_EQ(word.AddChar(u'B'), 2);
-    EXPECT_TRUE(log.Contains("[InputWord] AddChar *lost track of index!* slowIndex=[0] index=[0] Length=[2]"));
+    EXPECT_TRUE(
+        log.Contains("[InputWord] AddChar *lost track of index!* slowIndex=[0] index=[0] Length=[2]"));
     EXPECT_EQ(word.ToString(), u"AB");
 }
 

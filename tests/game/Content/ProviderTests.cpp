@@ -20,10 +20,13 @@
 namespace Vexo {
 namespace {
 
-const char* const GridAb = R"({"words": [{"mot": "ab", "col": 1, "line": 1, "direction": "H", "def1": "d", "def2": ""}],
+const char* const GridAb =
+    R"({"words": [{"mot": "ab", "col": 1, "line": 1, "direction": "H", "def1": "d", "def2": ""}],
                                "theme": "t", "letters": ["a", "b"]})";
 
-std::string GridsAsset(const std::string& entries) { return R"({"Grids": [)" + entries + "]}"; }
+std::string GridsAsset(const std::string& entries) {
+    return R"({"Grids": [)" + entries + "]}";
+}
 std::string Entry(const std::string& id, const std::string& grid = GridAb) {
     return R"({"Id": ")" + id + R"(", "Grid": )" + grid + "}";
 }
@@ -89,7 +92,8 @@ TEST_F(ContentProviders, UnusableGridAssetsGiveFalseWithAReason) {
         {"repeated key", GridsAsset(Entry("A1_01") + "," + Entry("A1_01"))},
         {"empty key", GridsAsset(Entry(""))},
         {"grid without words", GridsAsset(Entry("A1_01", R"({"words": [], "letters": ["a"]})"))},
-        {"grid without letters", GridsAsset(Entry("A1_01", R"({"words": [{"mot": "ab", "col": 1, "line": 1}]})"))},
+        {"grid without letters",
+         GridsAsset(Entry("A1_01", R"({"words": [{"mot": "ab", "col": 1, "line": 1}]})"))},
         {"not JSON", "{"},
     };
     for (const auto& [name, asset] : cases) {

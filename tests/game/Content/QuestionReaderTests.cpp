@@ -17,7 +17,8 @@ std::string Row(const std::string& letter, const std::string& question) {
 }
 
 TEST(QuestionsCsvParserTest, ReadsColumnsAndSkipsTheHeader) {
-    const std::string csv = "header\n" + Row("A", "Quelle ville ?") + "\n" + Row("B", "Qui ?") + ",extra,cols\r";
+    const std::string csv =
+        "header\n" + Row("A", "Quelle ville ?") + "\n" + Row("B", "Qui ?") + ",extra,cols\r";
     const auto questions = QuestionsCsvParser::Parse(csv);
     ASSERT_EQ(questions.size(), 2u);
     const auto& q = *questions[0];
@@ -56,14 +57,14 @@ namespace Vexo {
 namespace {
 
 std::string XmlQuestion(const std::string& letter, const std::string& question) {
-    return R"(<question letter=")" + letter + R"(" difficulty="2" cat="Sport" type="classique" question=")" + question +
-           R"(" question_more="m" response="r" response_explain="e"/>)";
+    return R"(<question letter=")" + letter + R"(" difficulty="2" cat="Sport" type="classique" question=")" +
+           question + R"(" question_more="m" response="r" response_explain="e"/>)";
 }
 
 TEST(QuestionsXmlParserTest, ReadsQuestionsAnywhereInDocumentOrder) {
     const std::string xml = "<?xml version=\"1.0\"?><!-- c --><questions>" + XmlQuestion("A", "Q1") +
-                            "<group><!-- c -->" + XmlQuestion("B", "Q2") + "</group>" + XmlQuestion("C", "Q3") +
-                            "</questions>";
+                            "<group><!-- c -->" + XmlQuestion("B", "Q2") + "</group>" +
+                            XmlQuestion("C", "Q3") + "</questions>";
     const auto questions = QuestionsXmlParser::Parse(xml);
     ASSERT_EQ(questions.size(), 3u);
     EXPECT_EQ(questions[0]->Letter, "A");
@@ -80,7 +81,8 @@ TEST(QuestionsXmlParserTest, ReadsQuestionsAnywhereInDocumentOrder) {
 }
 
 TEST(QuestionsXmlParserTest, SeveralRootsAndDoubledBackquotes) {
-    const auto questions = QuestionsXmlParser::Parse(XmlQuestion("A", "L``Ain ?") + "\n" + XmlQuestion("B", "``x``"));
+    const auto questions =
+        QuestionsXmlParser::Parse(XmlQuestion("A", "L``Ain ?") + "\n" + XmlQuestion("B", "``x``"));
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_EQ(questions[0]->QuestionText, "L`Ain ?");
     EXPECT_EQ(questions[1]->QuestionText, "`x`");

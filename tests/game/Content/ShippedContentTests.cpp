@@ -18,7 +18,8 @@ namespace {
 // The shipped asset catalogue loads through the game's own providers, and every level of it
 // can be played to the end by asking the letters the grid chooses.
 TEST(ShippedContentTest, EveryLevelLoadsAndCanBePlayedThrough) {
-    Engine::Assets::SetCatalog(std::make_shared<Engine::FileAssetCatalog>(std::string(VEXO_SOURCE_DIR) + "/assets"));
+    Engine::Assets::SetCatalog(
+        std::make_shared<Engine::FileAssetCatalog>(std::string(VEXO_SOURCE_DIR) + "/assets"));
     Services::Register<IConfigProvider>(std::make_shared<CatalogConfigProvider>());
     auto grids = std::make_shared<GridsProviderConfig>();
     Services::Register<IGridsProvider>(grids);

@@ -21,7 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-UpdateConfig Read(const std::string& text) { return Engine::Json::Deserialize<UpdateConfig>(text, false); }
+UpdateConfig Read(const std::string& text) {
+    return Engine::Json::Deserialize<UpdateConfig>(text, false);
+}
 
 std::string WorldJson(const std::string& id, const std::string& level, const std::string& word = "mer") {
     return R"({"identifier": ")" + id + R"(", "chest": {"questions": 3}, "ui": {"background": "bg_)" + id +
@@ -61,11 +63,11 @@ TEST(UpdateConfigStateTest, FreshStateAsksForEverythingSince2020) {
 
 TEST(UpdateConfigStateTest, MergesWorldsArtAndListedQuestions) {
     UpdateConfigState state;
-    state.AppendUpdateConfig(Read(UpdateJson(WorldJson("A2", "level_41") + "," + WorldJson("B2", "level_42"),
-                                             QuestionJson(1, "A") + "," + QuestionJson(2, "B") + "," +
-                                                 QuestionJson(3, "C"),
-                                             "1, 3")),
-                             Now);
+    state.AppendUpdateConfig(
+        Read(UpdateJson(WorldJson("A2", "level_41") + "," + WorldJson("B2", "level_42"),
+                        QuestionJson(1, "A") + "," + QuestionJson(2, "B") + "," + QuestionJson(3, "C"),
+                        "1, 3")),
+        Now);
     EXPECT_EQ(WorldIds(state), (std::vector<std::string>{"A2:level_41", "B2:level_42"}));
     EXPECT_EQ(QuestionIds(state), (std::vector<int>{1, 3}));  // 2 is not listed
     EXPECT_EQ(state.questionIds, (std::vector<int>{1, 3}));
@@ -77,7 +79,8 @@ TEST(UpdateConfigStateTest, MergesWorldsArtAndListedQuestions) {
     // although the second lists other ids; a listed question with a known id replaces it.
     state.AppendUpdateConfig(
         Read(UpdateJson(WorldJson("A2", "level_51") + "," + WorldJson("C2", "level_43"),
-                        QuestionJson(3, "Z") + "," + QuestionJson(4, "D") + "," + QuestionJson(5, "E"), "3, 4")),
+                        QuestionJson(3, "Z") + "," + QuestionJson(4, "D") + "," + QuestionJson(5, "E"),
+                        "3, 4")),
         Now.AddDays(1));
     EXPECT_EQ(WorldIds(state), (std::vector<std::string>{"A2:level_51", "B2:level_42", "C2:level_43"}));
     EXPECT_EQ(QuestionIds(state), (std::vector<int>{1, 3, 4}));
@@ -93,12 +96,14 @@ TEST(UpdateConfigStateTest, ARejectedUpdateLeavesTheStateAsItWas) {
     state.AppendUpdateConfig(Read(UpdateJson(WorldJson("A2", "level_41"), QuestionJson(1, "A"), "1")), Now);
     const std::string before = Engine::Json::Serialize(state, true);
     const std::vector<std::pair<const char*, std::string>> bad = {
-        {"empty grid", UpdateJson(R"({"identifier": "B2", "chest": {}, "ui": {}, "levels": [{"identifier": "level_42",
+        {"empty grid",
+         UpdateJson(R"({"identifier": "B2", "chest": {}, "ui": {}, "levels": [{"identifier": "level_42",
                                       "crosswords": [{"letters": ["a"], "words": []}]}]})",
-                                   QuestionJson(2, "B"), "2")},
-        {"no questions_ids", R"({"updateData": {"universes": [], "questions": [)" + QuestionJson(2, "B") + "]}}"},
-        {"no questions beside worlds", R"({"updateData": {"questions_ids": [], "universes": [)" +
-                                           WorldJson("B2", "level_42") + "]}}"},
+                    QuestionJson(2, "B"), "2")},
+        {"no questions_ids",
+         R"({"updateData": {"universes": [], "questions": [)" + QuestionJson(2, "B") + "]}}"},
+        {"no questions beside worlds",
+         R"({"updateData": {"questions_ids": [], "universes": [)" + WorldJson("B2", "level_42") + "]}}"},
     };
     for (const auto& [name, text] : bad) {
         EXPECT_THROW(state.AppendUpdateConfig(Read(text), Now.AddDays(3)), std::invalid_argument) << name;
@@ -137,10 +142,10 @@ TEST(UpdateConfigStateProviderTest, SaveAndLoadGiveBackTheSameState) {
     ASSERT_TRUE(provider.SaveStateAsync(state).IsCompletedSuccessfully());
 
     const std::string text = ReadText(provider.SavePath());
-    for (const char* key : {"\"wordDatas\"", "\"Decorations\"", "\"Chest\"", "\"QuestionsReward\"", "\"Levels\"",
-                            "\"RewardType\"", "\"GridLinks\"", "\"Grids\"", "\"mot\"", "\"x\"", "\"uiDatas\"",
-                            "\"main_deco_scale\"", "\"questionDatas\"", "\"QuestionMoreText\"", "\"questionIds\"",
-                            "\"lastContentUpdate\"", "\"value\""}) {
+    for (const char* key : {"\"wordDatas\"", "\"Decorations\"", "\"Chest\"", "\"QuestionsReward\"",
+                            "\"Levels\"", "\"RewardType\"", "\"GridLinks\"", "\"Grids\"", "\"mot\"", "\"x\"",
+                            "\"uiDatas\"", "\"main_deco_scale\"", "\"questionDatas\"", "\"QuestionMoreText\"",
+                            "\"questionIds\"", "\"lastContentUpdate\"", "\"value\""}) {
         EXPECT_NE(text.find(key), std::string::npos) << key;
     }
     EXPECT_NE(text.find('\n'), std::string::npos);  // indented in debug builds
@@ -200,7 +205,8 @@ TEST(UpdateConfigStateProviderTest, MergeRunsOnAWorkerAndIsSwappedInOnTheMainThr
 
     // An empty update ends at once and touches nothing.
     time.Clock().SetUtcNow(Now.AddDays(1));
-    auto empty = provider.AppendUpdateConfigAsync(Read(R"({"updateData": {"universes": [], "questions": []}})"));
+    auto empty =
+        provider.AppendUpdateConfigAsync(Read(R"({"updateData": {"universes": [], "questions": []}})"));
     EXPECT_TRUE(empty.IsCompletedSuccessfully());
     EXPECT_EQ(provider.LoadStateAsync().Result()->LastContentUpdate().Text(), stamp);
 }
@@ -250,7 +256,8 @@ TEST(UpdateConfigStateProviderTest, AKillMidWriteLeavesTheLastCompleteState) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int generation = 1;; ++generation) Engine::AtomicFile::WriteAllText(path, stateText(generation));
+            for (int generation = 1;; ++generation)
+                Engine::AtomicFile::WriteAllText(path, stateText(generation));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(3 + round * 2));
         ::kill(child, SIGKILL);

@@ -9,7 +9,9 @@
 namespace Vexo {
 namespace {
 
-UpdateConfig Read(const std::string& text) { return Engine::Json::Deserialize<UpdateConfig>(text, false); }
+UpdateConfig Read(const std::string& text) {
+    return Engine::Json::Deserialize<UpdateConfig>(text, false);
+}
 
 const char* const FullUpdate = R"({
   "updateFrom": "2024",
@@ -105,38 +107,47 @@ TEST(UpdateConfigTest, MissingOrUnplayableContentIsRejectedClearly) {
         return R"({"updateData": {"questions": [], "questions_ids": [], "universes": [)" + inner + "]}}";
     };
     const std::string chest = R"("chest": {}, "ui": {})";
-    const std::string goodGrid = R"({"letters": ["a"], "words": [{"word": "ab", "col": 1, "row": 1, "direction": 1}]})";
+    const std::string goodGrid =
+        R"({"letters": ["a"], "words": [{"word": "ab", "col": 1, "row": 1, "direction": 1}]})";
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"no identifier", world(R"({"levels": [], )" + chest + "}")},
         {"no levels", world(R"({"identifier": "A2", )" + chest + "}")},
         {"no chest", world(R"({"identifier": "A2", "levels": [], "ui": {}})")},
-        {"no crosswords", world(R"({"identifier": "A2", "levels": [{"identifier": "level_1"}], )" + chest + "}")},
+        {"no crosswords",
+         world(R"({"identifier": "A2", "levels": [{"identifier": "level_1"}], )" + chest + "}")},
         {"grid without words",
-         world(R"({"identifier": "A2", "levels": [{"identifier": "level_1", "crosswords": [{"letters": ["a"]}]}], )" +
-               chest + "}")},
+         world(
+             R"({"identifier": "A2", "levels": [{"identifier": "level_1", "crosswords": [{"letters": ["a"]}]}], )" +
+             chest + "}")},
         {"grid with empty words",
-         world(R"({"identifier": "A2", "levels": [{"identifier": "level_1", "crosswords": [{"letters": ["a"], "words": []}]}], )" +
-               chest + "}")},
+         world(
+             R"({"identifier": "A2", "levels": [{"identifier": "level_1", "crosswords": [{"letters": ["a"], "words": []}]}], )" +
+             chest + "}")},
         {"grid without letters",
-         world(R"({"identifier": "A2", "levels": [{"identifier": "level_1", "crosswords": [{"words": [{"word": "ab", "col": 1, "row": 1}]}]}], )" +
-               chest + "}")},
+         world(
+             R"({"identifier": "A2", "levels": [{"identifier": "level_1", "crosswords": [{"words": [{"word": "ab", "col": 1, "row": 1}]}]}], )" +
+             chest + "}")},
         {"word at column 0",
-         world(R"({"identifier": "A2", "levels": [{"identifier": "level_1", "crosswords": [{"letters": ["a"], "words": [{"word": "ab", "col": 0, "row": 1}]}]}], )" +
-               chest + "}")},
+         world(
+             R"({"identifier": "A2", "levels": [{"identifier": "level_1", "crosswords": [{"letters": ["a"], "words": [{"word": "ab", "col": 0, "row": 1}]}]}], )" +
+             chest + "}")},
         {"second level bad after a good one",
-         world(R"({"identifier": "A2", "levels": [{"identifier": "level_1", "crosswords": [)" + goodGrid +
-               R"(]}, {"identifier": "level_2", "crosswords": [{"letters": [], "words": [{"word": "ab", "col": 1, "row": 1}]}]}], )" +
-               chest + "}")},
+         world(
+             R"({"identifier": "A2", "levels": [{"identifier": "level_1", "crosswords": [)" + goodGrid +
+             R"(]}, {"identifier": "level_2", "crosswords": [{"letters": [], "words": [{"word": "ab", "col": 1, "row": 1}]}]}], )" +
+             chest + "}")},
     };
     for (const auto& [name, text] : cases) {
         const UpdateConfig config = Read(text);
         EXPECT_THROW(config.GetWorlds(), std::invalid_argument) << name;
     }
     // Worlds without questions, and the other way round.
-    EXPECT_THROW(Read(R"({"updateData": {"universes": [{"identifier": "A2", "levels": [], "chest": {}}]}})").GetQuestions(),
+    EXPECT_THROW(Read(R"({"updateData": {"universes": [{"identifier": "A2", "levels": [], "chest": {}}]}})")
+                     .GetQuestions(),
                  std::invalid_argument);
     EXPECT_THROW(Read(R"({"updateData": {"questions": [{"id": 1}]}})").GetWorlds(), std::invalid_argument);
-    UpdateConfig noUi = Read(R"({"updateData": {"universes": [{"identifier": "A2", "levels": [], "chest": {}}]}})");
+    UpdateConfig noUi =
+        Read(R"({"updateData": {"universes": [{"identifier": "A2", "levels": [], "chest": {}}]}})");
     EXPECT_THROW(noUi.GetUiDatas(), std::invalid_argument);
 }
 

@@ -9,9 +9,9 @@
 #include "game/Framework/Pooling/IUnloadable.h"
 #include "game/Framework/Pooling/PoolInitializationController.h"
 #include "game/Framework/Pooling/PoolPreSpawnAttribute.h"
-#include "game/Framework/Services.h"
 #include "game/Framework/Pooling/SceneObjectEnableDisableHandler.h"
 #include "game/Framework/Pooling/SceneObjectPooledSpawner.h"
+#include "game/Framework/Services.h"
 #include "game/ViewFixtures.h"
 
 using namespace Vexo;
@@ -88,7 +88,8 @@ TEST_F(PooledSpawning, AnUnloadableViewIsDestroyedAndItsTemplateUnloaded) {
 
 TEST_F(PooledSpawning, PreSpawnsAndGivesUpWholePoolsAboveTheMemoryLimit) {
     std::vector<float> progress;
-    auto init = spawner->InitPoolAsync({{"ProbeView", 3}, {"MenuView", 1}}, [&](float p) { progress.push_back(p); });
+    auto init =
+        spawner->InitPoolAsync({{"ProbeView", 3}, {"MenuView", 1}}, [&](float p) { progress.push_back(p); });
     ASSERT_TRUE(time.RunUntilDone(init, 10));
     ASSERT_TRUE(init.IsCompletedSuccessfully());
     EXPECT_EQ(spawner->PooledCount("ProbeView"), 3u);

@@ -210,7 +210,8 @@ TEST_F(RouterTest, FacadeAndTheLoadingScreenStandIn) {
     // Without the game's services the loading screen tells its failed start-up on screen and
     // stays: the router sees no failing screen.
     EXPECT_FALSE(log.Contains("Exception occured when running"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "[InitialLoadingController] Start-up failed: Service not found"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "[InitialLoadingController] Start-up failed: Service not found"));
 }
 
 TEST_F(RouterTest, ThrowingSubscriberReachesTheCallerAfterTheRouteIsRecorded) {

@@ -34,8 +34,9 @@ protected:
         catalog = std::make_shared<FakeTemplateCatalog>();
         loader = std::make_shared<CatalogTemplateCreateObjectHandler>(
             std::make_shared<BuiltInTemplateCreateObjectHandler>(nullptr, catalog), catalog);
-        spawner = std::make_shared<SimpleSpawner>(
-            loader, std::make_shared<CanvasEnableDisableHandler>(std::make_shared<SceneObjectEnableDisableHandler>()));
+        spawner =
+            std::make_shared<SimpleSpawner>(loader, std::make_shared<CanvasEnableDisableHandler>(
+                                                        std::make_shared<SceneObjectEnableDisableHandler>()));
         Services::Register<ISpawner>(spawner);
     }
     void TearDown() override { Engine::SceneManager::Main().Reset(); }
@@ -53,7 +54,9 @@ protected:
     std::shared_ptr<SimpleSpawner> spawner;
 };
 
-std::size_t RootCount() { return Engine::SceneManager::Main().ActiveScene().Roots().size(); }
+std::size_t RootCount() {
+    return Engine::SceneManager::Main().ActiveScene().Roots().size();
+}
 
 }  // namespace
 
@@ -113,9 +116,10 @@ TEST_F(Spawning, FallsBackToBuiltInTemplatesAndFailsWhenNeitherHasTheKey) {
     try {
         missing.Result();
     } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(),
-                     "[BuiltInTemplateCreateObjectHandler] Failed to instantiate a template for key=Nowhere and no "
-                     "fallback handler was set.");
+        EXPECT_STREQ(
+            error.what(),
+            "[BuiltInTemplateCreateObjectHandler] Failed to instantiate a template for key=Nowhere and no "
+            "fallback handler was set.");
     }
     EXPECT_EQ(RootCount(), rootsBefore) << "nothing is instantiated";
     EXPECT_EQ(spawner->LiveObjectsOf("Nowhere"), 0u) << "nothing is recorded";
@@ -132,9 +136,10 @@ TEST_F(Spawning, WithoutAFallbackTheCatalogueLoaderNamesItself) {
             try {
                 (void)load.Result();
             } catch (const std::runtime_error& error) {
-                EXPECT_STREQ(error.what(),
-                             "[CatalogTemplateCreateObjectHandler] Failed to instantiate a template for key=Nowhere "
-                             "and no fallback handler was set.");
+                EXPECT_STREQ(
+                    error.what(),
+                    "[CatalogTemplateCreateObjectHandler] Failed to instantiate a template for key=Nowhere "
+                    "and no fallback handler was set.");
                 throw;
             }
         },
@@ -209,8 +214,9 @@ TEST_F(Spawning, ABrokenTemplateIsLoggedWithTheFieldAtFault) {
     auto spawn = Spawner::SpawnAsync<ProbeView>();
     ASSERT_TRUE(time.RunUntilDone(spawn, 10));
     EXPECT_TRUE(spawn.IsFaulted());
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
-                             "Template \"ProbeView\": field \"speed\" of ProbeView on the root is not a field of ProbeView"));
+    EXPECT_TRUE(log.Contains(
+        Engine::LogLevel::Error,
+        "Template \"ProbeView\": field \"speed\" of ProbeView on the root is not a field of ProbeView"));
 }
 
 TEST_F(Spawning, ATemplateWithoutTheRequestedComponentAnswersNoneAndStaysShown) {
@@ -244,11 +250,13 @@ TEST_F(Spawning, DisposeWithoutAfterDisposeSubscribersReportsBeforeTheHideEnds) 
     std::vector<std::string> journal;
     int chunkDisposed = 0;
     view->GetDisposableChunk().Add(DisposableAction::Scope(nullptr, [&] { ++chunkDisposed; }));
-    view->OnDispose += [&] { journal.push_back(object ? "OnDispose (object alive)" : "OnDispose (object gone)"); };
+    view->OnDispose +=
+        [&] { journal.push_back(object ? "OnDispose (object alive)" : "OnDispose (object gone)"); };
     view->Dispose();
 
     EXPECT_EQ(chunkDisposed, 1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"OnDispose (object alive)"})) << "every step ran before Dispose returned";
+    EXPECT_EQ(journal, (std::vector<std::string>{"OnDispose (object alive)"}))
+        << "every step ran before Dispose returned";
     EXPECT_FALSE(view->IsValid());
     EXPECT_TRUE(view->Owner().GetComponent<Engine::Canvas>()->Enabled()) << "the hide still plays";
 
@@ -276,7 +284,8 @@ TEST_F(Spawning, DisposeWithAnAfterDisposeSubscriberWaitsForTheReturn) {
 
     // Again, after the object is gone: OnDispose only, AfterDispose was emptied.
     raw->Dispose();
-    EXPECT_EQ(journal, (std::vector<std::string>{"AfterDispose (gone)", "OnDispose (gone)", "OnDispose (gone)"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"AfterDispose (gone)", "OnDispose (gone)", "OnDispose (gone)"}));
     time.Frame();  // the destroyed object's memory goes at the next frame
 }
 
@@ -295,7 +304,6 @@ TEST_F(Spawning, ASuspendedDisposeOnlyDisposesTheChunk) {
     EXPECT_TRUE(view->IsValid());
     EXPECT_TRUE(view->Owner().ActiveInHierarchy());
 }
-
 
 // ---- ViewCache -----------------------------------------------------------------------------
 

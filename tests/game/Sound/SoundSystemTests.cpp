@@ -94,10 +94,10 @@ TEST_F(SoundSystemTest, EffectSourceSelection) {
 TEST_F(SoundSystemTest, LookupsAskTheFirstSourceHoldingTheClip) {
     auto system = Boot();
     const auto& sources = system->SoundAudioSources();
-    system->Play("good", false);       // source 0
-    system->Play("long", false);       // source 1
-    time.Advance(0.6);                 // "good" has finished on source 0
-    system->Play("long", false);       // source 0 is free again
+    system->Play("good", false);  // source 0
+    system->Play("long", false);  // source 1
+    time.Advance(0.6);            // "good" has finished on source 0
+    system->Play("long", false);  // source 0 is free again
     ASSERT_EQ(sources[0]->Clip()->Name(), "long");
     system->Stop("long");
     EXPECT_FALSE(sources[0]->IsPlaying());
@@ -207,15 +207,38 @@ TEST(ShippedSoundLibrary, HasAClipForEverySoundKeyOfTheGame) {
     ASSERT_NE(library, nullptr);
     auto clips = library->LoadClipsAsync();
     ASSERT_TRUE(time.RunUntilDone(clips));
-    for (const char* key :
-         {"generique", "clic_down", "woosh", "levelSelection", "apparitionGrille", "cartouche1", "cartouche2",
-          "chronoQuestion", "good", "bad", "showletter", "shownumber", "chrono10choix5chiffres",
-          "wooshCartoucheAvanceeMotGrille", "motTrouve", "motPerdu", "errorVexo", "buzzerVexo", "chronoVexo",
-          "chrono_bip_2", "chrono_bip_1", "bonusLetter", "boom", "gridComplete", "applause", "boo", "victory"}) {
+    for (const char* key : {"generique",
+                            "clic_down",
+                            "woosh",
+                            "levelSelection",
+                            "apparitionGrille",
+                            "cartouche1",
+                            "cartouche2",
+                            "chronoQuestion",
+                            "good",
+                            "bad",
+                            "showletter",
+                            "shownumber",
+                            "chrono10choix5chiffres",
+                            "wooshCartoucheAvanceeMotGrille",
+                            "motTrouve",
+                            "motPerdu",
+                            "errorVexo",
+                            "buzzerVexo",
+                            "chronoVexo",
+                            "chrono_bip_2",
+                            "chrono_bip_1",
+                            "bonusLetter",
+                            "boom",
+                            "gridComplete",
+                            "applause",
+                            "boo",
+                            "victory"}) {
         const auto entry = library->Get(key);
         ASSERT_TRUE(entry.has_value()) << key;
         EXPECT_NE(entry->clip, nullptr) << key;
-        EXPECT_EQ(entry->channel, std::string_view(key) == "generique" ? SoundChannel::Music : SoundChannel::Sound)
+        EXPECT_EQ(entry->channel,
+                  std::string_view(key) == "generique" ? SoundChannel::Music : SoundChannel::Sound)
             << key;
     }
     EXPECT_FALSE(log.Contains(LogLevel::Error, "")) << "no clip may fail to load";

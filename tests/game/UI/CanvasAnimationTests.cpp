@@ -25,8 +25,8 @@
 #include "game/UI/Animation/Canvases/AnimationCanvasPopupShop.h"
 #include "game/UI/Animation/Canvases/AnimationCanvasPopupStartLevel.h"
 #include "game/UI/Animation/Canvases/AnimationCanvasStep2Timeout.h"
-#include "game/UI/Views/FadeToWhiteView.h"
 #include "game/UI/AnimationFixture.h"
+#include "game/UI/Views/FadeToWhiteView.h"
 
 namespace Vexo {
 namespace {
@@ -45,10 +45,18 @@ public:
     void Stop() override { ++stops; }
 };
 
-float OutQuad(float t) { return Engine::Evaluate(Ease::OutQuad, t); }
-float InQuad(float t) { return Engine::Evaluate(Ease::InQuad, t); }
-float OutBack(float t) { return Engine::Evaluate(Ease::OutBack, t); }
-float InBack(float t) { return Engine::Evaluate(Ease::InBack, t); }
+float OutQuad(float t) {
+    return Engine::Evaluate(Ease::OutQuad, t);
+}
+float InQuad(float t) {
+    return Engine::Evaluate(Ease::InQuad, t);
+}
+float OutBack(float t) {
+    return Engine::Evaluate(Ease::OutBack, t);
+}
+float InBack(float t) {
+    return Engine::Evaluate(Ease::InBack, t);
+}
 
 class CanvasAnimationTest : public Testing::AnimationFixture {
 protected:
@@ -151,7 +159,7 @@ TEST_F(CanvasAnimationTest, InsetSlideSampled) {
     window.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     window.SetSizeDelta({-40.0f, 0.0f});
     popup.windowRoot = &window;
-    popup.vOffsetsShown = {100.0f, 100.0f};    // 100 below the top, 100 above the bottom
+    popup.vOffsetsShown = {100.0f, 100.0f};      // 100 below the top, 100 above the bottom
     popup.vOffsetsHidden = {2100.0f, -1900.0f};  // pushed 2000 down
     popup.timeToShow = 0.5f;
     popup.timeToHide = 0.5f;
@@ -418,7 +426,8 @@ TEST_F(OverlapTest, AHideDuringTheShowStopsItAsEachClassSays) {
         for (int i = 0; i < 20; ++i) local.Frame(Step);
         const Vector3 scaleMid = element->LocalScale();
         const Vector2 placeMid = element->AnchoredPosition();
-        ASSERT_TRUE(scaleMid != scaleBefore || placeMid != placeBefore) << c.name << ": the show moves the element";
+        ASSERT_TRUE(scaleMid != scaleBefore || placeMid != placeBefore)
+            << c.name << ": the show moves the element";
         ASSERT_FALSE(show.IsCompleted()) << c.name;
 
         auto hide = animation->BeforeCanvasDisabled();
@@ -776,7 +785,7 @@ TEST_F(MainMenuTest, ShineLoopsWithTheRightPartTrailing) {
     EXPECT_FLOAT_EQ(Right(), 1.0f);
     AdvanceTo(0.5 + 0.375);
     EXPECT_NEAR(Left(), 2.0f - 0.25f, 2e-2f);  // falling in half of d
-    EXPECT_NEAR(Right(), 1.5f, 2e-2f);          // a quarter of d behind
+    EXPECT_NEAR(Right(), 1.5f, 2e-2f);         // a quarter of d behind
     AdvanceTo(0.5 + 1.2);
     EXPECT_FLOAT_EQ(Left(), 1.0f);  // the pause
     EXPECT_FLOAT_EQ(Right(), 1.0f);
@@ -800,7 +809,7 @@ TEST_F(MainMenuTest, HideStopsTheShineStopsTheHostAtHalfASecondAndLasts0_7) {
     EXPECT_FALSE(hide.IsCompleted());
     AdvanceTo(start + 0.71);
     EXPECT_TRUE(hide.IsCompleted());
-    EXPECT_FLOAT_EQ(Left(), 1.0f);  // the shine is over
+    EXPECT_FLOAT_EQ(Left(), 1.0f);                                   // the shine is over
     EXPECT_EQ(menu.buttonPlay.Get()->LocalScale(), Vector3::One());  // the buttons stay
 
     // A skipped hide leaves the shine running; destroying the menu puts the logo back to 1.

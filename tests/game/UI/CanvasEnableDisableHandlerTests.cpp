@@ -131,10 +131,12 @@ TEST_F(CanvasHandler, WithoutACanvasOrAFallbackBothFailNamingTheObject) {
         const char* message;
     } cases[] = {
         {alone.Enable(plain),
-         "[CanvasEnableDisableHandler] Failed to apply Vexo.UI.CanvasEnableDisableHandler and no fallback handler was "
+         "[CanvasEnableDisableHandler] Failed to apply Vexo.UI.CanvasEnableDisableHandler and no fallback "
+         "handler was "
          "set --- Plain cannot be enabled."},
         {alone.Disable(plain),
-         "[CanvasEnableDisableHandler] Failed to apply Vexo.UI.CanvasEnableDisableHandler and no fallback handler was "
+         "[CanvasEnableDisableHandler] Failed to apply Vexo.UI.CanvasEnableDisableHandler and no fallback "
+         "handler was "
          "set --- Plain cannot be disabled."},
     };
     for (const auto& c : cases) {

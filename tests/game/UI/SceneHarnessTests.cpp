@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/ScrollRect.h"
 #include "engine/scene/Selectable.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/scene/Text.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "game/Framework/SceneView.h"
 #include "game/Framework/View.h"
 #include "support/SceneHarness.h"
@@ -123,9 +123,10 @@ TEST(SceneHarnessTest, TemplatesComeFromTheCatalogueThenFromTheBuiltInResources)
     try {
         (void)missing.Result();
     } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(),
-                     "[BuiltInTemplateCreateObjectHandler] Failed to instantiate a template for key=NoSuchView and "
-                     "no fallback handler was set.");
+        EXPECT_STREQ(
+            error.what(),
+            "[BuiltInTemplateCreateObjectHandler] Failed to instantiate a template for key=NoSuchView and "
+            "no fallback handler was set.");
     }
     EXPECT_EQ(harness.Find("NoSuchView"), nullptr);
 }
@@ -163,7 +164,8 @@ TEST(SceneHarnessTest, DragsAScrollViewByScreenPixels) {
     auto list = harness.Spawn<ListTestView>();
     ASSERT_TRUE(list);
     int rowTaps = 0;
-    harness.Find("ListTestView/Viewport/Content/Row")->GetComponent<Engine::Button>()->OnClick += [&] { ++rowTaps; };
+    harness.Find("ListTestView/Viewport/Content/Row")->GetComponent<Engine::Button>()->OnClick +=
+        [&] { ++rowTaps; };
     EXPECT_TRUE(harness.Tap("ListTestView/Viewport/Content/Row"));
     EXPECT_EQ(rowTaps, 1);
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Selectable.h"
 #include "engine/scene/Text.h"
-#include "engine/log/Log.h"
 #include "game/Framework/View.h"
 #include "game/UI/Animation/AnimationButtonLights.h"
 #include "game/UI/Animation/AnimationChestEnhance.h"
@@ -24,12 +24,12 @@
 #include "game/UI/Animation/ShowHide/AnimationShowGraphic.h"
 #include "game/UI/Animation/ShowHide/AnimationShowHideGameplayTopItem.h"
 #include "game/UI/Animation/ShowHide/AnimationShowHideRulesSlide.h"
-#include "game/UI/Animation/ShowHide/AnimationShowParametersSubMenu.h"
-#include "game/UI/Animation/ShowHide/AnimationShowWithScaleAndRotate.h"
 #include "game/UI/Animation/ShowHide/AnimationShowHideRulesText.h"
 #include "game/UI/Animation/ShowHide/AnimationShowHideVexoButton.h"
+#include "game/UI/Animation/ShowHide/AnimationShowParametersSubMenu.h"
 #include "game/UI/Animation/ShowHide/AnimationShowSettingsCircle.h"
 #include "game/UI/Animation/ShowHide/AnimationShowWithScale.h"
+#include "game/UI/Animation/ShowHide/AnimationShowWithScaleAndRotate.h"
 #include "game/UI/AnimationFixture.h"
 
 namespace Vexo {
@@ -45,10 +45,12 @@ class ScriptedAnimationTest : public Testing::AnimationFixture {};
 
 class ButtonLightsTest : public ScriptedAnimationTest {
 protected:
-    AnimationButtonLights& MakeLights(int count, bool allLightsEnabled = false, Engine::SceneObject* parent = nullptr) {
+    AnimationButtonLights& MakeLights(int count, bool allLightsEnabled = false,
+                                      Engine::SceneObject* parent = nullptr) {
         auto& button = Make("Button", parent);
         button.SetActive(false);  // fields are set before the component wakes
-        for (int i = 0; i < count; ++i) Make("Light" + std::to_string(i), &button).AddComponent<Engine::Image>();
+        for (int i = 0; i < count; ++i)
+            Make("Light" + std::to_string(i), &button).AddComponent<Engine::Image>();
         auto& lights = button.AddComponent<AnimationButtonLights>();
         lights.AllLightsEnabled = allLightsEnabled;
         button.SetActive(true);
@@ -58,7 +60,8 @@ protected:
     // "1" for a light that is on, "0" for one that is off, in child order.
     std::string Lit() const {
         std::string lit;
-        for (const auto& child : button_->Children()) lit += child->GetComponent<Engine::Image>()->Enabled() ? '1' : '0';
+        for (const auto& child : button_->Children())
+            lit += child->GetComponent<Engine::Image>()->Enabled() ? '1' : '0';
         return lit;
     }
 
@@ -73,20 +76,19 @@ TEST_F(ButtonLightsTest, PatternRulesForSnakeAndSplit) {
         std::string lit;
     };
     const Case cases[] = {
-        {"snake", 6, 3, "111111"},    // six lights or fewer: all on
-        {"snake", 4, 0, "1111"},      //
-        {"snake", 7, 0, "1011111"},   // 0, 6, 5, 4, 3, 2
-        {"snake", 7, 1, "1101111"},   // the run ends at the head and wraps
-        {"snake", 10, 9, "0000111111"},
-        {"split", 7, 0, "1100011"},   // lights 5 and 6 follow places 0 and 1
-        {"split", 7, 1, "0110001"},
-        {"split", 10, 3, "0001100011"},
+        {"snake", 6, 3, "111111"},                                   // six lights or fewer: all on
+        {"snake", 4, 0, "1111"},                                     //
+        {"snake", 7, 0, "1011111"},                                  // 0, 6, 5, 4, 3, 2
+        {"snake", 7, 1, "1101111"},                                  // the run ends at the head and wraps
+        {"snake", 10, 9, "0000111111"}, {"split", 7, 0, "1100011"},  // lights 5 and 6 follow places 0 and 1
+        {"split", 7, 1, "0110001"},     {"split", 10, 3, "0001100011"},
     };
     for (const auto& c : cases) {
         std::string lit;
         for (int i = 0; i < c.lights; ++i) {
-            const bool on = std::string(c.pattern) == "snake" ? AnimationButtonLights::SnakeLit(c.lights, c.headOrStep, i)
-                                                              : AnimationButtonLights::SplitLit(c.headOrStep, i);
+            const bool on = std::string(c.pattern) == "snake"
+                                ? AnimationButtonLights::SnakeLit(c.lights, c.headOrStep, i)
+                                : AnimationButtonLights::SplitLit(c.headOrStep, i);
             lit += on ? '1' : '0';
         }
         EXPECT_EQ(lit, c.lit) << c.pattern << " " << c.lights << " lights at " << c.headOrStep;
@@ -105,13 +107,20 @@ TEST_F(ButtonLightsTest, PlayedPatternsSampledOverTime) {
     };
     const Case cases[] = {
         // On at 0, off at 0.15, a pause of 0.15, three times.
-        {"blink", 0,
-         {{0.05, "1111111"}, {0.2, "0000000"}, {0.35, "1111111"}, {0.5, "0000000"}, {0.65, "1111111"},
+        {"blink",
+         0,
+         {{0.05, "1111111"},
+          {0.2, "0000000"},
+          {0.35, "1111111"},
+          {0.5, "0000000"},
+          {0.65, "1111111"},
           {0.85, "0000000"}}},
         // The head walks 0..6 in 1.25 s: round(6 t / 1.25).
         {"snake", 1, {{0.05, "1011111"}, {0.3, "1101111"}, {0.55, "1111011"}, {1.2, "0111111"}}},
         // The step walks 0..3 in 0.25 s, twice: round(3 t / 0.25).
-        {"split", 2, {{0.02, "1100011"}, {0.07, "0110001"}, {0.15, "0011000"}, {0.23, "0001100"}, {0.27, "1100011"}}},
+        {"split",
+         2,
+         {{0.02, "1100011"}, {0.07, "0110001"}, {0.15, "0011000"}, {0.23, "0001100"}, {0.27, "1100011"}}},
     };
     for (const auto& c : cases) {
         Engine::SceneManager::Main().Reset();
@@ -296,7 +305,8 @@ TEST_F(ScriptedAnimationTest, ShowHideStopCompletesTheMoveAndCopiesTheState) {
     AdvanceTo(0.5);
     EXPECT_EQ(vexo.CurrentState(), ShowOrHide::None);
     // Out-back from the hidden place: past the shown place at half time.
-    EXPECT_NEAR(Rect(button).AnchoredPosition().y, -300.0f + 300.0f * Engine::Evaluate(Ease::OutBack, 0.5f), 1e-3f);
+    EXPECT_NEAR(Rect(button).AnchoredPosition().y, -300.0f + 300.0f * Engine::Evaluate(Ease::OutBack, 0.5f),
+                1e-3f);
     vexo.Stop();
     EXPECT_EQ(Rect(button).AnchoredPosition(), Vector2(0.0f, 0.0f));
     EXPECT_EQ(vexo.CurrentState(), ShowOrHide::Show);
@@ -426,7 +436,9 @@ TEST_F(ScriptedAnimationTest, MembersReachTheirEndStates) {
              a.timeToMove = 0.3f;
              a.Play();
              auto* rect = o.GetRectTransform();
-             return [rect, &group] { return rect->AnchoredPosition() == Vector2(0.0f, 0.0f) && group.Interactable(); };
+             return [rect, &group] {
+                 return rect->AnchoredPosition() == Vector2(0.0f, 0.0f) && group.Interactable();
+             };
          }},
         {"HideParametersSubMenu",
          [](Engine::SceneObject& o) -> std::function<bool()> {

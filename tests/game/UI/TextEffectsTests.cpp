@@ -4,13 +4,13 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Canvas.h"
-#include "engine/scene/Screen.h"
 #include "engine/scene/Graphic.h"
+#include "engine/scene/LayoutElement.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Text.h"
 #include "game/UI/AnimationFixture.h"
 #include "game/UI/Extensions/CutoutMaskUI.h"
 #include "game/UI/Extensions/HorizontalGroupFitMaxLayout.h"
-#include "engine/scene/LayoutElement.h"
 #include "game/UI/TextBender.h"
 
 namespace Vexo {
@@ -152,7 +152,7 @@ TEST_F(TextEffectsTest, FitMaxLayoutCapsItsPreferredSize) {
         float height;
     };
     const Case cases[] = {
-        {0.0f, 0.0f, 0.0f, 0.0f},          // a cap of 0 asks for nothing
+        {0.0f, 0.0f, 0.0f, 0.0f},           // a cap of 0 asks for nothing
         {1000.0f, 1000.0f, 320.0f, 50.0f},  // caps above its own size: its own
         {200.0f, 30.0f, 200.0f, 30.0f},     // caps below: the caps
     };

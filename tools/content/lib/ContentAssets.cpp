@@ -9,9 +9,9 @@
 #include "game/Configs/GameplayConfig/GameplayConfig.h"
 #include "game/Configs/GridsConfig.h"
 #include "game/Configs/RateAppConfig.h"
+#include "game/Framework/GameState/GameStateConfig.h"
 #include "game/Framework/Localization/LocalizationConfig.h"
 #include "game/Framework/Localization/SystemLanguage.h"
-#include "game/Framework/GameState/GameStateConfig.h"
 #include "game/Questions/QuestionConfig.h"
 
 namespace Vexo::Authoring {
@@ -128,15 +128,18 @@ std::vector<GeneratedAsset> BuildAssets(const ContentLayout& layout, const Conte
         const std::string name = file.stem().string();
         const auto language = ParseSystemLanguage(name);
         if (!language) {
-            throw ContentReadError(file.string() + ": the file name must be a language name, such as French.xml");
+            throw ContentReadError(file.string() +
+                                   ": the file name must be a language name, such as French.xml");
         }
         languageFiles[name] = ReadTextFile(file);
-        files.push_back({std::filesystem::path("text") / file.filename(), languageFiles[name], name, "TextAsset"});
+        files.push_back(
+            {std::filesystem::path("text") / file.filename(), languageFiles[name], name, "TextAsset"});
         languages.push_back({*language, name});
     }
     LocalizationConfig localization(std::move(languages));
-    ReadingFrom(layout.Localization(),
-                [&] { localization.ParseData([&](const std::string& key) { return languageFiles.at(key); }); });
+    ReadingFrom(layout.Localization(), [&] {
+        localization.ParseData([&](const std::string& key) { return languageFiles.at(key); });
+    });
     files.push_back(Config("LocalizationConfig", Text(localization)));
 
     files.push_back(ConvertConfig<RateAppConfig>(layout, "RateAppConfig"));

@@ -61,8 +61,9 @@ private:
                 auto [it, added] = cells.emplace(cell, std::make_pair(letter, text));
                 if (!added && it->second.first != letter) {
                     Report(ContentProblemKind::CrossingMismatch, where,
-                           fmt::format("crosses {} at column {}, line {} with {} against {}", it->second.second,
-                                       cell.column + 1, cell.line + 1, Engine::Utf16ToUtf8(std::u16string(1, letter)),
+                           fmt::format("crosses {} at column {}, line {} with {} against {}",
+                                       it->second.second, cell.column + 1, cell.line + 1,
+                                       Engine::Utf16ToUtf8(std::u16string(1, letter)),
                                        Engine::Utf16ToUtf8(std::u16string(1, it->second.first))));
                 }
             }
@@ -93,7 +94,8 @@ private:
         const bool horizontal = word.Direction() == Direction::Horizontal;
         const int lastColumn = word.Column() + (horizontal ? length - 1 : 0);
         const int lastLine = word.Line() + (horizontal ? 0 : length - 1);
-        if (word.Column() < 1 || word.Line() < 1 || lastColumn > rules.boardColumns || lastLine > rules.boardLines) {
+        if (word.Column() < 1 || word.Line() < 1 || lastColumn > rules.boardColumns ||
+            lastLine > rules.boardLines) {
             Report(ContentProblemKind::WordOutsideBoard, where,
                    fmt::format("runs from column {}, line {} to column {}, line {}; the board is {} x {}",
                                word.Column(), word.Line(), lastColumn, lastLine, rules.boardColumns,
@@ -185,7 +187,8 @@ private:
         }
         if (content.languages.empty()) {
             for (const auto& key : rules.codeKeys) {
-                Report(ContentProblemKind::MissingTextKey, key, "the code uses this key and there is no language file");
+                Report(ContentProblemKind::MissingTextKey, key,
+                       "the code uses this key and there is no language file");
             }
         }
     }
@@ -219,14 +222,22 @@ private:
 
 const char* ToString(ContentProblemKind kind) {
     switch (kind) {
-        case ContentProblemKind::WordOutsideBoard: return "word outside the board";
-        case ContentProblemKind::CrossingMismatch: return "crossing of different letters";
-        case ContentProblemKind::LetterOutsideAlphabet: return "letter outside A-Z";
-        case ContentProblemKind::WordNotInWordList: return "grid word not in the word list";
-        case ContentProblemKind::UnknownFrenchWord: return "unknown French word";
-        case ContentProblemKind::MissingGrid: return "missing grid";
-        case ContentProblemKind::LetterWithoutQuestion: return "letter without a question";
-        case ContentProblemKind::MissingTextKey: return "missing text";
+        case ContentProblemKind::WordOutsideBoard:
+            return "word outside the board";
+        case ContentProblemKind::CrossingMismatch:
+            return "crossing of different letters";
+        case ContentProblemKind::LetterOutsideAlphabet:
+            return "letter outside A-Z";
+        case ContentProblemKind::WordNotInWordList:
+            return "grid word not in the word list";
+        case ContentProblemKind::UnknownFrenchWord:
+            return "unknown French word";
+        case ContentProblemKind::MissingGrid:
+            return "missing grid";
+        case ContentProblemKind::LetterWithoutQuestion:
+            return "letter without a question";
+        case ContentProblemKind::MissingTextKey:
+            return "missing text";
     }
     return "problem";
 }

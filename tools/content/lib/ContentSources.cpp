@@ -33,8 +33,8 @@ std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& folder,
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string extension = entry.path().extension().string();
-        if (entry.is_regular_file() &&
-            std::any_of(extensions.begin(), extensions.end(), [&](const char* e) { return extension == e; })) {
+        if (entry.is_regular_file() && std::any_of(extensions.begin(), extensions.end(),
+                                                   [&](const char* e) { return extension == e; })) {
             files.push_back(entry.path());
         }
     }
@@ -45,9 +45,8 @@ std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& folder,
 std::map<std::string, std::shared_ptr<Grid>> ReadGrids(const std::filesystem::path& folder) {
     std::map<std::string, std::shared_ptr<Grid>> grids;
     for (const auto& file : FilesOf(folder, {".json"})) {
-        auto grid = ReadingFrom(file, [&] {
-            return Engine::Json::Deserialize<std::shared_ptr<Grid>>(ReadTextFile(file), true);
-        });
+        auto grid = ReadingFrom(
+            file, [&] { return Engine::Json::Deserialize<std::shared_ptr<Grid>>(ReadTextFile(file), true); });
         if (!grid) {
             throw ContentReadError(file.string() + ": the file is empty");
         }
@@ -61,7 +60,9 @@ LanguageTexts ReadLanguageFile(const std::filesystem::path& file) {
     if (!ParseSystemLanguage(language)) {
         throw ContentReadError(file.string() + ": the file name must be a language name, such as French.xml");
     }
-    return ReadingFrom(file, [&] { return LanguageTexts{language, LocalizationXmlParser::Parse(ReadTextFile(file))}; });
+    return ReadingFrom(file, [&] {
+        return LanguageTexts{language, LocalizationXmlParser::Parse(ReadTextFile(file))};
+    });
 }
 
 }  // namespace Vexo::Authoring
@@ -89,13 +90,14 @@ std::set<std::string> ReadWordSet(const std::filesystem::path& file) {
 
 ContentSet ReadContent(const ContentLayout& layout) {
     ContentSet content;
-    content.appConfig =
-        ReadingFrom(layout.AppConfig(), [&] { return AppConfigXmlParser::Parse(ReadTextFile(layout.AppConfig())); });
+    content.appConfig = ReadingFrom(
+        layout.AppConfig(), [&] { return AppConfigXmlParser::Parse(ReadTextFile(layout.AppConfig())); });
     content.grids = ReadGrids(layout.Grids());
     for (const auto& file : FilesOf(layout.Questions(), {".xml", ".csv"})) {
         const auto read = ReadingFrom(file, [&] {
             const std::string text = ReadTextFile(file);
-            return file.extension() == ".csv" ? QuestionsCsvParser::Parse(text) : QuestionsXmlParser::Parse(text);
+            return file.extension() == ".csv" ? QuestionsCsvParser::Parse(text)
+                                              : QuestionsXmlParser::Parse(text);
         });
         content.questions.insert(content.questions.end(), read.begin(), read.end());
     }

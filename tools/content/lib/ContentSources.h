@@ -54,7 +54,8 @@ std::map<std::string, std::shared_ptr<Grid>> ReadGrids(const std::filesystem::pa
 LanguageTexts ReadLanguageFile(const std::filesystem::path& file);
 
 // The files of `folder` with one of the extensions, in name order; none when it is missing.
-std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& folder, std::initializer_list<const char*> extensions);
+std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& folder,
+                                           std::initializer_list<const char*> extensions);
 
 }  // namespace Vexo::Authoring
 

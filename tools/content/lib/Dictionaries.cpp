@@ -55,7 +55,8 @@ struct HunspellChecker::Handle {
 HunspellChecker::HunspellChecker(const std::filesystem::path& affix, const std::filesystem::path& dictionary)
     : handle(std::make_unique<Handle>()) {
     if (!std::filesystem::exists(affix) || !std::filesystem::exists(dictionary)) {
-        throw std::runtime_error("missing hunspell dictionary " + affix.string() + " / " + dictionary.string());
+        throw std::runtime_error("missing hunspell dictionary " + affix.string() + " / " +
+                                 dictionary.string());
     }
     handle->hunspell = Hunspell_create(affix.c_str(), dictionary.c_str());
     if (!handle->hunspell) {

@@ -18,30 +18,73 @@ std::string_view PlainForm(char16_t c) {
         return capitals.substr(static_cast<std::size_t>(c - u'A'), 1);
     }
     switch (c) {
-        case u'à': case u'â': case u'ä': case u'á': case u'ã': case u'å':
-        case u'À': case u'Â': case u'Ä': case u'Á': case u'Ã': case u'Å':
+        case u'à':
+        case u'â':
+        case u'ä':
+        case u'á':
+        case u'ã':
+        case u'å':
+        case u'À':
+        case u'Â':
+        case u'Ä':
+        case u'Á':
+        case u'Ã':
+        case u'Å':
             return "A";
-        case u'ç': case u'Ç':
+        case u'ç':
+        case u'Ç':
             return "C";
-        case u'é': case u'è': case u'ê': case u'ë':
-        case u'É': case u'È': case u'Ê': case u'Ë':
+        case u'é':
+        case u'è':
+        case u'ê':
+        case u'ë':
+        case u'É':
+        case u'È':
+        case u'Ê':
+        case u'Ë':
             return "E";
-        case u'î': case u'ï': case u'í': case u'ì':
-        case u'Î': case u'Ï': case u'Í': case u'Ì':
+        case u'î':
+        case u'ï':
+        case u'í':
+        case u'ì':
+        case u'Î':
+        case u'Ï':
+        case u'Í':
+        case u'Ì':
             return "I";
-        case u'ñ': case u'Ñ':
+        case u'ñ':
+        case u'Ñ':
             return "N";
-        case u'ô': case u'ö': case u'ó': case u'ò': case u'õ':
-        case u'Ô': case u'Ö': case u'Ó': case u'Ò': case u'Õ':
+        case u'ô':
+        case u'ö':
+        case u'ó':
+        case u'ò':
+        case u'õ':
+        case u'Ô':
+        case u'Ö':
+        case u'Ó':
+        case u'Ò':
+        case u'Õ':
             return "O";
-        case u'ù': case u'û': case u'ü': case u'ú':
-        case u'Ù': case u'Û': case u'Ü': case u'Ú':
+        case u'ù':
+        case u'û':
+        case u'ü':
+        case u'ú':
+        case u'Ù':
+        case u'Û':
+        case u'Ü':
+        case u'Ú':
             return "U";
-        case u'ÿ': case u'Ÿ': case u'ý': case u'Ý':
+        case u'ÿ':
+        case u'Ÿ':
+        case u'ý':
+        case u'Ý':
             return "Y";
-        case u'œ': case u'Œ':
+        case u'œ':
+        case u'Œ':
             return "OE";
-        case u'æ': case u'Æ':
+        case u'æ':
+        case u'Æ':
             return "AE";
         default:
             return {};

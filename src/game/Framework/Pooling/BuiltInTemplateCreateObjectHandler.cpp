@@ -9,15 +9,17 @@ namespace Vexo {
 namespace {
 
 std::runtime_error NotFound(const std::string& key) {
-    return std::runtime_error("[BuiltInTemplateCreateObjectHandler] Failed to instantiate a template for key=" + key +
-                              " and no fallback handler was set.");
+    return std::runtime_error(
+        "[BuiltInTemplateCreateObjectHandler] Failed to instantiate a template for key=" + key +
+        " and no fallback handler was set.");
 }
 
 }  // namespace
 
-BuiltInTemplateCreateObjectHandler::BuiltInTemplateCreateObjectHandler(std::shared_ptr<ILoadTemplateHandler> fallback,
-                                                                       std::shared_ptr<ITemplateCatalog> catalog)
-    : fallback_(std::move(fallback)), catalog_(catalog ? std::move(catalog) : AssetTemplateCatalog::Shared()) {}
+BuiltInTemplateCreateObjectHandler::BuiltInTemplateCreateObjectHandler(
+    std::shared_ptr<ILoadTemplateHandler> fallback, std::shared_ptr<ITemplateCatalog> catalog)
+    : fallback_(std::move(fallback)),
+      catalog_(catalog ? std::move(catalog) : AssetTemplateCatalog::Shared()) {}
 
 Task<TemplateObject> BuiltInTemplateCreateObjectHandler::LoadTemplate(std::string key) {
     TemplateObject loaded;

@@ -11,9 +11,10 @@ namespace {
 constexpr std::string_view LogName = "CatalogTemplateCreateObjectHandler";
 }
 
-CatalogTemplateCreateObjectHandler::CatalogTemplateCreateObjectHandler(std::shared_ptr<ILoadTemplateHandler> fallback,
-                                                                       std::shared_ptr<ITemplateCatalog> catalog)
-    : fallback_(std::move(fallback)), catalog_(catalog ? std::move(catalog) : AssetTemplateCatalog::Shared()) {}
+CatalogTemplateCreateObjectHandler::CatalogTemplateCreateObjectHandler(
+    std::shared_ptr<ILoadTemplateHandler> fallback, std::shared_ptr<ITemplateCatalog> catalog)
+    : fallback_(std::move(fallback)),
+      catalog_(catalog ? std::move(catalog) : AssetTemplateCatalog::Shared()) {}
 
 Task<TemplateObject> CatalogTemplateCreateObjectHandler::LoadTemplate(std::string key) {
     if (handles_.contains(key)) {
@@ -37,16 +38,18 @@ Task<TemplateObject> CatalogTemplateCreateObjectHandler::LoadTemplate(std::strin
     loading_[key] = first;
     try {
         TemplateObject loaded = co_await first;
-        if (const auto it = loading_.find(key); it != loading_.end() && it->second == first) loading_.erase(it);
+        if (const auto it = loading_.find(key); it != loading_.end() && it->second == first)
+            loading_.erase(it);
         co_return loaded;
     } catch (...) {
-        if (const auto it = loading_.find(key); it != loading_.end() && it->second == first) loading_.erase(it);
+        if (const auto it = loading_.find(key); it != loading_.end() && it->second == first)
+            loading_.erase(it);
         throw;
     }
 }
 
-Task<TemplateObject> CatalogTemplateCreateObjectHandler::LoadFirst(std::string key,
-                                                                    std::shared_ptr<ITemplateCatalog::Handle> handle) {
+Task<TemplateObject> CatalogTemplateCreateObjectHandler::LoadFirst(
+    std::string key, std::shared_ptr<ITemplateCatalog::Handle> handle) {
     TemplateObject loaded;
     try {
         loaded = co_await handle->Completion();
@@ -58,7 +61,8 @@ Task<TemplateObject> CatalogTemplateCreateObjectHandler::LoadFirst(std::string k
     if (!loaded) {
         if (!fallback_) {
             DropHandle(key, handle);
-            throw std::runtime_error("[" + std::string(LogName) + "] Failed to instantiate a template for key=" + key +
+            throw std::runtime_error("[" + std::string(LogName) +
+                                     "] Failed to instantiate a template for key=" + key +
                                      " and no fallback handler was set.");
         }
         try {
@@ -69,7 +73,8 @@ Task<TemplateObject> CatalogTemplateCreateObjectHandler::LoadFirst(std::string k
         }
     }
     // A key unloaded while it loaded is not kept: the caller still gets its template.
-    if (const auto held = handles_.find(key); held != handles_.end() && held->second == handle) templates_[key] = loaded;
+    if (const auto held = handles_.find(key); held != handles_.end() && held->second == handle)
+        templates_[key] = loaded;
     co_return loaded;
 }
 
@@ -94,8 +99,8 @@ void CatalogTemplateCreateObjectHandler::UnloadTemplate(const std::string& key) 
         if (IsDebugging) {
             std::string keys;
             for (const auto& [name, handle] : handles_) keys += (keys.empty() ? "" : "; ") + name;
-            Debug::LogError("[" + std::string(LogName) + "] UnloadTemplate(" + key + ") => handle not found! handles: " +
-                            keys);
+            Debug::LogError("[" + std::string(LogName) + "] UnloadTemplate(" + key +
+                            ") => handle not found! handles: " + keys);
         }
         return;
     }

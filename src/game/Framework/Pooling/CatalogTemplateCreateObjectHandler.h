@@ -20,7 +20,9 @@ public:
                                                 std::shared_ptr<ITemplateCatalog> catalog = nullptr);
 
     std::shared_ptr<ILoadTemplateHandler> FallbackHandler() const override { return fallback_; }
-    void SetFallbackHandler(std::shared_ptr<ILoadTemplateHandler> fallback) { fallback_ = std::move(fallback); }
+    void SetFallbackHandler(std::shared_ptr<ILoadTemplateHandler> fallback) {
+        fallback_ = std::move(fallback);
+    }
 
     Task<TemplateObject> LoadTemplate(std::string key) override;
     TemplateObject LoadTemplateFast(const std::string& key) override;

@@ -53,8 +53,9 @@ public:
     }
 
     template <class T>
-    Engine::Ref<T> Spawn(std::string key = {}, Engine::Vector3 position = {}, Engine::Quaternion rotation = {},
-                         Engine::Transform* parent = nullptr, std::optional<int> siblingIndex = std::nullopt) {
+    Engine::Ref<T> Spawn(std::string key = {}, Engine::Vector3 position = {},
+                         Engine::Quaternion rotation = {}, Engine::Transform* parent = nullptr,
+                         std::optional<int> siblingIndex = std::nullopt) {
         return Engine::Ref<T>(dynamic_cast<T*>(
             SpawnCore(Request<T>(std::move(key), position, rotation, parent, siblingIndex)).Get()));
     }
@@ -71,13 +72,14 @@ private:
         // The class asked for is one its template may name.
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             Engine::ComponentTypes::EnsureRegistered<T>();
-        return SpawnRequest{std::move(key),
-                            T::Name,
-                            [](Engine::SceneObject& object) -> Engine::Component* { return object.GetComponent<T>(); },
-                            position,
-                            rotation,
-                            parent,
-                            siblingIndex};
+        return SpawnRequest{
+            std::move(key),
+            T::Name,
+            [](Engine::SceneObject& object) -> Engine::Component* { return object.GetComponent<T>(); },
+            position,
+            rotation,
+            parent,
+            siblingIndex};
     }
 
     template <class T>

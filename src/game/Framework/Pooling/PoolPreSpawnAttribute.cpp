@@ -26,10 +26,13 @@ void PoolPreSpawnAttribute::Add(std::string className, PoolPreSpawnAttribute att
 std::vector<std::pair<std::string, int>> PoolPreSpawnAttribute::PreSpawnLists() {
     std::vector<std::pair<std::string, int>> lists;
     for (const auto& [name, declared] : Declarations())
-        if (declared.Value > 0) lists.emplace_back(declared.Key.empty() ? name : declared.Key, declared.Value);
+        if (declared.Value > 0)
+            lists.emplace_back(declared.Key.empty() ? name : declared.Key, declared.Value);
     return lists;
 }
 
-void PoolPreSpawnAttribute::Clear() { Declarations().clear(); }
+void PoolPreSpawnAttribute::Clear() {
+    Declarations().clear();
+}
 
 }  // namespace Vexo

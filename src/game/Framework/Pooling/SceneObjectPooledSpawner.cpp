@@ -16,14 +16,16 @@ namespace {
 constexpr std::string_view LogName = "SceneObjectPooledSpawner";
 }
 
-SceneObjectPooledSpawner::SceneObjectPooledSpawner(std::shared_ptr<ILoadTemplateHandler> loadTemplateHandler,
-                                                   std::shared_ptr<IEnableDisableHandler> enableDisableHandler,
-                                                   std::function<std::int64_t()> processMemory)
+SceneObjectPooledSpawner::SceneObjectPooledSpawner(
+    std::shared_ptr<ILoadTemplateHandler> loadTemplateHandler,
+    std::shared_ptr<IEnableDisableHandler> enableDisableHandler, std::function<std::int64_t()> processMemory)
     : loadTemplateHandler_(std::move(loadTemplateHandler)),
       enableDisableHandler_(std::move(enableDisableHandler)),
-      processMemory_(processMemory ? std::move(processMemory) : std::function<std::int64_t()>(&MemoryUtils::GetProcessMemory)) {
+      processMemory_(processMemory ? std::move(processMemory)
+                                   : std::function<std::int64_t()>(&MemoryUtils::GetProcessMemory)) {
     if (!loadTemplateHandler_ || !enableDisableHandler_)
-        throw std::invalid_argument("[SceneObjectPooledSpawner] needs a template loader and a show/hide handler");
+        throw std::invalid_argument(
+            "[SceneObjectPooledSpawner] needs a template loader and a show/hide handler");
 }
 
 Engine::SceneObject& SceneObjectPooledSpawner::PoolRoot() {
@@ -43,7 +45,8 @@ std::size_t SceneObjectPooledSpawner::PooledCount(const std::string& key) const 
     return count;
 }
 
-Engine::SceneObject* SceneObjectPooledSpawner::Take(const std::string& key, const TemplateObject& templateObject) {
+Engine::SceneObject* SceneObjectPooledSpawner::Take(const std::string& key,
+                                                    const TemplateObject& templateObject) {
     auto& pool = pools_[key];
     while (!pool.empty()) {
         auto object = pool.back();
@@ -68,7 +71,7 @@ Engine::SceneObject& SceneObjectPooledSpawner::Place(Engine::SceneObject& object
 }
 
 Engine::Ref<Engine::Component> SceneObjectPooledSpawner::Initialise(Engine::SceneObject& object,
-                                                                     const SpawnRequest& request) {
+                                                                    const SpawnRequest& request) {
     Engine::Component* component = request.find(object);
     if (component == nullptr) return {};
     if (auto* initable = dynamic_cast<IInitable*>(component)) initable->Init();
@@ -100,7 +103,8 @@ Task<Engine::Ref<Engine::Component>> SceneObjectPooledSpawner::SpawnCoreAsync(Sp
     TemplateObject templateObject;
     if (PooledCount(key) == 0) templateObject = co_await loadTemplateHandler_->LoadTemplate(key);
     Engine::SceneObject* taken = Take(key, templateObject);
-    if (taken == nullptr) throw std::runtime_error("[" + std::string(LogName) + "] SpawnAsync(" + key + ") => no template");
+    if (taken == nullptr)
+        throw std::runtime_error("[" + std::string(LogName) + "] SpawnAsync(" + key + ") => no template");
     auto& object = Place(*taken, request, key);
     const Engine::Ref<Engine::SceneObject> handle(&object);
     co_await enableDisableHandler_->Enable(object);
@@ -133,7 +137,8 @@ Task<void> SceneObjectPooledSpawner::ReturnCoreAsync(Engine::Ref<Engine::Compone
     co_await enableDisableHandler_->Disable(owner);
 
     const auto it = keys_.find(address);
-    if (it == keys_.end()) throw std::out_of_range("The given key '" + owner.Name() + "' was not present in the dictionary.");
+    if (it == keys_.end())
+        throw std::out_of_range("The given key '" + owner.Name() + "' was not present in the dictionary.");
     const std::string key = it->second;
     keys_.erase(it);
     Engine::SceneObject* alive = object.Get();
@@ -161,7 +166,8 @@ void SceneObjectPooledSpawner::TrimToMemoryLimit() {
 }
 
 void SceneObjectPooledSpawner::Unload(const std::string& key) {
-    if (auto* unloader = dynamic_cast<IUnloadTemplateHandler*>(loadTemplateHandler_.get())) unloader->UnloadTemplate(key);
+    if (auto* unloader = dynamic_cast<IUnloadTemplateHandler*>(loadTemplateHandler_.get()))
+        unloader->UnloadTemplate(key);
 }
 
 }  // namespace Vexo

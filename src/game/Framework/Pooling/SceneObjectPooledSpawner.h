@@ -44,8 +44,10 @@ private:
     Engine::SceneObject& PoolRoot();
     // A pooled object of the key, or a new one under the pool root; none without a template.
     Engine::SceneObject* Take(const std::string& key, const TemplateObject& templateObject);
-    Engine::SceneObject& Place(Engine::SceneObject& object, const SpawnRequest& request, const std::string& key);
-    static Engine::Ref<Engine::Component> Initialise(Engine::SceneObject& object, const SpawnRequest& request);
+    Engine::SceneObject& Place(Engine::SceneObject& object, const SpawnRequest& request,
+                               const std::string& key);
+    static Engine::Ref<Engine::Component> Initialise(Engine::SceneObject& object,
+                                                     const SpawnRequest& request);
     void TrimToMemoryLimit();
     void Unload(const std::string& key);
 

@@ -19,7 +19,8 @@ constexpr std::string_view LogName = "SimpleSpawner";
 
 SimpleSpawner::SimpleSpawner(std::shared_ptr<ILoadTemplateHandler> loadTemplateHandler,
                              std::shared_ptr<IEnableDisableHandler> enableDisableHandler)
-    : loadTemplateHandler_(std::move(loadTemplateHandler)), enableDisableHandler_(std::move(enableDisableHandler)) {
+    : loadTemplateHandler_(std::move(loadTemplateHandler)),
+      enableDisableHandler_(std::move(enableDisableHandler)) {
     if (!loadTemplateHandler_) {
         loadTemplateHandler_ = std::make_shared<CatalogTemplateCreateObjectHandler>(
             std::make_shared<BuiltInTemplateCreateObjectHandler>(nullptr));
@@ -28,7 +29,8 @@ SimpleSpawner::SimpleSpawner(std::shared_ptr<ILoadTemplateHandler> loadTemplateH
     RegisterTemplateTypes();
 }
 
-Task<void> SimpleSpawner::InitPoolAsync(std::vector<std::pair<std::string, int>>, std::function<void(float)>) {
+Task<void> SimpleSpawner::InitPoolAsync(std::vector<std::pair<std::string, int>>,
+                                        std::function<void(float)>) {
     return Task<void>::CompletedTask();
 }
 
@@ -38,10 +40,11 @@ std::string SimpleSpawner::KeyOf(const SpawnRequest& request) const {
     return key;
 }
 
-Engine::SceneObject& SimpleSpawner::Place(const Engine::SceneObject& templateObject, Engine::SceneObject* parent,
-                                          const SpawnRequest& request, const std::string& key) {
-    auto& object =
-        Engine::SceneObject::Instantiate(templateObject, parent, request.position, request.rotation, request.siblingIndex);
+Engine::SceneObject& SimpleSpawner::Place(const Engine::SceneObject& templateObject,
+                                          Engine::SceneObject* parent, const SpawnRequest& request,
+                                          const std::string& key) {
+    auto& object = Engine::SceneObject::Instantiate(templateObject, parent, request.position,
+                                                    request.rotation, request.siblingIndex);
     // Objects destroyed without a return (their scene went) are dropped now and then.
     if (activeObjectKeys_.size() >= pruneAt_) {
         std::erase_if(activeObjectKeys_, [](const auto& entry) { return !entry.second.object; });
@@ -51,7 +54,8 @@ Engine::SceneObject& SimpleSpawner::Place(const Engine::SceneObject& templateObj
     return object;
 }
 
-Engine::Ref<Engine::Component> SimpleSpawner::Initialise(Engine::SceneObject& object, const SpawnRequest& request) {
+Engine::Ref<Engine::Component> SimpleSpawner::Initialise(Engine::SceneObject& object,
+                                                         const SpawnRequest& request) {
     Engine::Component* component = request.find(object);
     if (component == nullptr) return {};
     if (auto* initable = dynamic_cast<IInitable*>(component)) initable->Init();
@@ -75,7 +79,8 @@ Task<Engine::Ref<Engine::Component>> SimpleSpawner::SpawnCoreAsync(SpawnRequest 
     EndLoading(key);
     if (!templateObject) {
         ReleaseIfUnused(key);
-        throw std::runtime_error("[" + std::string(LogName) + "] SpawnAsync(" + key + ") => the loader gave no template");
+        throw std::runtime_error("[" + std::string(LogName) + "] SpawnAsync(" + key +
+                                 ") => the loader gave no template");
     }
     if (hasParent && !parent) {
         ReleaseIfUnused(key);
@@ -103,8 +108,8 @@ Engine::Ref<Engine::Component> SimpleSpawner::SpawnCore(SpawnRequest request) {
 Task<void> SimpleSpawner::ReturnCoreAsync(Engine::Ref<Engine::Component> component) {
     Engine::Component* target = component.Get();
     if (IsDebugging) {
-        Debug::Log("[" + std::string(LogName) + "] ReturnAsync(" + (target != nullptr ? target->Owner().Name() : "null") +
-                   ")");
+        Debug::Log("[" + std::string(LogName) + "] ReturnAsync(" +
+                   (target != nullptr ? target->Owner().Name() : "null") + ")");
     }
     if (target == nullptr) co_return;
     Engine::SceneObject& owner = target->Owner();
@@ -133,7 +138,8 @@ void SimpleSpawner::EndLoading(const std::string& key) {
 void SimpleSpawner::ReleaseIfUnused(const std::string& key) {
     if (loading_.contains(key)) return;
     if (LiveObjectsOf(key) > 0) return;
-    if (auto* unloader = dynamic_cast<IUnloadTemplateHandler*>(loadTemplateHandler_.get())) unloader->UnloadTemplate(key);
+    if (auto* unloader = dynamic_cast<IUnloadTemplateHandler*>(loadTemplateHandler_.get()))
+        unloader->UnloadTemplate(key);
 }
 
 std::size_t SimpleSpawner::ActiveObjectCount() const {
@@ -144,7 +150,8 @@ std::size_t SimpleSpawner::ActiveObjectCount() const {
 
 std::size_t SimpleSpawner::LiveObjectsOf(const std::string& key) const {
     std::size_t count = 0;
-    for (const auto& [address, entry] : activeObjectKeys_) count += (entry.key == key && entry.object) ? 1 : 0;
+    for (const auto& [address, entry] : activeObjectKeys_)
+        count += (entry.key == key && entry.object) ? 1 : 0;
     return count;
 }
 

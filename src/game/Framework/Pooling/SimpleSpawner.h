@@ -40,7 +40,9 @@ public:
     std::size_t LiveObjectsOf(const std::string& key) const;
 
     const std::shared_ptr<ILoadTemplateHandler>& LoadTemplateHandler() const { return loadTemplateHandler_; }
-    const std::shared_ptr<IEnableDisableHandler>& EnableDisableHandler() const { return enableDisableHandler_; }
+    const std::shared_ptr<IEnableDisableHandler>& EnableDisableHandler() const {
+        return enableDisableHandler_;
+    }
 
 private:
     struct ActiveObject {
@@ -51,7 +53,8 @@ private:
     std::string KeyOf(const SpawnRequest& request) const;
     Engine::SceneObject& Place(const Engine::SceneObject& templateObject, Engine::SceneObject* parent,
                                const SpawnRequest& request, const std::string& key);
-    static Engine::Ref<Engine::Component> Initialise(Engine::SceneObject& object, const SpawnRequest& request);
+    static Engine::Ref<Engine::Component> Initialise(Engine::SceneObject& object,
+                                                     const SpawnRequest& request);
     void EndLoading(const std::string& key);
     void ReleaseIfUnused(const std::string& key);
 

@@ -11,7 +11,8 @@ class Spawner {
 public:
     template <class T>
     static Task<Engine::Ref<T>> SpawnAsync(std::string key = {}, Engine::Vector3 position = {},
-                                           Engine::Quaternion rotation = {}, Engine::Transform* parent = nullptr,
+                                           Engine::Quaternion rotation = {},
+                                           Engine::Transform* parent = nullptr,
                                            std::optional<int> siblingIndex = std::nullopt) {
         return Services::GetService<ISpawner>()->SpawnAsync<T>(std::move(key), position, rotation, parent,
                                                                siblingIndex);
@@ -21,7 +22,8 @@ public:
     static Engine::Ref<T> Spawn(std::string key = {}, Engine::Vector3 position = {},
                                 Engine::Quaternion rotation = {}, Engine::Transform* parent = nullptr,
                                 std::optional<int> siblingIndex = std::nullopt) {
-        return Services::GetService<ISpawner>()->Spawn<T>(std::move(key), position, rotation, parent, siblingIndex);
+        return Services::GetService<ISpawner>()->Spawn<T>(std::move(key), position, rotation, parent,
+                                                          siblingIndex);
     }
 
     template <class T>

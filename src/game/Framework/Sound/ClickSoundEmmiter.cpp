@@ -33,10 +33,13 @@ void ClickSoundEmmiter::Start() {
     }
 }
 
-void ClickSoundEmmiter::OnButtonClick() { soundSystem_->PlayClick(); }
+void ClickSoundEmmiter::OnButtonClick() {
+    soundSystem_->PlayClick();
+}
 
 void ClickSoundEmmiter::OnToggleValueChanged(const Engine::Toggle& toggle, bool value) {
-    Debug::Log(fmt::format("TOGGLE CLICK: [{0}] => isOn? {1}", toggle.Owner().Name(), Engine::BoolText(value)));
+    Debug::Log(
+        fmt::format("TOGGLE CLICK: [{0}] => isOn? {1}", toggle.Owner().Name(), Engine::BoolText(value)));
     soundSystem_->PlayClick();
 }
 

@@ -28,7 +28,8 @@ public:
     }
 
     ClickSoundEmmiter() = default;
-    ClickSoundEmmiter(const ClickSoundEmmiter& other) : TemplateComponent(other), buttons(other.buttons), toggles(other.toggles) {}
+    ClickSoundEmmiter(const ClickSoundEmmiter& other)
+        : TemplateComponent(other), buttons(other.buttons), toggles(other.toggles) {}
 
     // Collects every button and toggle below this component, inactive ones included.
     void ManualValidate();

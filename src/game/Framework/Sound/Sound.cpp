@@ -5,16 +5,26 @@
 
 namespace Vexo {
 namespace {
-ISoundSystem& System() { return *Services::GetService<ISoundSystem>(); }
+ISoundSystem& System() {
+    return *Services::GetService<ISoundSystem>();
+}
 }  // namespace
 
-void Sound::PlayClick() { System().PlayClick(); }
+void Sound::PlayClick() {
+    System().PlayClick();
+}
 
-void Sound::Play(const std::string& key) { System().Play(key, false); }
+void Sound::Play(const std::string& key) {
+    System().Play(key, false);
+}
 
-bool Sound::IsPlaying(const std::string& key) { return System().IsPlaying(key); }
+bool Sound::IsPlaying(const std::string& key) {
+    return System().IsPlaying(key);
+}
 
-void Sound::Stop(const std::string& key) { System().Stop(key); }
+void Sound::Stop(const std::string& key) {
+    System().Stop(key);
+}
 
 DisposableAction Sound::PlayScope(const std::string& key) {
     return DisposableAction::Scope([key] { Play(key); }, [key] { Stop(key); });

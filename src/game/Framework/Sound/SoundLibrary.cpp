@@ -31,7 +31,9 @@ std::optional<SoundLibrary::Entry> SoundLibrary::Get(std::string_view key) const
     return std::nullopt;
 }
 
-std::vector<std::shared_ptr<Engine::AudioClip>> SoundLibrary::GetAllAudioClips() const { return clips_; }
+std::vector<std::shared_ptr<Engine::AudioClip>> SoundLibrary::GetAllAudioClips() const {
+    return clips_;
+}
 
 void SoundLibrary::SetClip(std::size_t index, std::shared_ptr<Engine::AudioClip> clip) {
     if (clips_.size() < audioFiles.size()) clips_.resize(audioFiles.size());

@@ -28,7 +28,8 @@ public:
         SoundChannel channel = SoundChannel::Sound;
 
         static constexpr auto Fields() {
-            return std::make_tuple(Engine::Field("key", &AudioFile::key), Engine::Field("clip", &AudioFile::clip),
+            return std::make_tuple(Engine::Field("key", &AudioFile::key),
+                                   Engine::Field("clip", &AudioFile::clip),
                                    Engine::Field("channel", &AudioFile::channel));
         }
     };
@@ -40,7 +41,9 @@ public:
 
     std::vector<AudioFile> audioFiles;
 
-    static constexpr auto Fields() { return std::make_tuple(Engine::Field("audioFiles", &SoundLibrary::audioFiles)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(Engine::Field("audioFiles", &SoundLibrary::audioFiles));
+    }
 
     // Loads the clips the entries name from the asset catalogue, once. A clip that cannot be
     // loaded is logged and its key plays nothing.

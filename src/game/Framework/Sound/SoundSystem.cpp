@@ -99,7 +99,9 @@ void SoundSystem::SwitchSound(bool value) {
     for (const auto& source : SoundAudioSources()) source->SetMute(!value);
 }
 
-void SoundSystem::PlayClick() { Play(clickTrack_, false); }
+void SoundSystem::PlayClick() {
+    Play(clickTrack_, false);
+}
 
 void SoundSystem::Play(const std::string& key, bool looped) {
     if (IsDebugging) Debug::Log(fmt::format("[{0}] Play({1}, {2})", Name, key, Engine::BoolText(looped)));
@@ -118,7 +120,8 @@ void SoundSystem::Play(const std::string& key, bool looped) {
         if (music.Clip() == entry->clip && music.Loop()) {
             if (IsDebugging) {
                 Debug::Log(fmt::format("[{0}] Play({1}, {2}) => return clip={3} loop={4}", Name, key,
-                                       Engine::BoolText(looped), ClipName(music), Engine::BoolText(music.Loop())));
+                                       Engine::BoolText(looped), ClipName(music),
+                                       Engine::BoolText(music.Loop())));
             }
             return;
         }

@@ -37,7 +37,9 @@ void AnimationButtonLights::Play() {
     Loop();
 }
 
-void AnimationButtonLights::Stop() { Tweens::Kill(AnimationId(), false); }
+void AnimationButtonLights::Stop() {
+    Tweens::Kill(AnimationId(), false);
+}
 
 void AnimationButtonLights::Loop() {
     const int pattern = Engine::Random::Shared().Range(0, 3);
@@ -76,15 +78,15 @@ Tween AnimationButtonLights::Snake() {
 
 Tween AnimationButtonLights::Split() {
     auto step = std::make_shared<int>(0);
-    return Tweens::FromTo<int>(
-               [step] { return *step; },
-               [this, step](const int& value) {
-                   *step = value;
-                   for (std::size_t i = 0; i < childrenLights_->size(); ++i) {
-                       if (auto* light = (*childrenLights_)[i].Get()) light->SetEnabled(SplitLit(value, static_cast<int>(i)));
-                   }
-               },
-               0, 3, 0.25)
+    return Tweens::FromTo<int>([step] { return *step; },
+                               [this, step](const int& value) {
+                                   *step = value;
+                                   for (std::size_t i = 0; i < childrenLights_->size(); ++i) {
+                                       if (auto* light = (*childrenLights_)[i].Get())
+                                           light->SetEnabled(SplitLit(value, static_cast<int>(i)));
+                                   }
+                               },
+                               0, 3, 0.25)
         .SetEase(Ease::Linear)
         .SetLoops(2, LoopType::Restart);
 }

@@ -17,9 +17,9 @@ public:
     bool AllLightsEnabled = false;
 
     static auto TemplateFields() {
-        return std::tuple_cat(
-            ScriptableAnimation::TemplateFields(),
-            std::make_tuple(Engine::OptionalTemplateField("AllLightsEnabled", &AnimationButtonLights::AllLightsEnabled)));
+        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
+                              std::make_tuple(Engine::OptionalTemplateField(
+                                  "AllLightsEnabled", &AnimationButtonLights::AllLightsEnabled)));
     }
 
     void Play() override;

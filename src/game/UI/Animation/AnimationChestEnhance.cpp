@@ -13,11 +13,14 @@ Tween AnimationChestEnhance::PlayTween() {
     auto& transform = GetTransform();
     auto sequence = Tweens::NewSequence();
     sequence.Append(Engine::TweenScaleBy(transform, {Bump, Bump, Bump}, StepSeconds).SetEase(Ease::Linear));
-    sequence.Append(Engine::TweenScaleBy(transform, {-Bump, -Bump, -Bump}, StepSeconds).SetEase(Ease::Linear));
+    sequence.Append(
+        Engine::TweenScaleBy(transform, {-Bump, -Bump, -Bump}, StepSeconds).SetEase(Ease::Linear));
     sequence.SetId(AnimationId());
     return sequence;
 }
 
-void AnimationChestEnhance::Stop() { Tweens::Kill(AnimationId(), false); }
+void AnimationChestEnhance::Stop() {
+    Tweens::Kill(AnimationId(), false);
+}
 
 }  // namespace Vexo

@@ -5,7 +5,8 @@
 namespace Vexo {
 
 // The chest marker's bump: a little larger and back, added to whatever else scales it.
-class AnimationChestEnhance : public Engine::TemplateComponent<AnimationChestEnhance, FiniteScriptableAnimation> {
+class AnimationChestEnhance
+    : public Engine::TemplateComponent<AnimationChestEnhance, FiniteScriptableAnimation> {
 public:
     static constexpr std::string_view Name = "AnimationChestEnhance";
 

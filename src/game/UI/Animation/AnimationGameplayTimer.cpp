@@ -11,7 +11,8 @@ void AnimationGameplayTimer::SetIsTilted(bool tilted) {
     mIsTilted = tilted;
     if (auto* timer = timerObj.Get()) {
         timer->SetAnchoredPosition(tilted ? anchorPosTilted : anchorPosNormal);
-        timer->SetLocalRotation(Engine::Quaternion::FromEuler({0.0f, 0.0f, tilted ? rotationTilted : rotationNormal}));
+        timer->SetLocalRotation(
+            Engine::Quaternion::FromEuler({0.0f, 0.0f, tilted ? rotationTilted : rotationNormal}));
         const float scale = tilted ? scaleTilted : scaleNormal;
         timer->SetLocalScale({scale, scale, scale});
     }

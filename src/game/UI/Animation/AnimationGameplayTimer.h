@@ -24,15 +24,16 @@ public:
 
     static auto TemplateFields() {
         using T = AnimationGameplayTimer;
-        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
-                              std::make_tuple(Engine::OptionalTemplateField("timerObj", &T::timerObj),
-                                              Engine::OptionalTemplateField("anchorPosNormal", &T::anchorPosNormal),
-                                              Engine::OptionalTemplateField("rotationNormal", &T::rotationNormal),
-                                              Engine::OptionalTemplateField("scaleNormal", &T::scaleNormal),
-                                              Engine::OptionalTemplateField("anchorPosTilted", &T::anchorPosTilted),
-                                              Engine::OptionalTemplateField("rotationTilted", &T::rotationTilted),
-                                              Engine::OptionalTemplateField("scaleTilted", &T::scaleTilted),
-                                              Engine::OptionalTemplateField("haloImage", &T::haloImage)));
+        return std::tuple_cat(
+            ScriptableAnimation::TemplateFields(),
+            std::make_tuple(Engine::OptionalTemplateField("timerObj", &T::timerObj),
+                            Engine::OptionalTemplateField("anchorPosNormal", &T::anchorPosNormal),
+                            Engine::OptionalTemplateField("rotationNormal", &T::rotationNormal),
+                            Engine::OptionalTemplateField("scaleNormal", &T::scaleNormal),
+                            Engine::OptionalTemplateField("anchorPosTilted", &T::anchorPosTilted),
+                            Engine::OptionalTemplateField("rotationTilted", &T::rotationTilted),
+                            Engine::OptionalTemplateField("scaleTilted", &T::scaleTilted),
+                            Engine::OptionalTemplateField("haloImage", &T::haloImage)));
     }
 
     std::optional<int> IntTime;

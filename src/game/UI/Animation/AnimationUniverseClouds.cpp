@@ -19,6 +19,8 @@ void AnimationUniverseClouds::Play() {
         .SetId(AnimationId());
 }
 
-void AnimationUniverseClouds::Stop() { Tweens::Kill(AnimationId(), false); }
+void AnimationUniverseClouds::Stop() {
+    Tweens::Kill(AnimationId(), false);
+}
 
 }  // namespace Vexo

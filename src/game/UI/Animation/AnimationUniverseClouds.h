@@ -7,7 +7,8 @@ namespace Vexo {
 
 // A cloud of the universe screen swinging for ever around where it stands, starting on a
 // random side.
-class AnimationUniverseClouds : public Engine::TemplateComponent<AnimationUniverseClouds, ScriptableAnimation> {
+class AnimationUniverseClouds
+    : public Engine::TemplateComponent<AnimationUniverseClouds, ScriptableAnimation> {
 public:
     static constexpr std::string_view Name = "AnimationUniverseClouds";
 
@@ -15,9 +16,10 @@ public:
     float time = 1.0f;  // one pass, seconds
 
     static auto TemplateFields() {
-        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
-                              std::make_tuple(Engine::OptionalTemplateField("xRange", &AnimationUniverseClouds::xRange),
-                                              Engine::OptionalTemplateField("time", &AnimationUniverseClouds::time)));
+        return std::tuple_cat(
+            ScriptableAnimation::TemplateFields(),
+            std::make_tuple(Engine::OptionalTemplateField("xRange", &AnimationUniverseClouds::xRange),
+                            Engine::OptionalTemplateField("time", &AnimationUniverseClouds::time)));
     }
 
     void Play() override;

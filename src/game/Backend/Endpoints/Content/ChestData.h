@@ -26,7 +26,8 @@ struct ChestData {
     static constexpr auto Fields() {
         return std::make_tuple(Engine::Field("questions", &ChestData::questions),
                                Engine::Field("definitions", &ChestData::definitions),
-                               Engine::Field("letters", &ChestData::letters), Engine::Field("bombs", &ChestData::bombs));
+                               Engine::Field("letters", &ChestData::letters),
+                               Engine::Field("bombs", &ChestData::bombs));
     }
 };
 

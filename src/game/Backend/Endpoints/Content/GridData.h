@@ -23,9 +23,9 @@ struct GridData {
     std::shared_ptr<Grid> AsGrid() const;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("identifier", &GridData::identifier),
-                               Engine::Field("words", &GridData::words), Engine::Field("letters", &GridData::letters),
-                               Engine::Field("theme", &GridData::theme));
+        return std::make_tuple(
+            Engine::Field("identifier", &GridData::identifier), Engine::Field("words", &GridData::words),
+            Engine::Field("letters", &GridData::letters), Engine::Field("theme", &GridData::theme));
     }
 };
 

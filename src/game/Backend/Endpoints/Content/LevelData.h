@@ -25,11 +25,11 @@ struct LevelData {
     std::shared_ptr<Level> AsLevel() const;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("identifier", &LevelData::identifier),
-                               Engine::Field("number", &LevelData::number), Engine::Field("type", &LevelData::type),
-                               Engine::Field("reward_type", &LevelData::reward_type),
-                               Engine::Field("reward_quantity", &LevelData::reward_quantity),
-                               Engine::Field("crosswords", &LevelData::crosswords));
+        return std::make_tuple(
+            Engine::Field("identifier", &LevelData::identifier), Engine::Field("number", &LevelData::number),
+            Engine::Field("type", &LevelData::type), Engine::Field("reward_type", &LevelData::reward_type),
+            Engine::Field("reward_quantity", &LevelData::reward_quantity),
+            Engine::Field("crosswords", &LevelData::crosswords));
     }
 };
 

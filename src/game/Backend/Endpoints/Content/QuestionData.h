@@ -38,8 +38,9 @@ struct QuestionData {
     static constexpr auto Fields() {
         return std::make_tuple(
             Engine::Field("id", &QuestionData::id), Engine::Field("letter", &QuestionData::letter),
-            Engine::Field("difficulty", &QuestionData::difficulty), Engine::Field("category", &QuestionData::category),
-            Engine::Field("type", &QuestionData::type), Engine::Field("question", &QuestionData::question),
+            Engine::Field("difficulty", &QuestionData::difficulty),
+            Engine::Field("category", &QuestionData::category), Engine::Field("type", &QuestionData::type),
+            Engine::Field("question", &QuestionData::question),
             Engine::Field("question_detail", &QuestionData::question_detail),
             Engine::Field("response", &QuestionData::response),
             Engine::Field("response_explanation", &QuestionData::response_explanation));

@@ -22,15 +22,14 @@ struct UiData {
     bool operator==(const UiData&) const = default;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("worldId", &UiData::worldId),
-                               Engine::Field("background", &UiData::background),
-                               Engine::Field("main_deco", &UiData::main_deco),
-                               Engine::Field("minor_deco", &UiData::minor_deco),
-                               Engine::Field("filler_deco", &UiData::filler_deco),
-                               Engine::Field("main_deco_scale", &UiData::main_deco_scale),
-                               Engine::Field("minor_deco_scale", &UiData::minor_deco_scale),
-                               Engine::Field("filler_deco_upper_scale", &UiData::filler_deco_upper_scale),
-                               Engine::Field("filler_deco_lower_scale", &UiData::filler_deco_lower_scale));
+        return std::make_tuple(
+            Engine::Field("worldId", &UiData::worldId), Engine::Field("background", &UiData::background),
+            Engine::Field("main_deco", &UiData::main_deco), Engine::Field("minor_deco", &UiData::minor_deco),
+            Engine::Field("filler_deco", &UiData::filler_deco),
+            Engine::Field("main_deco_scale", &UiData::main_deco_scale),
+            Engine::Field("minor_deco_scale", &UiData::minor_deco_scale),
+            Engine::Field("filler_deco_upper_scale", &UiData::filler_deco_upper_scale),
+            Engine::Field("filler_deco_lower_scale", &UiData::filler_deco_lower_scale));
     }
 };
 

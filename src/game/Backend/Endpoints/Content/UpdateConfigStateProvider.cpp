@@ -15,7 +15,8 @@ namespace Vexo {
 
 UpdateConfigStateProvider::UpdateConfigStateProvider() : savePath(PathUtils::ContentPath() / FileName) {}
 
-UpdateConfigStateProvider::UpdateConfigStateProvider(std::filesystem::path savePath) : savePath(std::move(savePath)) {}
+UpdateConfigStateProvider::UpdateConfigStateProvider(std::filesystem::path savePath)
+    : savePath(std::move(savePath)) {}
 
 std::shared_ptr<UpdateConfigState> UpdateConfigStateProvider::ReadFile() const {
     std::error_code error;
@@ -29,10 +30,11 @@ std::shared_ptr<UpdateConfigState> UpdateConfigStateProvider::ReadFile() const {
     text << file.rdbuf();
     if (IsDebugging) Debug::Log("[UpdateConfigStateProvider] Read json=" + text.str());
     try {
-        return std::make_shared<UpdateConfigState>(Engine::Json::Deserialize<UpdateConfigState>(text.str(), true));
+        return std::make_shared<UpdateConfigState>(
+            Engine::Json::Deserialize<UpdateConfigState>(text.str(), true));
     } catch (const Engine::JsonError& e) {
-        throw std::runtime_error("[UpdateConfigStateProvider] " + savePath.string() + " is not a content state: " +
-                                 e.what());
+        throw std::runtime_error("[UpdateConfigStateProvider] " + savePath.string() +
+                                 " is not a content state: " + e.what());
     }
 }
 
@@ -82,7 +84,8 @@ Task<> UpdateConfigStateProvider::AppendUpdateConfigAsync(UpdateConfig config) {
     const Engine::DateTime now = DateTimeUtil::Provider().UtcNow();
     auto shared = std::make_shared<const UpdateConfig>(std::move(config));
     // Named first: GCC 12 may free a temporary passed inside a co_await expression too early.
-    auto modify = ModifyStateAsync([shared, now](UpdateConfigState& state) { state.AppendUpdateConfig(*shared, now); });
+    auto modify =
+        ModifyStateAsync([shared, now](UpdateConfigState& state) { state.AppendUpdateConfig(*shared, now); });
     co_await modify;
 }
 

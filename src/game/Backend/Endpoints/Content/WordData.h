@@ -22,7 +22,8 @@ struct WordData {
 
     static constexpr auto Fields() {
         return std::make_tuple(Engine::Field("word", &WordData::word), Engine::Field("col", &WordData::col),
-                               Engine::Field("row", &WordData::row), Engine::Field("direction", &WordData::direction),
+                               Engine::Field("row", &WordData::row),
+                               Engine::Field("direction", &WordData::direction),
                                Engine::Field("definition1", &WordData::definition1),
                                Engine::Field("definition2", &WordData::definition2));
     }

@@ -35,9 +35,10 @@ struct WorldData {
     std::shared_ptr<World> AsWorld() const;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("identifier", &WorldData::identifier),
-                               Engine::Field("levels", &WorldData::levels), Engine::Field("chest", &WorldData::chest),
-                               Engine::Field("status", &WorldData::status), Engine::Field("ui", &WorldData::ui));
+        return std::make_tuple(
+            Engine::Field("identifier", &WorldData::identifier), Engine::Field("levels", &WorldData::levels),
+            Engine::Field("chest", &WorldData::chest), Engine::Field("status", &WorldData::status),
+            Engine::Field("ui", &WorldData::ui));
     }
 };
 

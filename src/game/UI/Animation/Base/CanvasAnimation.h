@@ -36,7 +36,8 @@ public:
 
 protected:
     CanvasAnimation() = default;
-    CanvasAnimation(const CanvasAnimation& other) : Engine::Component(other), skipNextDisable_(other.skipNextDisable_) {}
+    CanvasAnimation(const CanvasAnimation& other)
+        : Engine::Component(other), skipNextDisable_(other.skipNextDisable_) {}
 
 private:
     friend class CanvasEnableDisableHandler;

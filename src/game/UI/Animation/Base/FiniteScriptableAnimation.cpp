@@ -2,7 +2,9 @@
 
 namespace Vexo {
 
-void FiniteScriptableAnimation::Play() { (void)PlayAsTween(); }
+void FiniteScriptableAnimation::Play() {
+    (void)PlayAsTween();
+}
 
 Tween FiniteScriptableAnimation::PlayAsTween() {
     Tween tween = PlayTween();

@@ -15,7 +15,9 @@ View* ScriptableAnimation::ParentView() {
     return found;
 }
 
-void ScriptableAnimation::Play() { OnPlay->Raise(); }
+void ScriptableAnimation::Play() {
+    OnPlay->Raise();
+}
 
 void ScriptableAnimation::OnEnable() {
     if (View* view = ParentView()) {

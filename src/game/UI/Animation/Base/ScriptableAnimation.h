@@ -30,8 +30,9 @@ public:
     Uncopied<Engine::Event<>> onUpdate;
 
     static auto TemplateFields() {
-        return std::make_tuple(Engine::OptionalTemplateField("playOnEnable", &ScriptableAnimation::playOnEnable),
-                               Engine::OptionalTemplateField("stopOnDisable", &ScriptableAnimation::stopOnDisable));
+        return std::make_tuple(
+            Engine::OptionalTemplateField("playOnEnable", &ScriptableAnimation::playOnEnable),
+            Engine::OptionalTemplateField("stopOnDisable", &ScriptableAnimation::stopOnDisable));
     }
 
     // The nearest view on this object or above it; searched again once the kept one is gone.

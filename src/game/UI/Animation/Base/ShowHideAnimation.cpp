@@ -7,8 +7,12 @@ void ShowHideAnimation::Awake() {
     OnComplete->Subscribe([this] { currentState_ = currentAction_; });
 }
 
-void ShowHideAnimation::Stop() { Tweens::Kill(this, true); }
+void ShowHideAnimation::Stop() {
+    Tweens::Kill(this, true);
+}
 
-Tween ShowHideAnimation::PlayTween() { return HandleAction(currentAction_).SetId(this); }
+Tween ShowHideAnimation::PlayTween() {
+    return HandleAction(currentAction_).SetId(this);
+}
 
 }  // namespace Vexo

@@ -17,9 +17,10 @@ public:
     float timeToHide = 0.0f;
 
     static auto TemplateFields() {
-        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
-                              std::make_tuple(Engine::OptionalTemplateField("timeToShow", &ShowHideAnimation::timeToShow),
-                                              Engine::OptionalTemplateField("timeToHide", &ShowHideAnimation::timeToHide)));
+        return std::tuple_cat(
+            ScriptableAnimation::TemplateFields(),
+            std::make_tuple(Engine::OptionalTemplateField("timeToShow", &ShowHideAnimation::timeToShow),
+                            Engine::OptionalTemplateField("timeToHide", &ShowHideAnimation::timeToHide)));
     }
 
     ShowOrHide CurrentAction() const { return currentAction_; }

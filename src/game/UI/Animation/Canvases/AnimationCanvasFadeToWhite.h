@@ -8,14 +8,16 @@ namespace Vexo {
 
 // The white fader: transparent when shown, fading to opaque white over its view's Duration
 // when hidden.
-class AnimationCanvasFadeToWhite final : public Engine::TemplateComponent<AnimationCanvasFadeToWhite, CanvasAnimation> {
+class AnimationCanvasFadeToWhite final
+    : public Engine::TemplateComponent<AnimationCanvasFadeToWhite, CanvasAnimation> {
 public:
     static constexpr std::string_view Name = "AnimationCanvasFadeToWhite";
 
     Engine::Ref<Engine::Image> faderImage;
 
     static auto TemplateFields() {
-        return std::make_tuple(Engine::OptionalTemplateField("faderImage", &AnimationCanvasFadeToWhite::faderImage));
+        return std::make_tuple(
+            Engine::OptionalTemplateField("faderImage", &AnimationCanvasFadeToWhite::faderImage));
     }
 
     Task<void> AfterCanvasEnabled() override;

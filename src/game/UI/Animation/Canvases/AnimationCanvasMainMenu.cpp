@@ -17,7 +17,8 @@ void AnimationCanvasMainMenu::Awake() {
     idLogoRightParam = std::string(LogoRightProperty);
     if (!logoMaterial) {
         if (auto* logoObject = logo.Get()) {
-            if (auto* graphic = logoObject->GetComponent<Engine::Graphic>()) logoMaterial = graphic->GetMaterial();
+            if (auto* graphic = logoObject->GetComponent<Engine::Graphic>())
+                logoMaterial = graphic->GetMaterial();
         }
     }
 }
@@ -76,10 +77,15 @@ void AnimationCanvasMainMenu::StartLogoAnimation() {
     RequireMaterial();
     const double d = durationOfLogoAnimation;
     auto shine = Tweens::NewSequence();
-    shine.Insert(0.0, Engine::TweenFloat(material, idLogoLeftParam, Plain, Bright, 0.25 * d).SetEase(Ease::Linear));
+    shine.Insert(
+        0.0, Engine::TweenFloat(material, idLogoLeftParam, Plain, Bright, 0.25 * d).SetEase(Ease::Linear));
     shine.Append(Engine::TweenFloat(material, idLogoLeftParam, Bright, Plain, 0.5 * d).SetEase(Ease::Linear));
-    shine.Insert(0.25 * d, Engine::TweenFloat(material, idLogoRightParam, Plain, Bright, 0.25 * d).SetEase(Ease::Linear));
-    shine.Insert(0.5 * d, Engine::TweenFloat(material, idLogoRightParam, Bright, Plain, 0.5 * d).SetEase(Ease::Linear));
+    shine.Insert(
+        0.25 * d,
+        Engine::TweenFloat(material, idLogoRightParam, Plain, Bright, 0.25 * d).SetEase(Ease::Linear));
+    shine.Insert(
+        0.5 * d,
+        Engine::TweenFloat(material, idLogoRightParam, Bright, Plain, 0.5 * d).SetEase(Ease::Linear));
     shine.AppendInterval(delayBetweenIterationsOfLogoAnimation);
     shine.SetLoops(-1, LoopType::Restart);
     shine.SetId(CanvasAnimationSteps::Tag(*this));

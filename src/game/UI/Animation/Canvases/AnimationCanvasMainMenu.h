@@ -13,7 +13,8 @@ namespace Vexo {
 
 // The main menu: logo, host and buttons grow in, then the logo shines in a loop until the
 // menu is hidden.
-class AnimationCanvasMainMenu final : public Engine::TemplateComponent<AnimationCanvasMainMenu, CanvasAnimation> {
+class AnimationCanvasMainMenu final
+    : public Engine::TemplateComponent<AnimationCanvasMainMenu, CanvasAnimation> {
 public:
     static constexpr std::string_view Name = "AnimationCanvasMainMenu";
     // The logo's brightness properties: 1 draws the plain logo.
@@ -40,11 +41,13 @@ public:
         using T = AnimationCanvasMainMenu;
         return std::make_tuple(
             Engine::OptionalTemplateField("logo", &T::logo),
-            Engine::OptionalTemplateField("initialDelayBeforeLogoAnimation", &T::initialDelayBeforeLogoAnimation),
+            Engine::OptionalTemplateField("initialDelayBeforeLogoAnimation",
+                                          &T::initialDelayBeforeLogoAnimation),
             Engine::OptionalTemplateField("durationOfLogoAnimation", &T::durationOfLogoAnimation),
             Engine::OptionalTemplateField("delayBetweenIterationsOfLogoAnimation",
                                           &T::delayBetweenIterationsOfLogoAnimation),
-            Engine::OptionalTemplateField("host", &T::host), Engine::OptionalTemplateField("shadow", &T::shadow),
+            Engine::OptionalTemplateField("host", &T::host),
+            Engine::OptionalTemplateField("shadow", &T::shadow),
             Engine::OptionalTemplateField("hostAnimation", &T::hostAnimation),
             Engine::OptionalTemplateField("buttonPlay", &T::buttonPlay),
             Engine::OptionalTemplateField("buttonFb", &T::buttonFb),

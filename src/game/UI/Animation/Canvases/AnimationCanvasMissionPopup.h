@@ -5,7 +5,8 @@
 namespace Vexo {
 
 // The mission popup's window.
-class AnimationCanvasMissionPopup final : public WindowSlideCanvasAnimation<AnimationCanvasMissionPopup, Ease::OutBack, Ease::InBack, true> {
+class AnimationCanvasMissionPopup final
+    : public WindowSlideCanvasAnimation<AnimationCanvasMissionPopup, Ease::OutBack, Ease::InBack, true> {
 public:
     static constexpr std::string_view Name = "AnimationCanvasMissionPopup";
 

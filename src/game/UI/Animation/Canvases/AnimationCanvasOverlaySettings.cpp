@@ -14,7 +14,8 @@ Task<void> AnimationCanvasOverlaySettings::AfterCanvasEnabled() {
     Require(backgroundImage.Get(), Name, "backgroundImage").SetEnabled(true);
     auto& buttons = Require(buttonRoot.Get(), Name, "buttonRoot");
     if (!interrupted) buttons.SetAnchoredPosition(positionHidden);
-    const Tween slide = Engine::TweenAnchorPos(buttons, positionShown, timeToShow).SetEase(Ease::OutQuad).SetId(tag);
+    const Tween slide =
+        Engine::TweenAnchorPos(buttons, positionShown, timeToShow).SetEase(Ease::OutQuad).SetId(tag);
     co_await slide.AwaitCompletion();
 }
 
@@ -23,7 +24,8 @@ Task<void> AnimationCanvasOverlaySettings::BeforeCanvasDisabled() {
     const auto tag = CanvasAnimationSteps::Tag(*this);
     Tweens::Kill(tag, false);
     auto& buttons = Require(buttonRoot.Get(), Name, "buttonRoot");
-    const Tween slide = Engine::TweenAnchorPos(buttons, positionHidden, timeToHide).SetEase(Ease::Linear).SetId(tag);
+    const Tween slide =
+        Engine::TweenAnchorPos(buttons, positionHidden, timeToHide).SetEase(Ease::Linear).SetId(tag);
     co_await slide.AwaitCompletion();
     // A hide stopped by a new show has not hidden anything: it must not let the canvas go off.
     if (!slide.IsComplete()) throw OperationCanceled();

@@ -16,8 +16,8 @@ Task<void> AnimationCanvasPopupBonusForAds::AfterCanvasEnabled() {
     show.InsertCallback(0.0, PlayHost(host));
     show.Insert(0.0, HostScaleIn(host));
     show.Insert(0.0, SpeechPair(host));
-    show.Append(Waves({{watchAds, positionShownWatchAds}}, {{cancel, positionShownCancel}}, timeToAnimateButtons,
-                      timeBetweenAnimatingButtonGroups, Ease::OutQuad));
+    show.Append(Waves({{watchAds, positionShownWatchAds}}, {{cancel, positionShownCancel}},
+                      timeToAnimateButtons, timeBetweenAnimatingButtonGroups, Ease::OutQuad));
     show.SetId(Tag());
     co_await show.AwaitCompletion();
 }
@@ -30,7 +30,8 @@ Task<void> AnimationCanvasPopupBonusForAds::BeforeCanvasDisabled() {
     auto& cancel = Require(cancelRoot.Get(), Name, "cancelRoot");
     const float tA = timeToAnimateButtons;
     const float tB = timeBetweenAnimatingButtonGroups;
-    auto hide = Waves({{cancel, positionHiddenCancel}}, {{watchAds, positionHiddenWatchAds}}, tA, tB, Ease::InQuad);
+    auto hide =
+        Waves({{cancel, positionHiddenCancel}}, {{watchAds, positionHiddenWatchAds}}, tA, tB, Ease::InQuad);
     hide.Insert(2.0 * (static_cast<double>(tA) + tB), HideMembers(host));
     co_await hide.AwaitCompletion();
 }

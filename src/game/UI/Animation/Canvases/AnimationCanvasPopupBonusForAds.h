@@ -27,7 +27,8 @@ public:
             HostCanvasAnimation::TemplateFields(),
             std::make_tuple(
                 Engine::OptionalTemplateField("timeToAnimateButtons", &T::timeToAnimateButtons),
-                Engine::OptionalTemplateField("timeBetweenAnimatingButtonGroups", &T::timeBetweenAnimatingButtonGroups),
+                Engine::OptionalTemplateField("timeBetweenAnimatingButtonGroups",
+                                              &T::timeBetweenAnimatingButtonGroups),
                 Engine::OptionalTemplateField("watchAdsRoot", &T::watchAdsRoot),
                 Engine::OptionalTemplateField("positionShownWatchAds", &T::positionShownWatchAds),
                 Engine::OptionalTemplateField("positionInitialWatchAds", &T::positionInitialWatchAds),

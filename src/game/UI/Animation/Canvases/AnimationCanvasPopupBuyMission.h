@@ -5,7 +5,8 @@
 namespace Vexo {
 
 // The mission purchase popup's window.
-class AnimationCanvasPopupBuyMission final : public WindowSlideCanvasAnimation<AnimationCanvasPopupBuyMission, Ease::OutQuad, Ease::InQuad, true> {
+class AnimationCanvasPopupBuyMission final
+    : public WindowSlideCanvasAnimation<AnimationCanvasPopupBuyMission, Ease::OutQuad, Ease::InQuad, true> {
 public:
     static constexpr std::string_view Name = "AnimationCanvasPopupBuyMission";
 

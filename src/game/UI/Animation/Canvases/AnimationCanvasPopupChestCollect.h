@@ -5,7 +5,8 @@
 namespace Vexo {
 
 // The chest rewards popup's window.
-class AnimationCanvasPopupChestCollect final : public WindowSlideCanvasAnimation<AnimationCanvasPopupChestCollect, Ease::OutQuad, Ease::InQuad, true> {
+class AnimationCanvasPopupChestCollect final
+    : public WindowSlideCanvasAnimation<AnimationCanvasPopupChestCollect, Ease::OutQuad, Ease::InQuad, true> {
 public:
     static constexpr std::string_view Name = "AnimationCanvasPopupChestCollect";
 

@@ -5,7 +5,8 @@
 namespace Vexo {
 
 // The locked-chest popup's window.
-class AnimationCanvasPopupChestLocked final : public WindowSlideCanvasAnimation<AnimationCanvasPopupChestLocked, Ease::OutQuad, Ease::InQuad, true> {
+class AnimationCanvasPopupChestLocked final
+    : public WindowSlideCanvasAnimation<AnimationCanvasPopupChestLocked, Ease::OutQuad, Ease::InQuad, true> {
 public:
     static constexpr std::string_view Name = "AnimationCanvasPopupChestLocked";
 

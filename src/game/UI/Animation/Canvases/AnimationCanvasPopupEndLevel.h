@@ -21,9 +21,10 @@ public:
         using T = AnimationCanvasPopupEndLevel;
         return std::tuple_cat(
             AnimationCanvasPopupStartLevel::TemplateFields(),
-            std::make_tuple(Engine::OptionalTemplateField("stars", &T::stars),
-                            Engine::OptionalTemplateField("timeToAnimateStar", &T::timeToAnimateStar),
-                            Engine::OptionalTemplateField("timeBetweenAnimatingStars", &T::timeBetweenAnimatingStars)));
+            std::make_tuple(
+                Engine::OptionalTemplateField("stars", &T::stars),
+                Engine::OptionalTemplateField("timeToAnimateStar", &T::timeToAnimateStar),
+                Engine::OptionalTemplateField("timeBetweenAnimatingStars", &T::timeBetweenAnimatingStars)));
     }
 
     Task<void> AfterCanvasEnabled() override;

@@ -5,7 +5,8 @@
 namespace Vexo {
 
 // The failed-mission popup's window.
-class AnimationCanvasPopupEndMission final : public WindowSlideCanvasAnimation<AnimationCanvasPopupEndMission, Ease::OutQuad, Ease::InQuad, true> {
+class AnimationCanvasPopupEndMission final
+    : public WindowSlideCanvasAnimation<AnimationCanvasPopupEndMission, Ease::OutQuad, Ease::InQuad, true> {
 public:
     static constexpr std::string_view Name = "AnimationCanvasPopupEndMission";
 

@@ -5,7 +5,8 @@
 namespace Vexo {
 
 // The end-of-game popup's window.
-class AnimationCanvasPopupGameOver final : public WindowSlideCanvasAnimation<AnimationCanvasPopupGameOver, Ease::OutQuad, Ease::InQuad, false> {
+class AnimationCanvasPopupGameOver final
+    : public WindowSlideCanvasAnimation<AnimationCanvasPopupGameOver, Ease::OutQuad, Ease::InQuad, false> {
 public:
     static constexpr std::string_view Name = "AnimationCanvasPopupGameOver";
 

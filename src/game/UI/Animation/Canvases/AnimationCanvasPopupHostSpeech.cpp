@@ -31,9 +31,11 @@ Task<void> AnimationCanvasPopupHostSpeech::BeforeCanvasDisabled() {
     auto& advice = Require(adviceRoot.Get(), Name, "adviceRoot");
     Require(interactableGroup.Get(), Name, "interactableGroup").SetInteractable(false);
     auto hide = Tweens::NewSequence();
-    hide.Insert(0.0, Engine::TweenAnchorPos(advice, positionHiddenAdvice, timeToHideAdvice).SetEase(Ease::Linear));
-    hide.Insert(timeToHideAdvice * Half,
-                Engine::TweenAnchorPos(host.speech, positionHiddenSpeech, timeToHideSpeech).SetEase(Ease::InQuad));
+    hide.Insert(0.0,
+                Engine::TweenAnchorPos(advice, positionHiddenAdvice, timeToHideAdvice).SetEase(Ease::Linear));
+    hide.Insert(
+        timeToHideAdvice * Half,
+        Engine::TweenAnchorPos(host.speech, positionHiddenSpeech, timeToHideSpeech).SetEase(Ease::InQuad));
     hide.Insert(timeToHideSpeech * Half,
                 Engine::TweenScale(host.speech, 0.0f, timeToHideSpeech * Half).SetEase(Ease::InQuad));
     hide.Insert(timeToHideAdvice, Engine::TweenScale(host.host, 0.0f, timeToHideHost).SetEase(Ease::InBack));

@@ -8,7 +8,8 @@
 namespace Vexo {
 
 // The on-screen keyboard sliding up and down; it takes no input while it slides.
-class AnimationCanvasPopupKeyboard final : public Engine::TemplateComponent<AnimationCanvasPopupKeyboard, CanvasAnimation> {
+class AnimationCanvasPopupKeyboard final
+    : public Engine::TemplateComponent<AnimationCanvasPopupKeyboard, CanvasAnimation> {
 public:
     static constexpr std::string_view Name = "AnimationCanvasPopupKeyboard";
 

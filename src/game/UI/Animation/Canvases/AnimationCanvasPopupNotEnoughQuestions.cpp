@@ -47,8 +47,8 @@ Task<void> AnimationCanvasPopupNotEnoughQuestions::BeforeCanvasDisabled() {
     auto hide = Waves({{timer, positionHiddenTimerAndContinue},
                        {next, positionHiddenTimerAndContinue},
                        {cancel, positionHiddenCancel}},
-                      {{getQuestions, positionHiddenGetQuestions}, {watchAds, positionHiddenWatchAds}}, tA, tB,
-                      Ease::InQuad);
+                      {{getQuestions, positionHiddenGetQuestions}, {watchAds, positionHiddenWatchAds}}, tA,
+                      tB, Ease::InQuad);
     hide.Insert(2.0 * (static_cast<double>(tA) + tB), HideMembers(host));
     co_await hide.AwaitCompletion();
 }

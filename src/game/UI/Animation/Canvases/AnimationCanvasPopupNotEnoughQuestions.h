@@ -35,7 +35,8 @@ public:
             HostCanvasAnimation::TemplateFields(),
             std::make_tuple(
                 Engine::OptionalTemplateField("timeToAnimateButtons", &T::timeToAnimateButtons),
-                Engine::OptionalTemplateField("timeBetweenAnimatingButtonGroups", &T::timeBetweenAnimatingButtonGroups),
+                Engine::OptionalTemplateField("timeBetweenAnimatingButtonGroups",
+                                              &T::timeBetweenAnimatingButtonGroups),
                 Engine::OptionalTemplateField("getQuestionsRoot", &T::getQuestionsRoot),
                 Engine::OptionalTemplateField("positionShownGetQuestions", &T::positionShownGetQuestions),
                 Engine::OptionalTemplateField("positionInitialGetQuestions", &T::positionInitialGetQuestions),
@@ -46,8 +47,10 @@ public:
                 Engine::OptionalTemplateField("positionHiddenWatchAds", &T::positionHiddenWatchAds),
                 Engine::OptionalTemplateField("timerRoot", &T::timerRoot),
                 Engine::OptionalTemplateField("continueRoot", &T::continueRoot),
-                Engine::OptionalTemplateField("positionShownTimerAndContinue", &T::positionShownTimerAndContinue),
-                Engine::OptionalTemplateField("positionHiddenTimerAndContinue", &T::positionHiddenTimerAndContinue),
+                Engine::OptionalTemplateField("positionShownTimerAndContinue",
+                                              &T::positionShownTimerAndContinue),
+                Engine::OptionalTemplateField("positionHiddenTimerAndContinue",
+                                              &T::positionHiddenTimerAndContinue),
                 Engine::OptionalTemplateField("cancelRoot", &T::cancelRoot),
                 Engine::OptionalTemplateField("positionShownCancel", &T::positionShownCancel),
                 Engine::OptionalTemplateField("positionHiddenCancel", &T::positionHiddenCancel)));

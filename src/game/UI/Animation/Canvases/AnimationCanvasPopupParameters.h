@@ -5,7 +5,8 @@
 namespace Vexo {
 
 // The parameters popup's window.
-class AnimationCanvasPopupParameters final : public WindowSlideCanvasAnimation<AnimationCanvasPopupParameters, Ease::OutBack, Ease::InBack, false> {
+class AnimationCanvasPopupParameters final
+    : public WindowSlideCanvasAnimation<AnimationCanvasPopupParameters, Ease::OutBack, Ease::InBack, false> {
 public:
     static constexpr std::string_view Name = "AnimationCanvasPopupParameters";
 

@@ -7,7 +7,8 @@
 namespace Vexo {
 
 // The question card sliding in from its initial place and out to its hidden one.
-class AnimationCanvasPopupQuestion final : public Engine::TemplateComponent<AnimationCanvasPopupQuestion, CanvasAnimation> {
+class AnimationCanvasPopupQuestion final
+    : public Engine::TemplateComponent<AnimationCanvasPopupQuestion, CanvasAnimation> {
 public:
     static constexpr std::string_view Name = "AnimationCanvasPopupQuestion";
 

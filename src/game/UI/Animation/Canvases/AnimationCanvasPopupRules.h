@@ -11,7 +11,8 @@ namespace Vexo {
 
 // The rules popup: its window slides in, its items pop in one after another, and it takes
 // input once the last item has ended.
-class AnimationCanvasPopupRules final : public Engine::TemplateComponent<AnimationCanvasPopupRules, CanvasAnimation> {
+class AnimationCanvasPopupRules final
+    : public Engine::TemplateComponent<AnimationCanvasPopupRules, CanvasAnimation> {
 public:
     static constexpr std::string_view Name = "AnimationCanvasPopupRules";
 
@@ -26,14 +27,15 @@ public:
 
     static auto TemplateFields() {
         using T = AnimationCanvasPopupRules;
-        return std::make_tuple(Engine::OptionalTemplateField("windowRoot", &T::windowRoot),
-                               Engine::OptionalTemplateField("positionShown", &T::positionShown),
-                               Engine::OptionalTemplateField("positionHidden", &T::positionHidden),
-                               Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
-                               Engine::OptionalTemplateField("timeToHide", &T::timeToHide),
-                               Engine::OptionalTemplateField("chainedShowAnimations", &T::chainedShowAnimations),
-                               Engine::OptionalTemplateField("delayBeforeChained", &T::delayBeforeChained),
-                               Engine::OptionalTemplateField("delayInbetweenChained", &T::delayInbetweenChained));
+        return std::make_tuple(
+            Engine::OptionalTemplateField("windowRoot", &T::windowRoot),
+            Engine::OptionalTemplateField("positionShown", &T::positionShown),
+            Engine::OptionalTemplateField("positionHidden", &T::positionHidden),
+            Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
+            Engine::OptionalTemplateField("timeToHide", &T::timeToHide),
+            Engine::OptionalTemplateField("chainedShowAnimations", &T::chainedShowAnimations),
+            Engine::OptionalTemplateField("delayBeforeChained", &T::delayBeforeChained),
+            Engine::OptionalTemplateField("delayInbetweenChained", &T::delayInbetweenChained));
     }
 
     Task<void> AfterCanvasEnabled() override;

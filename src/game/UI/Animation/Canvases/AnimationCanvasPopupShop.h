@@ -5,7 +5,8 @@
 namespace Vexo {
 
 // The shop popup's window.
-class AnimationCanvasPopupShop final : public WindowSlideCanvasAnimation<AnimationCanvasPopupShop, Ease::OutBack, Ease::InBack, false> {
+class AnimationCanvasPopupShop final
+    : public WindowSlideCanvasAnimation<AnimationCanvasPopupShop, Ease::OutBack, Ease::InBack, false> {
 public:
     static constexpr std::string_view Name = "AnimationCanvasPopupShop";
 

@@ -5,7 +5,8 @@
 namespace Vexo {
 
 // The shop purchase popup's window.
-class AnimationCanvasPopupShopPurchase final : public WindowSlideCanvasAnimation<AnimationCanvasPopupShopPurchase, Ease::OutQuad, Ease::InQuad, true> {
+class AnimationCanvasPopupShopPurchase final
+    : public WindowSlideCanvasAnimation<AnimationCanvasPopupShopPurchase, Ease::OutQuad, Ease::InQuad, true> {
 public:
     static constexpr std::string_view Name = "AnimationCanvasPopupShopPurchase";
 

@@ -10,10 +10,12 @@ Sequence AnimationCanvasPopupStartLevel::BuildShow(std::string_view owner, Ease 
     auto& main = Require(windowMainRoot.Get(), owner, "windowMainRoot");
     main.SetAnchoredPosition(positionMainHidden);
     auto& ranking = Require(windowRankingRoot.Get(), owner, "windowRankingRoot");
-    const Engine::Vector2 rankingShown = CanvasAnimationSteps::PositionWithInsets(ranking, vOffsetsRankingShown);
+    const Engine::Vector2 rankingShown =
+        CanvasAnimationSteps::PositionWithInsets(ranking, vOffsetsRankingShown);
     CanvasAnimationSteps::SetVerticalInsets(ranking, vOffsetsRankingHidden);
 
-    auto& mainGroup = Require(main.GetComponent<Engine::CanvasGroup>(), owner, "CanvasGroup of windowMainRoot");
+    auto& mainGroup =
+        Require(main.GetComponent<Engine::CanvasGroup>(), owner, "CanvasGroup of windowMainRoot");
     auto& rankingGroup =
         Require(ranking.GetComponent<Engine::CanvasGroup>(), owner, "CanvasGroup of windowRankingRoot");
     mainGroup.SetInteractable(false);
@@ -38,7 +40,8 @@ Sequence AnimationCanvasPopupStartLevel::BuildHide(std::string_view owner, Ease 
     auto& ranking = Require(windowRankingRoot.Get(), owner, "windowRankingRoot");
     auto hide = Tweens::NewSequence();
     hide.Insert(0.0, Engine::TweenAnchorPos(main, positionMainHidden, timeToHide).SetEase(ease));
-    hide.Insert(0.0, CanvasAnimationSteps::InsetSlide(ranking, vOffsetsRankingShown, vOffsetsRankingHidden, timeToHide)
+    hide.Insert(0.0, CanvasAnimationSteps::InsetSlide(ranking, vOffsetsRankingShown, vOffsetsRankingHidden,
+                                                      timeToHide)
                          .SetEase(ease));
     return hide;
 }

@@ -10,7 +10,8 @@ namespace Vexo {
 
 // The level-start popup: its main window slides and its ranking window (stretched between
 // vertical anchors) slides between insets; both take input once the show has ended.
-class AnimationCanvasPopupStartLevel : public Engine::TemplateComponent<AnimationCanvasPopupStartLevel, CanvasAnimation> {
+class AnimationCanvasPopupStartLevel
+    : public Engine::TemplateComponent<AnimationCanvasPopupStartLevel, CanvasAnimation> {
 public:
     static constexpr std::string_view Name = "AnimationCanvasPopupStartLevel";
 
@@ -25,14 +26,15 @@ public:
 
     static auto TemplateFields() {
         using T = AnimationCanvasPopupStartLevel;
-        return std::make_tuple(Engine::OptionalTemplateField("windowMainRoot", &T::windowMainRoot),
-                               Engine::OptionalTemplateField("positionMainShown", &T::positionMainShown),
-                               Engine::OptionalTemplateField("positionMainHidden", &T::positionMainHidden),
-                               Engine::OptionalTemplateField("windowRankingRoot", &T::windowRankingRoot),
-                               Engine::OptionalTemplateField("vOffsetsRankingShown", &T::vOffsetsRankingShown),
-                               Engine::OptionalTemplateField("vOffsetsRankingHidden", &T::vOffsetsRankingHidden),
-                               Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
-                               Engine::OptionalTemplateField("timeToHide", &T::timeToHide));
+        return std::make_tuple(
+            Engine::OptionalTemplateField("windowMainRoot", &T::windowMainRoot),
+            Engine::OptionalTemplateField("positionMainShown", &T::positionMainShown),
+            Engine::OptionalTemplateField("positionMainHidden", &T::positionMainHidden),
+            Engine::OptionalTemplateField("windowRankingRoot", &T::windowRankingRoot),
+            Engine::OptionalTemplateField("vOffsetsRankingShown", &T::vOffsetsRankingShown),
+            Engine::OptionalTemplateField("vOffsetsRankingHidden", &T::vOffsetsRankingHidden),
+            Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
+            Engine::OptionalTemplateField("timeToHide", &T::timeToHide));
     }
 
     Task<void> AfterCanvasEnabled() override;

@@ -5,7 +5,8 @@
 namespace Vexo {
 
 // The start-mission popup's window.
-class AnimationCanvasPopupStartMission final : public WindowSlideCanvasAnimation<AnimationCanvasPopupStartMission, Ease::OutQuad, Ease::InQuad, true> {
+class AnimationCanvasPopupStartMission final
+    : public WindowSlideCanvasAnimation<AnimationCanvasPopupStartMission, Ease::OutQuad, Ease::InQuad, true> {
 public:
     static constexpr std::string_view Name = "AnimationCanvasPopupStartMission";
 

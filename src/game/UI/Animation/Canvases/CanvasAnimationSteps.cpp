@@ -11,13 +11,14 @@ void CanvasAnimationSteps::SetVerticalInsets(Engine::RectTransform& element, Eng
     element.SetOffsetMax({max.x, -insets.x});
 }
 
-Engine::Vector2 CanvasAnimationSteps::PositionWithInsets(Engine::RectTransform& element, Engine::Vector2 insets) {
+Engine::Vector2 CanvasAnimationSteps::PositionWithInsets(Engine::RectTransform& element,
+                                                         Engine::Vector2 insets) {
     SetVerticalInsets(element, insets);
     return element.AnchoredPosition();
 }
 
-Tween CanvasAnimationSteps::InsetSlide(Engine::RectTransform& element, Engine::Vector2 from, Engine::Vector2 to,
-                                       float seconds) {
+Tween CanvasAnimationSteps::InsetSlide(Engine::RectTransform& element, Engine::Vector2 from,
+                                       Engine::Vector2 to, float seconds) {
     const Engine::Vector2 target = PositionWithInsets(element, to);
     SetVerticalInsets(element, from);
     return Engine::TweenAnchorPos(element, target, seconds);

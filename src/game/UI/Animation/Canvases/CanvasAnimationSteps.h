@@ -19,7 +19,8 @@ public:
     // The anchored position the element has with these insets (they stay set).
     static Engine::Vector2 PositionWithInsets(Engine::RectTransform& element, Engine::Vector2 insets);
     // The inset slide: the element moves from where `from` insets put it to where `to` would.
-    static Tween InsetSlide(Engine::RectTransform& element, Engine::Vector2 from, Engine::Vector2 to, float seconds);
+    static Tween InsetSlide(Engine::RectTransform& element, Engine::Vector2 from, Engine::Vector2 to,
+                            float seconds);
 };
 
 }  // namespace Vexo

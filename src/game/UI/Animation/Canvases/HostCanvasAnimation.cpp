@@ -10,7 +10,8 @@ constexpr float Half = 0.5f;
 }  // namespace
 
 HostCanvasAnimation::Host HostCanvasAnimation::RequireHost(std::string_view owner) {
-    return Host{Require(hostRoot.Get(), owner, "hostRoot"), Require(hostAnimation.Get(), owner, "hostAnimation"),
+    return Host{Require(hostRoot.Get(), owner, "hostRoot"),
+                Require(hostAnimation.Get(), owner, "hostAnimation"),
                 Require(speechRoot.Get(), owner, "speechRoot")};
 }
 
@@ -48,17 +49,21 @@ Sequence HostCanvasAnimation::SpeechPair(const Host& host) {
 
 Sequence HostCanvasAnimation::HideMembers(const Host& host) {
     auto hide = Tweens::NewSequence();
-    hide.Insert(0.0, Engine::TweenAnchorPos(host.speech, positionHiddenSpeech, timeToHideSpeech).SetEase(Ease::InQuad));
+    hide.Insert(
+        0.0,
+        Engine::TweenAnchorPos(host.speech, positionHiddenSpeech, timeToHideSpeech).SetEase(Ease::InQuad));
     hide.Insert(0.0, Engine::TweenScale(host.speech, 0.0f, timeToHideSpeech * Half).SetEase(Ease::InQuad));
-    hide.Insert(timeToHideSpeech * Half, Engine::TweenScale(host.host, 0.0f, timeToHideHost).SetEase(Ease::InBack));
+    hide.Insert(timeToHideSpeech * Half,
+                Engine::TweenScale(host.host, 0.0f, timeToHideHost).SetEase(Ease::InBack));
     hide.AppendCallback(StopHost(host));
     return hide;
 }
 
-Sequence HostCanvasAnimation::Waves(const std::vector<WaveMove>& first, const std::vector<WaveMove>& second, float tA,
-                                    float tB, Ease ease) {
+Sequence HostCanvasAnimation::Waves(const std::vector<WaveMove>& first, const std::vector<WaveMove>& second,
+                                    float tA, float tB, Ease ease) {
     auto waves = Tweens::NewSequence();
-    for (const auto& move : first) waves.Insert(0.0, Engine::TweenAnchorPos(move.element, move.to, tA).SetEase(ease));
+    for (const auto& move : first)
+        waves.Insert(0.0, Engine::TweenAnchorPos(move.element, move.to, tA).SetEase(ease));
     const double secondStart = static_cast<double>(tA) + tB;
     for (const auto& move : second) {
         waves.Insert(secondStart, Engine::TweenAnchorPos(move.element, move.to, tA).SetEase(ease));

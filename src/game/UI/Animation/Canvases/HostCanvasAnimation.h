@@ -29,15 +29,16 @@ public:
 
     static auto TemplateFields() {
         using T = HostCanvasAnimation;
-        return std::make_tuple(Engine::OptionalTemplateField("hostRoot", &T::hostRoot),
-                               Engine::OptionalTemplateField("timeToShowHost", &T::timeToShowHost),
-                               Engine::OptionalTemplateField("timeToHideHost", &T::timeToHideHost),
-                               Engine::OptionalTemplateField("hostAnimation", &T::hostAnimation),
-                               Engine::OptionalTemplateField("speechRoot", &T::speechRoot),
-                               Engine::OptionalTemplateField("positionShownSpeech", &T::positionShownSpeech),
-                               Engine::OptionalTemplateField("positionHiddenSpeech", &T::positionHiddenSpeech),
-                               Engine::OptionalTemplateField("timeToShowSpeech", &T::timeToShowSpeech),
-                               Engine::OptionalTemplateField("timeToHideSpeech", &T::timeToHideSpeech));
+        return std::make_tuple(
+            Engine::OptionalTemplateField("hostRoot", &T::hostRoot),
+            Engine::OptionalTemplateField("timeToShowHost", &T::timeToShowHost),
+            Engine::OptionalTemplateField("timeToHideHost", &T::timeToHideHost),
+            Engine::OptionalTemplateField("hostAnimation", &T::hostAnimation),
+            Engine::OptionalTemplateField("speechRoot", &T::speechRoot),
+            Engine::OptionalTemplateField("positionShownSpeech", &T::positionShownSpeech),
+            Engine::OptionalTemplateField("positionHiddenSpeech", &T::positionHiddenSpeech),
+            Engine::OptionalTemplateField("timeToShowSpeech", &T::timeToShowSpeech),
+            Engine::OptionalTemplateField("timeToHideSpeech", &T::timeToHideSpeech));
     }
 
 protected:

@@ -31,8 +31,9 @@ public:
                                     Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
                                     Engine::OptionalTemplateField("timeToHide", &T::timeToHide));
         if constexpr (FromInitial) {
-            return std::tuple_cat(root, std::make_tuple(Engine::OptionalTemplateField("positionInitial", &T::positionInitial)),
-                                  rest);
+            return std::tuple_cat(
+                root, std::make_tuple(Engine::OptionalTemplateField("positionInitial", &T::positionInitial)),
+                rest);
         } else {
             return std::tuple_cat(root, rest);
         }

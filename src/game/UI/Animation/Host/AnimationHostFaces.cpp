@@ -4,7 +4,9 @@
 
 namespace Vexo {
 
-void AnimationHostFaces::Play() { Async::Forget(RunLoop(Engine::Ref<AnimationHostFaces>(this)), Name); }
+void AnimationHostFaces::Play() {
+    Async::Forget(RunLoop(Engine::Ref<AnimationHostFaces>(this)), Name);
+}
 
 void AnimationHostFaces::Stop() {
     if (!source_->has_value()) return;
@@ -31,7 +33,8 @@ Task<void> AnimationHostFaces::RunLoop(Engine::Ref<AnimationHostFaces> self) {
     while (true) {
         // Every loop follows the newest source: a second Play's loop ends at the same Stop.
         faces = self.Get();
-        if (faces == nullptr || !faces->source_->has_value() || (*faces->source_)->IsCancellationRequested()) {
+        if (faces == nullptr || !faces->source_->has_value() ||
+            (*faces->source_)->IsCancellationRequested()) {
             co_return;
         }
         const std::size_t count = faces->frames_->size();

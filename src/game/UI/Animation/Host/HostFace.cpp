@@ -3,8 +3,9 @@
 namespace Vexo {
 
 std::vector<std::pair<HostFace::Parts, Engine::SceneObject*>> HostFace::PartsMap() const {
-    return {{BrowLeft, browLeft.Get()},   {BrowRight, browRight.Get()}, {PupilLeft, pupilLeft.Get()},
-            {PupilRight, pupilRight.Get()}, {EyeLeft, eyeLeft.Get()},   {EyeRight, eyeRight.Get()},
+    return {{BrowLeft, browLeft.Get()},   {BrowRight, browRight.Get()},
+            {PupilLeft, pupilLeft.Get()}, {PupilRight, pupilRight.Get()},
+            {EyeLeft, eyeLeft.Get()},     {EyeRight, eyeRight.Get()},
             {Mouth, mouth.Get()}};
 }
 

@@ -15,7 +15,8 @@ const std::vector<Engine::Ref<HostFace>>& HostFaceAnimationFrame::Faces() {
 
 namespace {
 
-Task<void> ShowFor(std::vector<Engine::Ref<Engine::SceneObject>> shown, int milliseconds, CancellationToken token) {
+Task<void> ShowFor(std::vector<Engine::Ref<Engine::SceneObject>> shown, int milliseconds,
+                   CancellationToken token) {
     try {
         co_await Async::DelayRealtime(milliseconds / 1000.0, token);
     } catch (const OperationCanceled&) {

@@ -5,9 +5,13 @@
 namespace Vexo {
 
 Tween AnimationHideGraphic::PlayTween() {
-    return Engine::TweenAlpha(Own(graphic_, "Graphic"), 0.0f, timeToFade).SetEase(Ease::InQuad).SetId(AnimationId());
+    return Engine::TweenAlpha(Own(graphic_, "Graphic"), 0.0f, timeToFade)
+        .SetEase(Ease::InQuad)
+        .SetId(AnimationId());
 }
 
-void AnimationHideGraphic::Stop() { Tweens::Kill(AnimationId(), true); }
+void AnimationHideGraphic::Stop() {
+    Tweens::Kill(AnimationId(), true);
+}
 
 }  // namespace Vexo

@@ -16,6 +16,8 @@ Tween AnimationHideParametersSubMenu::PlayTween() {
     return sequence;
 }
 
-void AnimationHideParametersSubMenu::Stop() { Tweens::Kill(AnimationId(), true); }
+void AnimationHideParametersSubMenu::Stop() {
+    Tweens::Kill(AnimationId(), true);
+}
 
 }  // namespace Vexo

@@ -8,7 +8,8 @@
 namespace Vexo {
 
 // The settings circle shrinking out with its buttons, then switched off.
-class AnimationHideSettingsCircle : public Engine::TemplateComponent<AnimationHideSettingsCircle, DeactivatorAnimation> {
+class AnimationHideSettingsCircle
+    : public Engine::TemplateComponent<AnimationHideSettingsCircle, DeactivatorAnimation> {
 public:
     static constexpr std::string_view Name = "AnimationHideSettingsCircle";
 
@@ -20,13 +21,14 @@ public:
 
     static auto TemplateFields() {
         using T = AnimationHideSettingsCircle;
-        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
-                              std::make_tuple(Engine::OptionalTemplateField("delayBeforeScale", &T::delayBeforeScale),
-                                              Engine::OptionalTemplateField("timeToScale", &T::timeToScale),
-                                              Engine::OptionalTemplateField("chainedAnimations", &T::chainedAnimations),
-                                              Engine::OptionalTemplateField("delayBeforeChained", &T::delayBeforeChained),
-                                              Engine::OptionalTemplateField("delayInbetweenChained",
-                                                                            &T::delayInbetweenChained)));
+        return std::tuple_cat(
+            ScriptableAnimation::TemplateFields(),
+            std::make_tuple(
+                Engine::OptionalTemplateField("delayBeforeScale", &T::delayBeforeScale),
+                Engine::OptionalTemplateField("timeToScale", &T::timeToScale),
+                Engine::OptionalTemplateField("chainedAnimations", &T::chainedAnimations),
+                Engine::OptionalTemplateField("delayBeforeChained", &T::delayBeforeChained),
+                Engine::OptionalTemplateField("delayInbetweenChained", &T::delayInbetweenChained)));
     }
 
     void Stop() override;

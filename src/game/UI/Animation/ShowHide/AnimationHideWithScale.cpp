@@ -15,6 +15,8 @@ Tween AnimationHideWithScale::PlayTween() {
     return sequence;
 }
 
-void AnimationHideWithScale::Stop() { Tweens::Kill(AnimationId(), true); }
+void AnimationHideWithScale::Stop() {
+    Tweens::Kill(AnimationId(), true);
+}
 
 }  // namespace Vexo

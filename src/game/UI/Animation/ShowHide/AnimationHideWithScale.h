@@ -6,16 +6,17 @@
 namespace Vexo {
 
 // An element shrinking to nothing; it takes no input from the start.
-class AnimationHideWithScale : public Engine::TemplateComponent<AnimationHideWithScale, FiniteScriptableAnimation> {
+class AnimationHideWithScale
+    : public Engine::TemplateComponent<AnimationHideWithScale, FiniteScriptableAnimation> {
 public:
     static constexpr std::string_view Name = "AnimationHideWithScale";
 
     float timeToScale = 0.0f;
 
     static auto TemplateFields() {
-        return std::tuple_cat(
-            ScriptableAnimation::TemplateFields(),
-            std::make_tuple(Engine::OptionalTemplateField("timeToScale", &AnimationHideWithScale::timeToScale)));
+        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
+                              std::make_tuple(Engine::OptionalTemplateField(
+                                  "timeToScale", &AnimationHideWithScale::timeToScale)));
     }
 
     void Stop() override;

@@ -7,9 +7,13 @@ namespace Vexo {
 Tween AnimationShowAnswer::PlayTween() {
     auto& rect = Own(rect_, "RectTransform");
     rect.SetAnchoredPosition(anchorPosHidden);
-    return Engine::TweenAnchorPos(rect, anchorPosShown, timeToShow).SetEase(Ease::OutQuad).SetId(AnimationId());
+    return Engine::TweenAnchorPos(rect, anchorPosShown, timeToShow)
+        .SetEase(Ease::OutQuad)
+        .SetId(AnimationId());
 }
 
-void AnimationShowAnswer::Stop() { Tweens::Kill(AnimationId(), true); }
+void AnimationShowAnswer::Stop() {
+    Tweens::Kill(AnimationId(), true);
+}
 
 }  // namespace Vexo

@@ -16,10 +16,11 @@ public:
 
     static auto TemplateFields() {
         using T = AnimationShowAnswer;
-        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
-                              std::make_tuple(Engine::OptionalTemplateField("anchorPosHidden", &T::anchorPosHidden),
-                                              Engine::OptionalTemplateField("anchorPosShown", &T::anchorPosShown),
-                                              Engine::OptionalTemplateField("timeToShow", &T::timeToShow)));
+        return std::tuple_cat(
+            ScriptableAnimation::TemplateFields(),
+            std::make_tuple(Engine::OptionalTemplateField("anchorPosHidden", &T::anchorPosHidden),
+                            Engine::OptionalTemplateField("anchorPosShown", &T::anchorPosShown),
+                            Engine::OptionalTemplateField("timeToShow", &T::timeToShow)));
     }
 
     void Stop() override;

@@ -15,6 +15,8 @@ Tween AnimationShowGraphic::PlayTween() {
     return Engine::TweenAlpha(graphic, targetAlpha_, timeToFade).SetEase(Ease::OutQuad).SetId(AnimationId());
 }
 
-void AnimationShowGraphic::Stop() { Tweens::Kill(AnimationId(), true); }
+void AnimationShowGraphic::Stop() {
+    Tweens::Kill(AnimationId(), true);
+}
 
 }  // namespace Vexo

@@ -6,7 +6,8 @@
 namespace Vexo {
 
 // An image or text fading in from transparent to the alpha it had when it was created.
-class AnimationShowGraphic : public Engine::TemplateComponent<AnimationShowGraphic, FiniteScriptableAnimation> {
+class AnimationShowGraphic
+    : public Engine::TemplateComponent<AnimationShowGraphic, FiniteScriptableAnimation> {
 public:
     static constexpr std::string_view Name = "AnimationShowGraphic";
 

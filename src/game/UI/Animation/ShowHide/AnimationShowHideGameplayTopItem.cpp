@@ -19,7 +19,8 @@ Tween AnimationShowHideGameplayTopItem::HandleAction(ShowOrHide action) {
             return Engine::TweenAnchorPos(*rect, positionShown, timeToShow).SetEase(Ease::OutBack);
         case ShowOrHide::Hide:
             return Engine::TweenAnchorPos(*rect, positionHidden, timeToHide).SetEase(Ease::InBack);
-        case ShowOrHide::None: break;
+        case ShowOrHide::None:
+            break;
     }
     return Engine::TweenAnchorPos(*rect, positionShown, SnapSeconds);
 }

@@ -16,9 +16,10 @@ public:
 
     static auto TemplateFields() {
         using T = AnimationShowHideGameplayTopItem;
-        return std::tuple_cat(ShowHideAnimation::TemplateFields(),
-                              std::make_tuple(Engine::OptionalTemplateField("positionShown", &T::positionShown),
-                                              Engine::OptionalTemplateField("positionHidden", &T::positionHidden)));
+        return std::tuple_cat(
+            ShowHideAnimation::TemplateFields(),
+            std::make_tuple(Engine::OptionalTemplateField("positionShown", &T::positionShown),
+                            Engine::OptionalTemplateField("positionHidden", &T::positionHidden)));
     }
 
     AnimationShowHideGameplayTopItem() = default;

@@ -12,19 +12,24 @@ Tween AnimationShowHideRulesSlide::PlayTween() {
     auto& rect = Own(rect_, "RectTransform");
     auto placeX = [&rect](float x) { rect.SetAnchoredPosition({x, rect.AnchoredPosition().y}); };
     switch (CurrentDirection) {
-        case Direction::ToRight: return Engine::TweenAnchorPosX(rect, xOffset, timeToSlide).SetEase(Ease::InQuad);
-        case Direction::ToLeft: return Engine::TweenAnchorPosX(rect, -xOffset, timeToSlide).SetEase(Ease::InQuad);
+        case Direction::ToRight:
+            return Engine::TweenAnchorPosX(rect, xOffset, timeToSlide).SetEase(Ease::InQuad);
+        case Direction::ToLeft:
+            return Engine::TweenAnchorPosX(rect, -xOffset, timeToSlide).SetEase(Ease::InQuad);
         case Direction::FromRight:
             placeX(xOffset);
             return Engine::TweenAnchorPosX(rect, 0.0f, timeToSlide).SetEase(Ease::OutQuad);
         case Direction::FromLeft:
             placeX(-xOffset);
             return Engine::TweenAnchorPosX(rect, 0.0f, timeToSlide).SetEase(Ease::OutQuad);
-        case Direction::None: break;
+        case Direction::None:
+            break;
     }
     return Engine::TweenAnchorPosX(rect, 0.0f, SnapSeconds);
 }
 
-void AnimationShowHideRulesSlide::Stop() { Tweens::Kill(AnimationId(), true); }
+void AnimationShowHideRulesSlide::Stop() {
+    Tweens::Kill(AnimationId(), true);
+}
 
 }  // namespace Vexo

@@ -6,7 +6,8 @@
 namespace Vexo {
 
 // A rules text fading in and out.
-class AnimationShowHideRulesText : public Engine::TemplateComponent<AnimationShowHideRulesText, ShowHideAnimation> {
+class AnimationShowHideRulesText
+    : public Engine::TemplateComponent<AnimationShowHideRulesText, ShowHideAnimation> {
 public:
     static constexpr std::string_view Name = "AnimationShowHideRulesText";
 

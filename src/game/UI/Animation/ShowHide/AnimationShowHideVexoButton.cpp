@@ -17,7 +17,8 @@ Tween AnimationShowHideVexoButton::HandleAction(ShowOrHide action) {
         case ShowOrHide::Hide:
             rect.SetAnchoredPosition(positionShown);
             return Engine::TweenAnchorPos(rect, positionHidden, timeToHide).SetEase(Ease::InBack);
-        case ShowOrHide::None: break;
+        case ShowOrHide::None:
+            break;
     }
     return Engine::TweenAnchorPos(rect, positionShown, SnapSeconds);
 }

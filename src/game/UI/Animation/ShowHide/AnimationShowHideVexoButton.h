@@ -6,7 +6,8 @@
 namespace Vexo {
 
 // The finishing-move button popping in and out of the level screen.
-class AnimationShowHideVexoButton : public Engine::TemplateComponent<AnimationShowHideVexoButton, ShowHideAnimation> {
+class AnimationShowHideVexoButton
+    : public Engine::TemplateComponent<AnimationShowHideVexoButton, ShowHideAnimation> {
 public:
     static constexpr std::string_view Name = "AnimationShowHideVexoButton";
 
@@ -15,9 +16,10 @@ public:
 
     static auto TemplateFields() {
         using T = AnimationShowHideVexoButton;
-        return std::tuple_cat(ShowHideAnimation::TemplateFields(),
-                              std::make_tuple(Engine::OptionalTemplateField("positionShown", &T::positionShown),
-                                              Engine::OptionalTemplateField("positionHidden", &T::positionHidden)));
+        return std::tuple_cat(
+            ShowHideAnimation::TemplateFields(),
+            std::make_tuple(Engine::OptionalTemplateField("positionShown", &T::positionShown),
+                            Engine::OptionalTemplateField("positionHidden", &T::positionHidden)));
     }
 
     AnimationShowHideVexoButton() = default;

@@ -21,6 +21,8 @@ Tween AnimationShowParametersSubMenu::PlayTween() {
     return sequence;
 }
 
-void AnimationShowParametersSubMenu::Stop() { Tweens::Kill(AnimationId(), true); }
+void AnimationShowParametersSubMenu::Stop() {
+    Tweens::Kill(AnimationId(), true);
+}
 
 }  // namespace Vexo

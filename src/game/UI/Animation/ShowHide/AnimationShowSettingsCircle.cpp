@@ -11,13 +11,16 @@ Tween AnimationShowSettingsCircle::PlayTween() {
     sequence.Insert(0.0, Engine::TweenScale(transform, 1.0f, timeToScale).SetEase(Ease::OutBack));
     for (std::size_t k = 0; k < chainedAnimations.size(); ++k) {
         if (auto* item = chainedAnimations[k].Get()) {
-            sequence.Insert(delayBeforeChained + static_cast<double>(k) * delayInbetweenChained, item->PlayAsTween());
+            sequence.Insert(delayBeforeChained + static_cast<double>(k) * delayInbetweenChained,
+                            item->PlayAsTween());
         }
     }
     sequence.SetId(AnimationId());
     return sequence;
 }
 
-void AnimationShowSettingsCircle::Stop() { Tweens::Kill(AnimationId(), true); }
+void AnimationShowSettingsCircle::Stop() {
+    Tweens::Kill(AnimationId(), true);
+}
 
 }  // namespace Vexo

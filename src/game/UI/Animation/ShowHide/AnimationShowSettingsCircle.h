@@ -19,12 +19,13 @@ public:
 
     static auto TemplateFields() {
         using T = AnimationShowSettingsCircle;
-        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
-                              std::make_tuple(Engine::OptionalTemplateField("timeToScale", &T::timeToScale),
-                                              Engine::OptionalTemplateField("chainedAnimations", &T::chainedAnimations),
-                                              Engine::OptionalTemplateField("delayBeforeChained", &T::delayBeforeChained),
-                                              Engine::OptionalTemplateField("delayInbetweenChained",
-                                                                            &T::delayInbetweenChained)));
+        return std::tuple_cat(
+            ScriptableAnimation::TemplateFields(),
+            std::make_tuple(
+                Engine::OptionalTemplateField("timeToScale", &T::timeToScale),
+                Engine::OptionalTemplateField("chainedAnimations", &T::chainedAnimations),
+                Engine::OptionalTemplateField("delayBeforeChained", &T::delayBeforeChained),
+                Engine::OptionalTemplateField("delayInbetweenChained", &T::delayInbetweenChained)));
     }
 
     void Stop() override;

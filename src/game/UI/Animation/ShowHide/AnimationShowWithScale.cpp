@@ -25,8 +25,12 @@ Sequence AnimationShowWithScale::ScaleSequence() {
     return sequence;
 }
 
-Tween AnimationShowWithScale::PlayTween() { return ScaleSequence(); }
+Tween AnimationShowWithScale::PlayTween() {
+    return ScaleSequence();
+}
 
-void AnimationShowWithScale::Stop() { Tweens::Kill(AnimationId(), true); }
+void AnimationShowWithScale::Stop() {
+    Tweens::Kill(AnimationId(), true);
+}
 
 }  // namespace Vexo

@@ -7,16 +7,17 @@ namespace Vexo {
 
 // An element growing from nothing with a little overshoot; it takes no input until it is
 // fully shown.
-class AnimationShowWithScale : public Engine::TemplateComponent<AnimationShowWithScale, FiniteScriptableAnimation> {
+class AnimationShowWithScale
+    : public Engine::TemplateComponent<AnimationShowWithScale, FiniteScriptableAnimation> {
 public:
     static constexpr std::string_view Name = "AnimationShowWithScale";
 
     float timeToScale = 0.0f;
 
     static auto TemplateFields() {
-        return std::tuple_cat(
-            ScriptableAnimation::TemplateFields(),
-            std::make_tuple(Engine::OptionalTemplateField("timeToScale", &AnimationShowWithScale::timeToScale)));
+        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
+                              std::make_tuple(Engine::OptionalTemplateField(
+                                  "timeToScale", &AnimationShowWithScale::timeToScale)));
     }
 
     void Stop() override;
