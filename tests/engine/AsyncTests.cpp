@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "engine/async/Scheduler.h"
@@ -267,6 +268,48 @@ TEST(TaskTest, ThrowingCompletionCallbackIsLoggedAndOthersStillRun) {
     time.Frame();
     EXPECT_TRUE(ran);
     EXPECT_TRUE(log.Contains(LogLevel::Exception, "[Scheduler] Posted work failed: posted broke"));
+}
+
+// Holds `held` in its frame while it waits, and notes whether its clean-up ran.
+Task<int> HoldWhileAwaiting(Task<int> wait, std::shared_ptr<int> held, bool* cleanedUp) {
+    struct CleanUp {
+        bool* flag;
+        ~CleanUp() { *flag = true; }
+    } cleanUp{cleanedUp};
+    const int value = co_await wait;
+    co_return value + *held;
+}
+
+TEST(TaskTest, AnAbandonedCompletionSourceCancelsItsAwaitersAndFreesTheirFrames) {
+    auto held = std::make_shared<int>(1);
+    std::weak_ptr<int> inFrame = held;
+    bool cleanedUp = false;
+    auto source = std::make_unique<TaskCompletionSource<int>>();
+    auto copy = std::make_unique<TaskCompletionSource<int>>(*source);
+    auto awaiting = HoldWhileAwaiting(source->Task(), std::move(held), &cleanedUp);
+
+    source.reset();  // a copy still holds the promise
+    EXPECT_FALSE(awaiting.IsCompleted());
+    copy.reset();
+    EXPECT_TRUE(awaiting.IsCanceled());
+    EXPECT_TRUE(cleanedUp);
+    EXPECT_TRUE(inFrame.expired());
+
+    // A source that was kept leaves its outcome as it was.
+    Task<int> kept;
+    {
+        TaskCompletionSource<int> set;
+        kept = set.Task();
+        set.TrySetResult(41);
+    }
+    EXPECT_EQ(kept.Result(), 41);
+
+    // Replacing a source breaks the promise of the one it replaces.
+    TaskCompletionSource<void> replaced;
+    auto first = replaced.Task();
+    replaced = TaskCompletionSource<void>();
+    EXPECT_TRUE(first.IsCanceled());
+    EXPECT_FALSE(replaced.IsCompleted());
 }
 
 Task<void> Labelled(Task<void> wait, std::vector<std::string>* order, std::string label) {

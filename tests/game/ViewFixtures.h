@@ -61,6 +61,13 @@ public:
         return hide.Task();
     }
     void FinishHide() { hide.TrySetResult(); }
+
+    // A show or hide the test left running ends with the animation, while the object it
+    // animates is still whole for the frames that wake up.
+    void OnDestroy() override {
+        show.TrySetCanceled();
+        hide.TrySetCanceled();
+    }
 };
 
 // An in-memory stand-in for the asset catalogue and the built-in resources. Catalogue loads

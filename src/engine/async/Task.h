@@ -263,44 +263,66 @@ inline Task<void> TaskPromise<void>::get_return_object() {
 }
 }  // namespace detail
 
-// The producer side of a task that no coroutine runs: a callback, a flag, an event.
+// The producer side of a task that no coroutine runs: a callback, a flag, an event. Copies
+// share one task. A promise nobody can keep is broken: when the last copy goes away with the
+// task unset, the task ends as cancelled, so the frames awaiting it run their clean-up and free
+// themselves instead of waiting for ever. They resume inside that last destructor: an owner
+// whose awaiters reach back into it cancels its sources itself first (in OnDestroy, say).
 template <class T = void>
 class TaskCompletionSource {
 public:
-    TaskCompletionSource() : state_(std::make_shared<detail::TaskState<T>>()) {}
+    TaskCompletionSource() : promise_(std::make_shared<Promise>()) {}
 
-    Engine::Task<T> Task() const { return Engine::Task<T>(state_); }
-    bool IsCompleted() const { return state_->IsDone(); }
+    Engine::Task<T> Task() const { return Engine::Task<T>(promise_->state); }
+    bool IsCompleted() const { return promise_->state->IsDone(); }
 
     template <class U = T>
     requires(!std::is_void_v<U>) bool TrySetResult(U value) {
-        if (state_->IsDone()) return false;
-        state_->SetValue(std::move(value));
-        state_->Complete();
+        auto& state = *promise_->state;
+        if (state.IsDone()) return false;
+        state.SetValue(std::move(value));
+        state.Complete();
         return true;
     }
     template <class U = T>
     requires std::is_void_v<U>
     bool TrySetResult() {
-        if (state_->IsDone()) return false;
-        state_->Complete();
+        auto& state = *promise_->state;
+        if (state.IsDone()) return false;
+        state.Complete();
         return true;
     }
     bool TrySetException(std::exception_ptr error) {
-        if (state_->IsDone()) return false;
-        state_->SetError(std::move(error));
-        state_->Complete();
+        auto& state = *promise_->state;
+        if (state.IsDone()) return false;
+        state.SetError(std::move(error));
+        state.Complete();
         return true;
     }
     bool TrySetCanceled() {
-        if (state_->IsDone()) return false;
-        state_->SetCanceled();
-        state_->Complete();
+        auto& state = *promise_->state;
+        if (state.IsDone()) return false;
+        state.SetCanceled();
+        state.Complete();
         return true;
     }
 
 private:
-    std::shared_ptr<detail::TaskState<T>> state_;
+    // Shared by the copies of one source (the task handles hold only the state).
+    struct Promise {
+        std::shared_ptr<detail::TaskState<T>> state = std::make_shared<detail::TaskState<T>>();
+
+        Promise() = default;
+        Promise(const Promise&) = delete;
+        Promise& operator=(const Promise&) = delete;
+        ~Promise() {
+            if (state->IsDone()) return;
+            state->SetCanceled();
+            state->Complete();
+        }
+    };
+
+    std::shared_ptr<Promise> promise_;
 };
 
 }  // namespace Vexo::Engine
