@@ -35,7 +35,7 @@ TEST_F(SceneTweensTest, ElementPropertiesReachTheirEndValues) {
     Advance(0.5);
     EXPECT_EQ(rect.AnchoredPosition(), Vector2(20.0f, 30.0f));
     EXPECT_EQ(rect.LocalScale(), Vector3(2.0f, 1.0f, 1.0f));
-    EXPECT_EQ(image.GetColor(), Color(1.0f, 0.0f, 0.0f, 0.5f));  // only the alpha moves
+    EXPECT_EQ(image.GetColor(), (Color{1.0f, 0.0f, 0.0f, 0.5f}));  // only the alpha moves
 
     TweenColor(image, Color::White(), 0.5).SetEase(Ease::Linear);
     Advance(0.5);

@@ -9,6 +9,13 @@ namespace Vexo::Engine {
 
 Scheduler::Scheduler() : mainThread_(std::this_thread::get_id()) {}
 
+// The C library declares the thread id a pure function, so an optimiser may ask once and
+// reuse the answer within one function; clang does so across a co_await, after which the
+// coroutine can be on another thread. Out of line, every call asks afresh.
+bool Scheduler::IsMainThread() const {
+    return std::this_thread::get_id() == mainThread_;
+}
+
 Scheduler::~Scheduler() {
     // Nothing may call back into a scheduler that is gone.
     for (auto& [identity, watch] : watches_) watch.registration.Dispose();

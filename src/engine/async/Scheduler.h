@@ -44,7 +44,8 @@ public:
     // tear-down, so that no coroutine frame is left suspended).
     void CancelAll();
 
-    bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
+    // Out of line on purpose (see Scheduler.cpp).
+    bool IsMainThread() const;
     // Makes the calling thread the main thread (the application does this once at start).
     void AdoptCurrentThread() { mainThread_ = std::this_thread::get_id(); }
 

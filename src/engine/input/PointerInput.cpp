@@ -171,7 +171,9 @@ void PointerInput::EndDrag(Pointer& pointer) {
 void PointerInput::CancelAll() {
     auto pressed = std::move(pointers_);
     pointers_.clear();
-    for (auto& [id, pointer] : pressed) {
+    for (auto& entry : pressed) {
+        // A named reference, not a structured binding: clang 14 cannot capture a binding.
+        Pointer& pointer = entry.second;
         Tell<IPointerUpHandler>(pointer.press.Get(),
                                 [&](IPointerUpHandler& h) { h.OnPointerUp(pointer.data); });
         if (pointer.data.dragging) EndDrag(pointer);

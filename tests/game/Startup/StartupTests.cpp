@@ -152,7 +152,7 @@ TEST_F(StartupTest, ConstructorsThatFetchServicesNameWhatIsMissing) {
         std::function<void()> make;
     };
     const std::vector<Case> cases = {
-        {"IConfigProvider", [] { GameStateProvider provider; }},
+        {"ISaveSystem", [] { GameStateProvider provider; }},
         {"IGameStateProvider", [] { SoundSystem system; }},
         {"IGameStateProvider", [] { FacebookService service; }},
     };

@@ -706,7 +706,7 @@ TEST_F(CanvasAnimationTest, WhiteFaderFadesOverItsViewsDuration) {
     auto& fader = Make("Fader", &Popup()).AddComponent<Engine::Image>();
     popup.faderImage = &fader;
     EXPECT_TRUE(popup.AfterCanvasEnabled().IsCompleted());
-    EXPECT_EQ(fader.GetColor(), Engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    EXPECT_EQ(fader.GetColor(), (Engine::Color{1.0f, 1.0f, 1.0f, 0.0f}));
 
     // Without its view the hide ends at once and the fader stays transparent.
     EXPECT_TRUE(popup.BeforeCanvasDisabled().IsCompleted());

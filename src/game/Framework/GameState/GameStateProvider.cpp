@@ -33,8 +33,10 @@ std::string ErrorText(const std::exception_ptr& error) {
 
 }  // namespace
 
+// Braces fix the order of the two fetches (arguments in parentheses are evaluated in an order
+// each compiler chooses), so a missing service is named the same way by every build.
 GameStateProvider::GameStateProvider()
-    : GameStateProvider(Services::GetService<ISaveSystem>(), Services::GetService<IConfigProvider>()) {}
+    : GameStateProvider{Services::GetService<ISaveSystem>(), Services::GetService<IConfigProvider>()} {}
 
 GameStateProvider::GameStateProvider(std::shared_ptr<ISaveSystem> saveSystem,
                                      std::shared_ptr<IConfigProvider> configProvider)
