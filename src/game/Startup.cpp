@@ -51,6 +51,7 @@
 #include "game/Notifications/PushNotifications.h"
 #include "game/Questions/QuestionProviderConfig.h"
 #include "game/SpriteProvider/UniversalSpriteProvider.h"
+#include "game/Startup/ParallelProgressReporter.h"
 #include "game/UI/CanvasEnableDisableHandler.h"
 
 namespace Vexo {
@@ -61,16 +62,6 @@ constexpr std::string_view ClassName = "Startup";
 
 double Realtime() {
     return Engine::Time::Clock().RealtimeSinceStartup();
-}
-
-std::string JoinValues(
-    const std::vector<std::shared_ptr<Startup::ParallelProgressReporter::Channel>>& channels) {
-    std::string text;
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-        if (i > 0) text += ';';
-        text += fmt::format("{}", channels[i]->Value);
-    }
-    return text;
 }
 
 std::string Describe(const std::exception_ptr& error) {
@@ -126,7 +117,7 @@ private:
     bool open_ = true;
 };
 
-Task<void> BackendBranch(std::shared_ptr<StartupState> s, std::shared_ptr<IProgress<float>> p) {
+Task<void> BackendBranch(std::shared_ptr<StartupState> s, Progress p) {
     LoginWindow logins;
     AnalyzeLoading::BackendLoadingStarted();
     auto load = s->gameStateProvider->LoadStateAsync();
@@ -168,14 +159,9 @@ Task<void> BackendBranch(std::shared_ptr<StartupState> s, std::shared_ptr<IProgr
     Debug::Log(fmt::format("[Startup] [DEP] Content loading wait: {}", Realtime() - waitStart));
 
     const double callsStart = Realtime();
-    Startup::ParallelProgressReporter calls([p](float value) {
-        if (p) p->Report(value);
-    });
-    std::vector<std::function<void(float)>> sinks;
-    for (int i = 0; i < 4; ++i) {
-        auto channel = calls.AddChannel(0.25f);
-        sinks.emplace_back([channel](float value) { channel->Report(value); });
-    }
+    Startup::ParallelProgressReporter calls(p);
+    std::vector<Progress> sinks;
+    for (int i = 0; i < 4; ++i) sinks.push_back(calls.AddChannel(0.25f));
     std::vector<Task<bool>> requests;
     requests.push_back(Backend::SyncProgressAsync(!hasVexoId, !gameStarted, false, sinks[0], {}));
     requests.push_back(Backend::GetCrosspomoAsync(sinks[1], {}));
@@ -191,7 +177,7 @@ Task<void> BackendBranch(std::shared_ptr<StartupState> s, std::shared_ptr<IProgr
     AnalyzeLoading::BackendLoaded();
     s->backendLoaded = true;
     Debug::Log(fmt::format("[Startup] Backend content update wait: {}", Realtime() - callsStart));
-    if (p) p->Report(1.0f);
+    p.Report(1.0f);
 }
 
 Task<void> TimerStep(std::shared_ptr<QuestionsTimer> timer) {
@@ -200,7 +186,7 @@ Task<void> TimerStep(std::shared_ptr<QuestionsTimer> timer) {
     timer->UpdateState();
 }
 
-Task<void> ContentBranch(std::shared_ptr<StartupState> s, std::shared_ptr<IProgress<float>> p) {
+Task<void> ContentBranch(std::shared_ptr<StartupState> s, Progress p) {
     const double start = Realtime();
     AnalyzeLoading::ContentLoadingStarted();
 
@@ -213,10 +199,9 @@ Task<void> ContentBranch(std::shared_ptr<StartupState> s, std::shared_ptr<IProgr
     Task<void> timer = TimerStep(s->qTimer);
     sequence.Add(LoadingSequence::PlainStep([sound] { return sound->InitAsync("generique", "clic_down"); }))
         .Add(LoadingSequence::PlainStep([questions] { return questions->InitAsync(); }))
-        .Add(LoadingSequence::ProgressStep(
-            [grids](std::shared_ptr<IProgress<float>> progress, CancellationToken token) {
-                return grids->InitAsync(std::move(progress), std::move(token));
-            }))
+        .Add(LoadingSequence::ProgressStep([grids](Progress progress, CancellationToken token) {
+            return grids->InitAsync(std::move(progress), std::move(token));
+        }))
         .Add(LoadingSequence::PlainStep([appconfig] { return appconfig->InitAsync(); }))
         .Add(LoadingSequence::PlainStep([timer] { return timer; }))
         .Add(LoadingSequence::PlainStep([] { return LegacySaveDataImporter::LoadData(); }));
@@ -266,52 +251,6 @@ Task<void> MainRoutine() {
 }
 
 }  // namespace
-
-Startup::ParallelProgressReporter::ParallelProgressReporter(std::function<void(float)> output)
-    : output(std::move(output)) {
-    try {
-        backendLog = Services::GetService<ILogService>();
-    } catch (const ServiceNotFound&) {
-        // Without a loading log the reporter only drives the bar.
-    }
-}
-
-std::shared_ptr<IProgress<float>> Startup::ParallelProgressReporter::AddChannel(float weight) {
-    auto channel = std::make_shared<Channel>();
-    channel->OnReport.Subscribe([this](Channel* c, float value) { OnChannelReport(c, value); });
-    channels.push_back(channel);
-    weights[channel.get()] = weight;
-    return channel;
-}
-
-void Startup::ParallelProgressReporter::OnChannelReport(Channel*, float) {
-    if (IsDebugging) {
-        std::string weightText;
-        for (std::size_t i = 0; i < channels.size(); ++i) {
-            if (i > 0) weightText += ';';
-            weightText += fmt::format("{}", weights[channels[i].get()]);
-        }
-        Debug::Log(fmt::format("channels=[{}] weitghts=[{}] cnt={}", JoinValues(channels), weightText,
-                               channels.size()));
-    }
-    if (backendLog) {
-        float sum = 0.0f;
-        for (const auto& c : channels) sum += c->Value;
-        const float meanPercent = sum / static_cast<float>(channels.size()) * 100.0f;
-        const int whole = static_cast<int>(meanPercent);
-        if (whole != latestWholeValue) {
-            latestWholeValue = whole;
-            backendLog->AppendLine(fmt::format("[T={:07.3f}] (t/o={:.1f}) ch=[{}] ({:.1f}%)", Realtime(),
-                                               TimeoutSeconds, JoinValues(channels), meanPercent));
-            backendLog->SetTimeout(TimeoutSeconds);
-        }
-    }
-    if (output) {
-        float weighted = 0.0f;
-        for (const auto& c : channels) weighted += c->Value * weights[c.get()];
-        output(weighted);
-    }
-}
 
 Task<void> Startup::MainAsync() {
     try {
@@ -388,7 +327,7 @@ Task<void> Startup::RegisterServices() {
     return Task<void>::CompletedTask();
 }
 
-Task<void> Startup::InitServices(std::shared_ptr<IProgress<float>> progress) {
+Task<void> Startup::InitServices(Progress progress) {
     auto s = std::make_shared<StartupState>();
     s->sound = Services::GetService<ISoundSystem>();
     s->questions = Services::GetService<IQuestionsProvider>();
@@ -402,9 +341,7 @@ Task<void> Startup::InitServices(std::shared_ptr<IProgress<float>> progress) {
     s->backendLog = Services::GetService<ILogService>();
     s->analytics = Services::GetService<IAnalyticsSystem>();
 
-    s->reporter = std::make_shared<ParallelProgressReporter>([progress](float value) {
-        if (progress) progress->Report(value);
-    });
+    s->reporter = std::make_shared<ParallelProgressReporter>(progress);
     const double start = Realtime();
     AnalyzeLoading::ServicesLoadingStarted();
 

@@ -1,20 +1,12 @@
 #pragma once
 
-#include <exception>
-#include <functional>
-#include <map>
-#include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "engine/async/Progress.h"
 #include "engine/async/Task.h"
-#include "engine/core/Event.h"
 
 namespace Vexo {
-
-class ILogService;
 
 // A branch of the service start-up ended with an error; the message names the branch and
 // the error. The loading screen shows it instead of going on into the game.
@@ -26,42 +18,8 @@ public:
 // The application entry and the service start-up.
 class Startup {
 public:
-    // Merges the progress of several parallel tasks into one weighted value, and writes a
-    // line to the loading log each time their plain mean crosses a whole percent.
-    class ParallelProgressReporter {
-    public:
-        static inline bool IsDebugging = false;
-        static constexpr float TimeoutSeconds = 8.0f;
-
-        class Channel final : public IProgress<float> {
-        public:
-            float Value = 0.0f;
-            Engine::Event<Channel*, float> OnReport;
-
-            void Report(float value) override {
-                Value = value;
-                OnReport.Raise(this, value);
-            }
-        };
-
-        // Fetches the registered loading log (none when nothing is registered under it).
-        explicit ParallelProgressReporter(std::function<void(float)> output);
-        ParallelProgressReporter(const ParallelProgressReporter&) = delete;
-        ParallelProgressReporter& operator=(const ParallelProgressReporter&) = delete;
-
-        std::shared_ptr<IProgress<float>> AddChannel(float weight);
-
-        const std::vector<std::shared_ptr<Channel>>& Channels() const { return channels; }
-
-    private:
-        void OnChannelReport(Channel* channel, float value);
-
-        std::function<void(float)> output;
-        std::vector<std::shared_ptr<Channel>> channels;
-        std::map<const Channel*, float> weights;
-        std::shared_ptr<ILogService> backendLog;
-        int latestWholeValue = -1;
-    };
+    // Merges the progress of the start-up's parallel tasks (game/Startup/ParallelProgressReporter.h).
+    class ParallelProgressReporter;
 
     // Settings, the 23 services, French, then the route to the loading screen. What escapes
     // is logged and shown on screen; the task never fails.
@@ -73,7 +31,7 @@ public:
     // Loads the services' data behind the loading screen in two weighted branches, reporting
     // the combined progress to `progress`. Fails with StartupFailed when a branch failed, once
     // both have ended.
-    static Task<void> InitServices(std::shared_ptr<IProgress<float>> progress);
+    static Task<void> InitServices(Progress progress);
 
     // Puts a message on screen over everything, for an error that stops the boot.
     static void ShowFatalError(const std::string& message);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <thread>
 
+#include "engine/async/Progress.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/Event.h"
 #include "engine/log/Log.h"
@@ -268,6 +269,23 @@ TEST(TaskTest, ThrowingCompletionCallbackIsLoggedAndOthersStillRun) {
     time.Frame();
     EXPECT_TRUE(ran);
     EXPECT_TRUE(log.Contains(LogLevel::Exception, "[Scheduler] Posted work failed: posted broke"));
+}
+
+TEST(ProgressTest, AnEmptyProgressListensToNothingAndCopiesShareTheirHandler) {
+    Progress none;
+    none.Report(0.5f);
+    const std::function<void(float)> emptyFunction;
+    Progress fromEmpty = emptyFunction;
+    fromEmpty.Report(0.5f);  // no bad_function_call: nobody listens
+    EXPECT_FALSE(none);
+    EXPECT_FALSE(fromEmpty);
+
+    std::vector<float> heard;
+    const Progress progress = [&heard](float value) { heard.push_back(value); };
+    const Progress copy = progress;
+    progress.Report(0.25f);
+    copy.Report(1.0f);
+    EXPECT_EQ(heard, (std::vector<float>{0.25f, 1.0f}));
 }
 
 // Holds `held` in its frame while it waits, and notes whether its clean-up ran.

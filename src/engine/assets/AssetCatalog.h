@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/async/Cancellation.h"
+#include "engine/async/Progress.h"
 #include "engine/async/Task.h"
 #include "engine/core/TypeName.h"
 #include "engine/data/Json.h"
@@ -194,8 +195,7 @@ public:
     // (0 to 1) to `progress` and stopping with OperationCanceled when `token` is cancelled
     // (what was loaded by then is released). Used by authoring actions.
     template <AssetKind T>
-    Task<std::vector<AssetHandle<T>>> LoadAllWithLabelAsync(std::string label,
-                                                            std::function<void(float)> progress = {},
+    Task<std::vector<AssetHandle<T>>> LoadAllWithLabelAsync(std::string label, Progress progress = {},
                                                             CancellationToken token = {}) {
         return LoadAllWithLabel<T>(this, std::move(label), std::move(progress), std::move(token));
     }
@@ -222,19 +222,18 @@ protected:
 private:
     template <class T>
     static Task<std::vector<AssetHandle<T>>> LoadAllWithLabel(IAssetCatalog* self, std::string label,
-                                                              std::function<void(float)> progress,
-                                                              CancellationToken token) {
+                                                              Progress progress, CancellationToken token) {
         std::vector<AssetHandle<T>> handles;
         try {
             const auto locations = self->LocateLabel(label, AssetType::Of<T>());
-            if (progress) progress(0.0f);
+            progress.Report(0.0f);
             for (std::size_t i = 0; i < locations.size(); ++i) {
                 token.ThrowIfCancellationRequested();
                 handles.push_back(self->LoadAssetAsync<T>(locations[i].key));
                 co_await handles.back().Task();
-                if (progress) progress(static_cast<float>(i + 1) / static_cast<float>(locations.size()));
+                progress.Report(static_cast<float>(i + 1) / static_cast<float>(locations.size()));
             }
-            if (progress && locations.empty()) progress(1.0f);
+            if (locations.empty()) progress.Report(1.0f);
         } catch (...) {
             for (auto& handle : handles) handle.Release();
             throw;

@@ -1,40 +1,45 @@
 #pragma once
 
+#include <concepts>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Vexo::Engine {
 
-// A sink for progress values (a loading bar, a popup's gauge). Progress sinks are passed as
-// shared pointers; an empty pointer means nobody listens.
-template <class T>
-class IProgress {
+// Where a long operation tells how far it has come, from 0 to 1 (a loading bar, a popup's
+// gauge, a download). A small value passed by copy to every call that reports: copies share
+// one handler, so a copy costs a reference count, never a copy of what the handler holds.
+// An empty progress (the default) listens to nothing; reporting to it does nothing, so an
+// operation reports without asking whether anybody listens.
+class Progress {
 public:
-    virtual ~IProgress() = default;
-    virtual void Report(T value) = 0;
-};
+    Progress() = default;
+    Progress(std::nullptr_t) {}  // implicit: none listens
 
-// A sink that calls a function with each value.
-template <class T>
-class Progress final : public IProgress<T> {
-public:
-    explicit Progress(std::function<void(T)> handler) : handler_(std::move(handler)) {}
-    void Report(T value) override {
-        if (handler_) handler_(std::move(value));
+    template <class Handler>
+    requires(!std::same_as<std::remove_cvref_t<Handler>, Progress> && std::invocable<Handler&, float>)
+        Progress(Handler handler) {  // implicit: any function of a float is a progress
+        if constexpr (std::is_constructible_v<bool, const Handler&>) {
+            if (!static_cast<bool>(handler)) return;  // an empty function listens to nothing
+        }
+        handler_ = std::make_shared<const std::function<void(float)>>(std::move(handler));
     }
 
-    static std::shared_ptr<IProgress<T>> Make(std::function<void(T)> handler) {
-        return std::make_shared<Progress<T>>(std::move(handler));
+    void Report(float value) const {
+        if (handler_) (*handler_)(value);
     }
+
+    explicit operator bool() const { return handler_ != nullptr; }
 
 private:
-    std::function<void(T)> handler_;
+    std::shared_ptr<const std::function<void(float)>> handler_;
 };
 
 }  // namespace Vexo::Engine
 
 namespace Vexo {
-using Engine::IProgress;
 using Engine::Progress;
 }  // namespace Vexo

@@ -9,9 +9,9 @@ int syncProgressCalls = 0;
 int backendCalls = 0;
 int pendingLogins = 0;
 
-Task<bool> Unreachable(const Backend::Progress& progress) {
+Task<bool> Unreachable(const Progress& progress) {
     ++backendCalls;
-    if (progress) progress(1.0f);
+    progress.Report(1.0f);
     return Task<bool>::FromResult(false);
 }
 
@@ -19,7 +19,7 @@ bool NoLoginsPending() {
     return pendingLogins == 0;
 }
 
-Task<bool> SyncAfterLogins(Backend::Progress progress, CancellationToken token) {
+Task<bool> SyncAfterLogins(Progress progress, CancellationToken token) {
     auto logins = Async::WaitUntil(NoLoginsPending, token);
     co_await logins;
     auto sync = Backend::SyncProgressAsync(false, false, true, std::move(progress), token);
@@ -29,13 +29,13 @@ Task<bool> SyncAfterLogins(Backend::Progress progress, CancellationToken token) 
 
 Task<bool> Backend::LoginWithFacebookIdAsync(Progress progress, CancellationToken) {
     // No Facebook session exists on this platform: nothing to log in with.
-    if (progress) progress(1.0f);
+    progress.Report(1.0f);
     return Task<bool>::FromResult(true);
 }
 
 Task<bool> Backend::LoginWithAppleIdAsync(Progress progress, CancellationToken) {
     // No Apple id is ever saved on this platform.
-    if (progress) progress(1.0f);
+    progress.Report(1.0f);
     return Task<bool>::FromResult(false);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "engine/async/Progress.h"
 #include "engine/async/Task.h"
 
 namespace Vexo {
@@ -15,8 +15,6 @@ namespace Vexo {
 // the Facebook log-in succeeds at once, without an Apple id the Apple log-in fails at once.
 class Backend {
 public:
-    using Progress = std::function<void(float)>;
-
     static Task<bool> LoginWithFacebookIdAsync(Progress progress = {}, CancellationToken token = {});
     static Task<bool> LoginWithAppleIdAsync(Progress progress = {}, CancellationToken token = {});
     static Task<bool> LoginWithDeviceIdAsync(Progress progress = {}, CancellationToken token = {});

@@ -26,7 +26,7 @@ IGridsProvider::GridMap BuildMap(const GridsConfig& asset) {
 
 }  // namespace
 
-Task<bool> GridsProviderConfig::InitAsync(ProgressSink, CancellationToken) {
+Task<bool> GridsProviderConfig::InitAsync(Progress, CancellationToken) {
     try {
         const auto asset = co_await Services::GetService<IConfigProvider>()->LoadConfigAsync<GridsConfig>();
         if (!asset) throw std::invalid_argument("the GridsConfig asset is missing");

@@ -11,7 +11,7 @@ class GridsProviderConfig final : public IGridsProvider {
 public:
     // False, with an error line, when the asset cannot be loaded, a key is empty or repeated,
     // or a grid cannot be played (no words, no letter list); the grids then stay absent.
-    Task<bool> InitAsync(ProgressSink progress, CancellationToken cancellation) override;
+    Task<bool> InitAsync(Progress progress, CancellationToken cancellation) override;
     const GridMap* GetAll() const override { return config ? &*config : nullptr; }
     std::shared_ptr<Grid> Get(std::string_view key) const override;
 

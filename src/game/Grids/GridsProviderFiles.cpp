@@ -6,11 +6,9 @@
 
 namespace Vexo {
 
-Task<bool> GridsProviderFiles::InitAsync(ProgressSink progress, CancellationToken cancellation) {
-    std::function<void(float)> report;
-    if (progress) report = [progress](float value) { progress->Report(value); };
+Task<bool> GridsProviderFiles::InitAsync(Progress progress, CancellationToken cancellation) {
     auto handles = co_await Engine::Assets::Catalog().LoadAllWithLabelAsync<Engine::TextAsset>(
-        std::string(gridLabel), std::move(report), cancellation);
+        std::string(gridLabel), progress, cancellation);
 
     std::vector<std::pair<std::string, std::string>> texts;
     for (auto& handle : handles) {

@@ -16,7 +16,7 @@ public:
     static inline bool IsDebugging = false;
 
     // Fails the task when an asset cannot be loaded or read as a grid.
-    Task<bool> InitAsync(ProgressSink progress, CancellationToken cancellation) override;
+    Task<bool> InitAsync(Progress progress, CancellationToken cancellation) override;
     const GridMap* GetAll() const override { return grids ? &*grids : nullptr; }
     std::shared_ptr<Grid> Get(std::string_view key) const override;
 

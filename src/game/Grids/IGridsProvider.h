@@ -16,13 +16,11 @@ namespace Vexo {
 class IGridsProvider {
 public:
     using GridMap = std::map<std::string, std::shared_ptr<Grid>, std::less<>>;
-    // Receives fractions from 0 to 1; may be null.
-    using ProgressSink = std::shared_ptr<IProgress<float>>;
 
     virtual ~IGridsProvider() = default;
 
     // True when the grids are loaded; a failure is reported only through false.
-    virtual Task<bool> InitAsync(ProgressSink progress, CancellationToken cancellation) = 0;
+    virtual Task<bool> InitAsync(Progress progress, CancellationToken cancellation) = 0;
     // Null before a successful InitAsync.
     virtual const GridMap* GetAll() const = 0;
     // Throws std::out_of_range for a key the map lacks, and before a successful InitAsync.

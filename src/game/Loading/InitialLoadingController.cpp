@@ -36,10 +36,10 @@ Task<void> Run(CancellationToken token) {
             fmt::format("[InitialLoadingController] The loading view could not be spawned: {}", e.what()));
     }
     PreStartup::Destroy();
-    auto sink = Progress<float>::Make([view](float value) {
+    const Progress bar = [view](float value) {
         if (view) view->Report(value);
-    });
-    Task<void> startup = Startup::InitServices(sink);
+    };
+    Task<void> startup = Startup::InitServices(bar);
     try {
         auto done = Async::WaitUntil([startup] { return startup.IsCompleted(); }, token);
         co_await done;

@@ -8,13 +8,6 @@
 #include "game/Debug.h"
 
 namespace Vexo {
-namespace {
-
-void ReportTo(const std::shared_ptr<IProgress<float>>& sink, float value) {
-    if (sink) sink->Report(value);
-}
-
-}  // namespace
 
 LoadingSequence& LoadingSequence::Add(PlainStep task) {
     sequence.push_back(LoadingSequenceElement{std::move(task), {}});
@@ -26,9 +19,8 @@ LoadingSequence& LoadingSequence::Add(ProgressStep task) {
     return *this;
 }
 
-Task<bool> LoadingSequence::ExcecuteAsync(std::shared_ptr<IProgress<float>> progress, CancellationToken token,
-                                          bool cancelIfFailed) {
-    ReportTo(progress, 0.0f);
+Task<bool> LoadingSequence::ExcecuteAsync(Progress progress, CancellationToken token, bool cancelIfFailed) {
+    progress.Report(0.0f);
     const std::size_t n = sequence.size();
     const float count = static_cast<float>(n);
     for (std::size_t index = 0; index < n; ++index) {
@@ -41,19 +33,18 @@ Task<bool> LoadingSequence::ExcecuteAsync(std::shared_ptr<IProgress<float>> prog
             co_await element.Task();
         } else if (element.ProgressTask) {
             const float start = static_cast<float>(i - 1) / count;
-            auto share = Progress<float>::Make(
-                [progress, start, count](float p) { ReportTo(progress, start + p / count); });
+            const Progress share = [progress, start, count](float p) { progress.Report(start + p / count); };
             const bool succeeded = co_await element.ProgressTask(share, token);
             if (!succeeded && cancelIfFailed) {
                 sequence.clear();
-                ReportTo(progress, 1.0f);
+                progress.Report(1.0f);
                 co_return false;
             }
         }
-        ReportTo(progress, static_cast<float>(i) / count);
+        progress.Report(static_cast<float>(i) / count);
     }
     sequence.clear();
-    ReportTo(progress, 1.0f);
+    progress.Report(1.0f);
     co_return true;
 }
 

@@ -14,9 +14,9 @@ namespace Vexo {
 class LoadingSequence {
 public:
     using PlainStep = std::function<Task<void>()>;
-    // Receives a sink of its own (its 0..1 maps onto its share) and the run's token; answers
+    // Receives a progress of its own (its 0..1 maps onto its share) and the run's token; answers
     // whether it succeeded.
-    using ProgressStep = std::function<Task<bool>(std::shared_ptr<IProgress<float>>, CancellationToken)>;
+    using ProgressStep = std::function<Task<bool>(Progress, CancellationToken)>;
 
     // Exactly one of the two is set.
     struct LoadingSequenceElement {
@@ -34,8 +34,7 @@ public:
     // A progress step that answers false stops the run (false, progress 1) only with
     // `cancelIfFailed`. The token goes to the progress steps only; it is not tested between
     // steps. A step that throws ends the run with its error, and the list is then kept.
-    Task<bool> ExcecuteAsync(std::shared_ptr<IProgress<float>> progress, CancellationToken token = {},
-                             bool cancelIfFailed = false);
+    Task<bool> ExcecuteAsync(Progress progress, CancellationToken token = {}, bool cancelIfFailed = false);
 
     std::size_t Count() const { return sequence.size(); }
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <tuple>
 
-#include "engine/async/Progress.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TemplateFields.h"
 #include "engine/scene/Text.h"
@@ -14,7 +13,7 @@ namespace Vexo {
 
 // The loading screen's view: the logo and the loading bar. It is the start-up's progress sink:
 // each report becomes the bar's fill, from 0 (empty) to 1 (full).
-class LoadingView final : public Engine::TemplateComponent<LoadingView, View>, public IProgress<float> {
+class LoadingView final : public Engine::TemplateComponent<LoadingView, View> {
 public:
     static constexpr std::string_view Name = "LoadingView";
 
@@ -31,11 +30,10 @@ public:
     LoadingView() = default;
     LoadingView(const LoadingView& other)
         : Engine::TemplateComponent<LoadingView, View>(other),
-          IProgress<float>(),
           barFill(other.barFill),
           message(other.message) {}
 
-    void Report(float value) override;
+    void Report(float value);
     float Value() const { return value_; }
 
     void ShowMessage(const std::string& text);

@@ -109,7 +109,7 @@ TEST_F(ContentProviders, GridFilesAreReadByLabel) {
     Write(GridsAsset(""), "{}", CatalogueXml);
     GridsProviderFiles files;
     std::vector<float> progress;
-    auto init = files.InitAsync(Progress<float>::Make([&](float value) { progress.push_back(value); }), {});
+    auto init = files.InitAsync([&](float value) { progress.push_back(value); }, {});
     ASSERT_TRUE(init.IsCompletedSuccessfully());
     ASSERT_NE(files.GetAll(), nullptr);
     EXPECT_EQ(files.GetAll()->size(), 2u);

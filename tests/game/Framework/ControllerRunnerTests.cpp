@@ -251,11 +251,10 @@ public:
         co_return;
     }
 };
-class LetterChoice
-    : public Controller<LetterChoice, std::vector<std::string>, std::shared_ptr<IProgress<float>>> {
+class LetterChoice : public Controller<LetterChoice, std::vector<std::string>, Progress> {
 public:
     Task<void> RunAsync(CancellationToken) override {
-        if (Input()) Input()->Report(1.0f);
+        Input().Report(1.0f);
         SetResult({"A", "E"});
         co_return;
     }
@@ -292,7 +291,7 @@ TEST(ControllerRunnerTest, SupportsTheGamesControllerShapes) {
     ControllerRunner::IsDebugging = true;
     auto optional = OptionalStep::StartAsync([] { return 2; });
     float reported = 0.0f;
-    auto letters = LetterChoice::StartAsync(Progress<float>::Make([&](float v) { reported = v; }));
+    auto letters = LetterChoice::StartAsync([&](float v) { reported = v; });
     auto confirmed = ControllerRunner::StartAsync<Confirmation, bool>();
     auto stopped = SelfStopping::StartAsync();
     time.Frames(3);

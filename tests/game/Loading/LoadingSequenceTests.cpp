@@ -15,19 +15,19 @@ using Testing::VirtualTime;
 
 struct Recorder {
     std::vector<float> values;
-    std::shared_ptr<IProgress<float>> sink = Progress<float>::Make([this](float v) { values.push_back(v); });
+    Progress sink = [this](float v) { values.push_back(v); };
 };
 
-Task<bool> ReportHalfThenSucceed(std::shared_ptr<IProgress<float>> progress, CancellationToken token) {
-    progress->Report(0.5f);
+Task<bool> ReportHalfThenSucceed(Progress progress, CancellationToken token) {
+    progress.Report(0.5f);
     co_await Async::NextFrame(token);
     co_return true;
 }
 
-Task<bool> Succeed(std::shared_ptr<IProgress<float>>, CancellationToken) {
+Task<bool> Succeed(Progress, CancellationToken) {
     co_return true;
 }
-Task<bool> Fail(std::shared_ptr<IProgress<float>>, CancellationToken) {
+Task<bool> Fail(Progress, CancellationToken) {
     co_return false;
 }
 

@@ -39,6 +39,7 @@
 #include "game/Questions/IQuestionsProvider.h"
 #include "game/SpriteProvider/ISpriteProvider.h"
 #include "game/Startup.h"
+#include "game/Startup/ParallelProgressReporter.h"
 #include "support/TempFolder.h"
 #include "support/VirtualTime.h"
 
@@ -177,21 +178,21 @@ TEST_F(StartupTest, WeightedBarAndOneLogLinePerWholePercent) {
     auto content = reporter.AddChannel(0.55f);
 
     struct Step {
-        IProgress<float>* channel;
+        Progress* channel;
         float value;
         float bar;         // 0.45 x backend + 0.55 x content
         bool writesLine;   // the unweighted mean crossed a whole percent
         const char* mean;  // as the line shows it
     };
     const std::vector<Step> steps = {
-        {content.get(), 0.0f, 0.0f, true, "(0.0%)"},   // the first report always writes
-        {content.get(), 0.001f, 0.00055f, false, ""},  // mean 0.05%: still 0
-        {content.get(), 0.5f, 0.275f, true, "(25.0%)"},
-        {content.get(), 0.505f, 0.27775f, false, ""},  // 25.25%: still 25
-        {content.get(), 0.5f, 0.275f, false, ""},      // back to 25%: no new line
-        {backend.get(), 1.0f, 0.725f, true, "(75.0%)"},
-        {content.get(), 1.0f, 1.0f, true, "(100.0%)"},
-        {content.get(), 1.0f, 1.0f, false, ""},
+        {&content, 0.0f, 0.0f, true, "(0.0%)"},   // the first report always writes
+        {&content, 0.001f, 0.00055f, false, ""},  // mean 0.05%: still 0
+        {&content, 0.5f, 0.275f, true, "(25.0%)"},
+        {&content, 0.505f, 0.27775f, false, ""},  // 25.25%: still 25
+        {&content, 0.5f, 0.275f, false, ""},      // back to 25%: no new line
+        {&backend, 1.0f, 0.725f, true, "(75.0%)"},
+        {&content, 1.0f, 1.0f, true, "(100.0%)"},
+        {&content, 1.0f, 1.0f, false, ""},
     };
     std::size_t lines = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -221,22 +222,22 @@ TEST_F(StartupTest, NestedReporterOfTheBackendCalls) {
     Reporter outer([&](float value) { bar = value; });
     auto backend = outer.AddChannel(0.45f);
     auto content = outer.AddChannel(0.55f);
-    content->Report(1.0f);
+    content.Report(1.0f);
     EXPECT_NEAR(bar, 0.55f, 1e-6) << "the content alone fills up to 0.55";
 
-    Reporter calls([&](float value) { backend->Report(value); });
-    std::vector<std::shared_ptr<IProgress<float>>> channels;
+    Reporter calls([&](float value) { backend.Report(value); });
+    std::vector<Progress> channels;
     for (int i = 0; i < 4; ++i) channels.push_back(calls.AddChannel(0.25f));
     const std::size_t before = backendLog->lines.size();
-    channels[0]->Report(1.0f);
+    channels[0].Report(1.0f);
     EXPECT_NEAR(bar, 0.55f + 0.45f * 0.25f, 1e-6);
-    channels[1]->Report(0.5f);
+    channels[1].Report(0.5f);
     EXPECT_NEAR(bar, 0.55f + 0.45f * 0.375f, 1e-6);
     // Both reporters write to the same log: the inner mean (25%, 37.5%) and the outer one.
     EXPECT_EQ(backendLog->lines.size() - before, 4u);
     EXPECT_NE(backendLog->lines[before].find("ch=[1;0;0;0] (25.0%)"), std::string::npos)
         << backendLog->lines[before];
-    for (auto& c : channels) c->Report(1.0f);
+    for (auto& c : channels) c.Report(1.0f);
     EXPECT_NEAR(bar, 1.0f, 1e-6);
 }
 
@@ -244,7 +245,16 @@ TEST_F(StartupTest, ReporterWithoutALoadingLogOnlyDrivesTheBar) {
     float bar = 0.0f;
     Reporter reporter([&](float value) { bar = value; });
     auto only = reporter.AddChannel(1.0f);
-    only->Report(0.3f);
+    only.Report(0.3f);
+    EXPECT_NEAR(bar, 0.3f, 1e-6);
+
+    // A task that outlives its reporter reports into nothing.
+    Progress late;
+    {
+        Reporter gone([&](float value) { bar = value; });
+        late = gone.AddChannel(1.0f);
+    }
+    late.Report(0.9f);
     EXPECT_NEAR(bar, 0.3f, 1e-6);
 }
 
@@ -253,7 +263,7 @@ TEST_F(StartupTest, ReporterWithoutALoadingLogOnlyDrivesTheBar) {
 TEST_F(StartupTest, StartupOverTheShippedContentFillsTheBarAndMarksTheGameStarted) {
     Startup::RegisterServices().Result();
     auto bar = std::make_shared<std::vector<float>>();
-    auto startup = Startup::InitServices(Progress<float>::Make([bar](float v) { bar->push_back(v); }));
+    auto startup = Startup::InitServices([bar](float v) { bar->push_back(v); });
     ASSERT_TRUE(time.RunUntilDone(startup, 600)) << "the start-up ends";
     ASSERT_TRUE(startup.IsCompletedSuccessfully()) << (startup.IsFaulted() ? "faulted" : "cancelled");
 
@@ -307,7 +317,7 @@ TEST_F(StartupTest, AFailingContentStepEndsTheStartupWithItsErrorInsteadOfHangin
     Startup::RegisterServices().Result();
     Services::Register<IQuestionsProvider>(std::make_shared<BrokenQuestions>());
     auto bar = std::make_shared<float>(0.0f);
-    auto startup = Startup::InitServices(Progress<float>::Make([bar](float v) { *bar = v; }));
+    auto startup = Startup::InitServices([bar](float v) { *bar = v; });
     ASSERT_TRUE(time.RunUntilDone(startup, 600))
         << "neither the start-up nor the backend branch waits for ever";
     ASSERT_TRUE(startup.IsFaulted());

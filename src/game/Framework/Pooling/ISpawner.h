@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/async/Progress.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
@@ -35,8 +36,7 @@ class ISpawner {
 public:
     virtual ~ISpawner() = default;
 
-    virtual Task<void> InitPoolAsync(std::vector<std::pair<std::string, int>> lists,
-                                     std::function<void(float)> progress) = 0;
+    virtual Task<void> InitPoolAsync(std::vector<std::pair<std::string, int>> lists, Progress progress) = 0;
     // Loads the template, instantiates it, shows it and initialises the component; answers
     // none when the object has no component of the requested type.
     virtual Task<Engine::Ref<Engine::Component>> SpawnCoreAsync(SpawnRequest request) = 0;

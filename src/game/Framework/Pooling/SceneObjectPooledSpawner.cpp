@@ -79,7 +79,7 @@ Engine::Ref<Engine::Component> SceneObjectPooledSpawner::Initialise(Engine::Scen
 }
 
 Task<void> SceneObjectPooledSpawner::InitPoolAsync(std::vector<std::pair<std::string, int>> lists,
-                                                   std::function<void(float)> progress) {
+                                                   Progress progress) {
     int total = 0;
     for (const auto& [key, count] : lists) total += count > 0 ? count : 0;
     int done = 0;
@@ -90,10 +90,10 @@ Task<void> SceneObjectPooledSpawner::InitPoolAsync(std::vector<std::pair<std::st
             TrimToMemoryLimit();
             auto& object = Engine::SceneObject::Instantiate(*templateObject, &PoolRoot());
             pools_[key].push_back(Engine::Ref<Engine::SceneObject>(&object));
-            if (progress) progress(static_cast<float>(++done) / static_cast<float>(total));
+            progress.Report(static_cast<float>(++done) / static_cast<float>(total));
         }
     }
-    if (progress && total == 0) progress(1.0f);
+    if (total == 0) progress.Report(1.0f);
 }
 
 Task<Engine::Ref<Engine::Component>> SceneObjectPooledSpawner::SpawnCoreAsync(SpawnRequest request) {

@@ -32,8 +32,7 @@ public:
                              std::function<std::int64_t()> processMemory = {});
 
     // Pre-spawns `count` objects of each key into its pool, reporting the share done.
-    Task<void> InitPoolAsync(std::vector<std::pair<std::string, int>> lists,
-                             std::function<void(float)> progress) override;
+    Task<void> InitPoolAsync(std::vector<std::pair<std::string, int>> lists, Progress progress) override;
     Task<Engine::Ref<Engine::Component>> SpawnCoreAsync(SpawnRequest request) override;
     Engine::Ref<Engine::Component> SpawnCore(SpawnRequest request) override;
     Task<void> ReturnCoreAsync(Engine::Ref<Engine::Component> component) override;

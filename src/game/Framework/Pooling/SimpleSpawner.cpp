@@ -29,8 +29,7 @@ SimpleSpawner::SimpleSpawner(std::shared_ptr<ILoadTemplateHandler> loadTemplateH
     RegisterTemplateTypes();
 }
 
-Task<void> SimpleSpawner::InitPoolAsync(std::vector<std::pair<std::string, int>>,
-                                        std::function<void(float)>) {
+Task<void> SimpleSpawner::InitPoolAsync(std::vector<std::pair<std::string, int>>, Progress) {
     return Task<void>::CompletedTask();
 }
 

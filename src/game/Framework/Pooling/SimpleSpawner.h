@@ -29,8 +29,7 @@ public:
                   std::shared_ptr<IEnableDisableHandler> enableDisableHandler);
     SimpleSpawner() : SimpleSpawner(nullptr, nullptr) {}
 
-    Task<void> InitPoolAsync(std::vector<std::pair<std::string, int>> lists,
-                             std::function<void(float)> progress) override;
+    Task<void> InitPoolAsync(std::vector<std::pair<std::string, int>> lists, Progress progress) override;
     Task<Engine::Ref<Engine::Component>> SpawnCoreAsync(SpawnRequest request) override;
     Engine::Ref<Engine::Component> SpawnCore(SpawnRequest request) override;
     Task<void> ReturnCoreAsync(Engine::Ref<Engine::Component> component) override;
