@@ -1,5 +1,6 @@
 #include "game/Debug.h"
 
+#include "engine/core/ErrorText.h"
 #include "engine/log/Log.h"
 
 namespace Vexo {
@@ -26,13 +27,7 @@ void Debug::LogException(const std::exception& exception) {
 
 void Debug::LogException(const std::exception_ptr& exception) {
     if (!exception) return;
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& e) {
-        LogException(e);
-    } catch (...) {
-        Engine::Log::Write(Engine::LogLevel::Exception, "unknown exception");
-    }
+    Engine::Log::Write(Engine::LogLevel::Exception, Engine::ErrorText(exception));
 }
 
 }  // namespace Vexo

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/async/Scheduler.h"
+#include "engine/core/ErrorText.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Graphic.h"
@@ -62,16 +63,6 @@ constexpr std::string_view ClassName = "Startup";
 
 double Realtime() {
     return Engine::Time::Clock().RealtimeSinceStartup();
-}
-
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
 }
 
 // The state of one run of InitServices, shared by its two branches. A branch that ends with an
@@ -220,7 +211,7 @@ Task<void> RunBranch(Task<void> branch, std::shared_ptr<StartupState> s, bool is
     } catch (...) {
         auto error = std::current_exception();
         Debug::LogError(fmt::format("[Startup] {} loading failed: {}", isBackend ? "Backend" : "Content",
-                                    Describe(error)));
+                                    Engine::ErrorText(error)));
         (isBackend ? s->backendError : s->contentError) = error;
     }
 }
@@ -256,12 +247,10 @@ Task<void> Startup::MainAsync() {
     try {
         auto routine = MainRoutine();
         co_await routine;
-    } catch (const std::exception& e) {
-        Debug::LogError(fmt::format("[Startup] MainAsync failed: {}", e.what()));
-        ShowFatalError(e.what());
     } catch (...) {
-        Debug::LogError("[Startup] MainAsync failed: unknown error");
-        ShowFatalError("unknown error");
+        const std::string reason = Engine::ErrorText(std::current_exception());
+        Debug::LogError("[Startup] MainAsync failed: " + reason);
+        ShowFatalError(reason);
     }
 }
 
@@ -357,8 +346,8 @@ Task<void> Startup::InitServices(Progress progress) {
 
     if (s->backendError || s->contentError) {
         const std::string branch = s->contentError ? "content" : "backend";
-        throw StartupFailed("Loading of the " + branch +
-                            " failed: " + Describe(s->contentError ? s->contentError : s->backendError));
+        throw StartupFailed("Loading of the " + branch + " failed: " +
+                            Engine::ErrorText(s->contentError ? s->contentError : s->backendError));
     }
     AnalyzeLoading::BackendAndContentLoaded();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ErrorText.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 
@@ -438,12 +439,10 @@ void LogUnobserved(std::exception_ptr error, std::string_view owner) {
     try {
         std::rethrow_exception(error);
     } catch (const OperationCanceled&) {
-        // A cancelled fire-and-forget task ended as asked.
-    } catch (const std::exception& e) {
-        Log::Write(LogLevel::Exception, prefix + e.what());
+        return;  // a cancelled fire-and-forget task ended as asked
     } catch (...) {
-        Log::Write(LogLevel::Exception, prefix + "unknown error");
     }
+    Log::Write(LogLevel::Exception, prefix + ErrorText(error));
 }
 
 }  // namespace Async

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/async/Scheduler.h"
+#include "engine/core/ErrorText.h"
 #include "game/Debug.h"
 #include "game/Framework/Shortcuts/Spawner.h"
 #include "game/Loading/LoadingView.h"
@@ -12,16 +13,6 @@
 namespace Vexo {
 
 namespace {
-
-std::string FailureText(const Task<void>& task) {
-    try {
-        task.Result();
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-    }
-    return "unknown error";
-}
 
 Task<void> Run(CancellationToken token) {
     Engine::Ref<LoadingView> view;
@@ -44,7 +35,7 @@ Task<void> Run(CancellationToken token) {
         auto done = Async::WaitUntil([startup] { return startup.IsCompleted(); }, token);
         co_await done;
         if (startup.IsFaulted()) {
-            const std::string reason = FailureText(startup);
+            const std::string reason = Engine::ErrorText(startup.Exception());
             Debug::LogError(fmt::format("[InitialLoadingController] Start-up failed: {}", reason));
             if (view) view->ShowMessage("Le chargement a échoué.\n" + reason);
         }

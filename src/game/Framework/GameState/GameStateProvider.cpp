@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/ErrorText.h"
 #include "engine/data/Json.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/time/Clock.h"
@@ -20,16 +21,6 @@ namespace Vexo {
 namespace {
 
 constexpr std::string_view ClassName = "GameStateProvider";
-
-std::string ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 
 }  // namespace
 
@@ -95,7 +86,7 @@ void GameStateProvider::KeepUnreadableText(const std::exception_ptr& error) {
     Debug::LogError(
         fmt::format("[{}] The saved state cannot be read ({}); it is kept under '{}' and the game goes on "
                     "with a new state.",
-                    ClassName, ErrorText(error),
+                    ClassName, Engine::ErrorText(error),
                     asideKey.empty() ? std::string("(nowhere: the store refused it)") : asideKey));
 }
 
