@@ -19,8 +19,7 @@ namespace Vexo {
 namespace {
 
 Task<void> BootRoutine(Engine::Ref<PreStartup> self) {
-    auto frame = Async::NextFrame();
-    co_await frame;
+    co_await Async::NextFrame();
     // Nothing to warm up: the renderer has no shader programs to compile ahead of use.
     if (!self) co_return;
     BuildScenes::Load(BuildScenes::Main);
@@ -78,8 +77,7 @@ Task<void> CustomStartup::Run() {
     if (config && !level.empty()) levelData->CurrentLevel = config->GetLevel(level);
     Async::Forget(SharedData::Get<SettingsModule>()->InitAsync(), Name);
 
-    auto run = controller->RunAsync(token);
-    co_await run;
+    co_await controller->RunAsync(token);
 }
 
 void CustomStartup::Stop() {

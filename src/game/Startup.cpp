@@ -111,8 +111,7 @@ private:
 Task<void> BackendBranch(std::shared_ptr<StartupState> s, Progress p) {
     LoginWindow logins;
     AnalyzeLoading::BackendLoadingStarted();
-    auto load = s->gameStateProvider->LoadStateAsync();
-    std::shared_ptr<GameState> state = co_await load;
+    std::shared_ptr<GameState> state = co_await s->gameStateProvider->LoadStateAsync();
     const bool hasVexoId = !state->UserData.VexoId.empty();
     const bool gameStarted = state->IsGameStarted;
     Debug::Log(fmt::format("[Startup] hasVexoId={} gameStarted={}", Engine::BoolText(hasVexoId),
@@ -120,20 +119,16 @@ Task<void> BackendBranch(std::shared_ptr<StartupState> s, Progress p) {
     AnalyzeLoading::BackendLoadingLocalDataPrepared();
 
     const double loginStart = Realtime();
-    auto facebook = Backend::LoginWithFacebookIdAsync({}, {});
-    co_await facebook;
+    co_await Backend::LoginWithFacebookIdAsync({}, {});
     AnalyzeLoading::BackendLoginWithFacebook();
     const double afterFacebook = Realtime();
 
-    auto appleInit = s->apple->InitAsync();
-    co_await appleInit;
-    auto apple = Backend::LoginWithAppleIdAsync({}, {});
-    co_await apple;
+    co_await s->apple->InitAsync();
+    co_await Backend::LoginWithAppleIdAsync({}, {});
     AnalyzeLoading::BackendLoginWithAppleId();
     const double afterApple = Realtime();
 
-    auto device = Backend::LoginWithDeviceIdAsync({}, {});
-    co_await device;
+    co_await Backend::LoginWithDeviceIdAsync({}, {});
     AnalyzeLoading::BackendLoginWithDeviceId();
     const double afterDevice = Realtime();
     logins.Close();
@@ -158,13 +153,11 @@ Task<void> BackendBranch(std::shared_ptr<StartupState> s, Progress p) {
     requests.push_back(Backend::GetCrosspomoAsync(sinks[1], {}));
     requests.push_back(Backend::GetAdSettingsAsync(sinks[2], {}));
     requests.push_back(Backend::GetGlobalConfigAsync(sinks[3], {}));
-    auto all = Async::WhenAll(std::move(requests));
-    co_await all;
+    co_await Async::WhenAll(std::move(requests));
     AnalyzeLoading::BackendUpdatedContent();
 
     state->IsGameStarted = true;
-    auto save = s->gameStateProvider->SaveStateAsync(state);
-    co_await save;
+    co_await s->gameStateProvider->SaveStateAsync(state);
     AnalyzeLoading::BackendLoaded();
     s->backendLoaded = true;
     Debug::Log(fmt::format("[Startup] Backend content update wait: {}", Realtime() - callsStart));
@@ -172,8 +165,7 @@ Task<void> BackendBranch(std::shared_ptr<StartupState> s, Progress p) {
 }
 
 Task<void> TimerStep(std::shared_ptr<QuestionsTimer> timer) {
-    auto init = timer->InitAsync();
-    co_await init;
+    co_await timer->InitAsync();
     timer->UpdateState();
 }
 
@@ -196,8 +188,7 @@ Task<void> ContentBranch(std::shared_ptr<StartupState> s, Progress p) {
         .Add(LoadingSequence::PlainStep([appconfig] { return appconfig->InitAsync(); }))
         .Add(LoadingSequence::PlainStep([timer] { return timer; }))
         .Add(LoadingSequence::PlainStep([] { return LegacySaveDataImporter::LoadData(); }));
-    auto run = sequence.ExcecuteAsync(p, {}, false);
-    co_await run;
+    co_await sequence.ExcecuteAsync(p, {}, false);
 
     AnalyzeLoading::ContentLoaded();
     s->isContentLoaded = true;
@@ -217,26 +208,21 @@ Task<void> RunBranch(Task<void> branch, std::shared_ptr<StartupState> s, bool is
 }
 
 Task<void> ThenAnalytics(std::shared_ptr<IAdsSystem> ads, std::shared_ptr<IAnalyticsSystem> analytics) {
-    auto init = ads->InitAsync();
-    co_await init;
-    auto next = analytics->InitAsync();
-    co_await next;
+    co_await ads->InitAsync();
+    co_await analytics->InitAsync();
 }
 
 Task<void> ThenApplyPromo(std::shared_ptr<Shop> shop) {
-    auto init = shop->InitAsync();
-    co_await init;
+    co_await shop->InitAsync();
     shop->ApplyPromo();
 }
 
 Task<void> MainRoutine() {
     Startup::InitAppSettings();
-    auto registration = Startup::RegisterServices();
-    co_await registration;
+    co_await Startup::RegisterServices();
     AnalyzeLoading::ServicesRegistered();
     auto localization = Services::GetService<ILocalizationService>();
-    auto language = localization->SetLanguageAsync(SystemLanguage::French);
-    co_await language;
+    co_await localization->SetLanguageAsync(SystemLanguage::French);
     Services::GetService<IRouter>()->RouteTo<InitialLoadingController>();
     AnalyzeLoading::LocalizationConfigRead();
 }
@@ -245,8 +231,7 @@ Task<void> MainRoutine() {
 
 Task<void> Startup::MainAsync() {
     try {
-        auto routine = MainRoutine();
-        co_await routine;
+        co_await MainRoutine();
     } catch (...) {
         const std::string reason = Engine::ErrorText(std::current_exception());
         Debug::LogError("[Startup] MainAsync failed: " + reason);

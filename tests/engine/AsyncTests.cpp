@@ -90,12 +90,13 @@ TEST(CancellationTest, LinkedSourcesAndRelease) {
 }
 
 Task<void> WaitForFlag(const bool* flag, int* frames, CancellationToken token) {
-    co_await Async::WaitUntil(
+    auto wait = Async::WaitUntil(
         [flag, frames] {
             ++*frames;
             return *flag;
         },
         token);
+    co_await wait;
 }
 
 TEST(SchedulerTest, WaitUntilTestsOncePerFrameAndHonoursCancellation) {

@@ -186,6 +186,16 @@ struct TaskPromise<void> : PromiseBase<void> {
 // awaited any number of times, and the work goes on when every handle is dropped (a task that
 // is started and not awaited must be passed to Forget, which logs what it would swallow).
 // A default-constructed Task is already completed with the default value.
+//
+// One await form: `co_await f(args);`. The one exception is a g++ 12 fault: a temporary built
+// member by member (the closure of a lambda with captures, a braced aggregate such as `{a, b}`)
+// in a statement that also holds a co_await has its members destroyed twice, wherever in the
+// statement it stands (a braced list of values does not even compile). Where the statement
+// would hold one, build the task in a named variable first and await that:
+//     auto done = Async::WaitUntil([s] { return s->IsDone(); }, token);
+//     co_await done;
+// Named values, calls and temporaries made by a constructor (a string, a shared_ptr copy,
+// `{}` for a token or a progress) are safe inside a co_await statement.
 template <class T>
 class [[nodiscard]] Task {
 public:

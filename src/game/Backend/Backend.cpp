@@ -20,10 +20,8 @@ bool NoLoginsPending() {
 }
 
 Task<bool> SyncAfterLogins(Progress progress, CancellationToken token) {
-    auto logins = Async::WaitUntil(NoLoginsPending, token);
-    co_await logins;
-    auto sync = Backend::SyncProgressAsync(false, false, true, std::move(progress), token);
-    co_return co_await sync;
+    co_await Async::WaitUntil(NoLoginsPending, token);
+    co_return co_await Backend::SyncProgressAsync(false, false, true, std::move(progress), token);
 }
 }  // namespace
 

@@ -135,8 +135,7 @@ bool LegacySaveDataImporter::ParseDirectory(GameState& state, const std::filesys
 Task<void> LegacySaveDataImporter::LoadData() {
     co_await Async::SwitchToMainThread();
     const auto provider = Services::GetService<IGameStateProvider>();
-    const auto load = provider->LoadStateAsync();
-    const std::shared_ptr<GameState> state = co_await load;
+    const std::shared_ptr<GameState> state = co_await provider->LoadStateAsync();
     if (state->IsMergedWithLegacySaves) co_return;
 
     const auto folders = Folders();
@@ -190,8 +189,7 @@ Task<void> LegacySaveDataImporter::LoadData() {
 
     if (!leftBehind) state->IsMergedWithLegacySaves = true;
     state->ClearCache();
-    const auto save = provider->SaveStateAsync(state);
-    co_await save;
+    co_await provider->SaveStateAsync(state);
 }
 
 }  // namespace Vexo

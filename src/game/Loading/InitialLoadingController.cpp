@@ -17,8 +17,7 @@ namespace {
 Task<void> Run(CancellationToken token) {
     Engine::Ref<LoadingView> view;
     try {
-        auto spawn = Spawner::SpawnAsync<LoadingView>();
-        view = co_await spawn;
+        view = co_await Spawner::SpawnAsync<LoadingView>();
     } catch (const OperationCanceled&) {
         throw;
     } catch (const std::exception& e) {

@@ -27,8 +27,7 @@ Task<std::string> ReadTextAsset(std::string key) {
 }  // namespace
 
 Task<> QuestionProvider::InitAsync() {
-    auto read = ReadTextAsset(std::string(localJsonKey));
-    const std::string json = co_await read;
+    const std::string json = co_await ReadTextAsset(std::string(localJsonKey));
     const auto data = Engine::Json::Deserialize<QuestionData>(json, true);
     if (IsDebugging && Debug::isDebugBuild) {
         Debug::Log("QuestionProvider Init json=" + json);
@@ -64,8 +63,7 @@ std::shared_ptr<Question> QuestionProvider::Get(std::string_view letter) const {
 }
 
 Task<std::string> QuestionProvider::GetXmlFromLocal() {
-    auto read = ReadTextAsset(std::string(localFileKey));
-    co_return co_await read;
+    co_return co_await ReadTextAsset(std::string(localFileKey));
 }
 
 }  // namespace Vexo

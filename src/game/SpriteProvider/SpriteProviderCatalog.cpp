@@ -53,8 +53,7 @@ Task<std::shared_ptr<Engine::Sprite>> SpriteProviderCatalog::Load(std::shared_pt
         return found != active->end() && !found->second.IsDone();
     };
     if (pending()) {
-        const auto otherLoad = Async::WaitWhile(pending);
-        co_await otherLoad;
+        co_await Async::WaitWhile(pending);
     }
     const auto found = active->find(key);
     co_return found == active->end() ? nullptr : ImageOf(found->second);

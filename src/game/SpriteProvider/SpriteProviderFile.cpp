@@ -19,8 +19,7 @@ constexpr std::string_view FileScheme = "file://";
 // Like any download it completes on a later frame; a cancelled token ends it with
 // OperationCanceled. Answers none when the file cannot be read or decoded.
 Task<std::shared_ptr<Engine::Texture2D>> DownloadTextureAsync(std::string url, CancellationToken token) {
-    const auto poll = Async::NextFrame(token);
-    co_await poll;
+    co_await Async::NextFrame(token);
     if (!url.starts_with(FileScheme)) co_return nullptr;
     co_return Engine::Texture2D::Load(url.substr(FileScheme.size()));
 }
@@ -102,8 +101,7 @@ Task<std::shared_ptr<Engine::Sprite>> SpriteProviderFile::Load(std::shared_ptr<A
         if (IsDebugging) Debug::Log("[" + std::string(ClassName) + "] >> [GET] LoadSprite: " + url);
         std::shared_ptr<Engine::Texture2D> texture;
         try {
-            const auto download = DownloadTextureAsync(url, token);
-            texture = co_await download;
+            texture = co_await DownloadTextureAsync(url, token);
         } catch (const std::exception&) {
             // Cancelled or failed: the key can be asked again.
             texture = nullptr;
@@ -123,8 +121,7 @@ Task<std::shared_ptr<Engine::Sprite>> SpriteProviderFile::Load(std::shared_ptr<A
         return found != active->end() && !found->second;
     };
     if (loading()) {
-        const auto otherLoad = Async::WaitWhile(loading);
-        co_await otherLoad;
+        co_await Async::WaitWhile(loading);
     }
     const auto found = active->find(key);
     co_return found != active->end() && found->second ? found->second->sprite : nullptr;

@@ -25,8 +25,7 @@ Task<std::shared_ptr<Engine::Sprite>> UniversalSpriteProvider::Load(
     std::shared_ptr<Engine::Sprite> result;
     std::exception_ptr failure;
     try {
-        const auto fileLoad = file->LoadAsync(key, linked.Token());
-        result = co_await fileLoad;
+        result = co_await file->LoadAsync(key, linked.Token());
         if (!result) {
             if (!catalogLoad.IsCompleted()) {
                 const auto catalogDone =

@@ -15,8 +15,7 @@ Task<FakeConfigProvider::Entry> FakeConfigProvider::LoadConfigCore(std::string k
 
 Task<FakeConfigProvider::Entry> FakeConfigProvider::Deliver(Entry entry, int frames) {
     if (frames > 0) {
-        const auto wait = Async::DelayFrames(frames);
-        co_await wait;
+        co_await Async::DelayFrames(frames);
     }
     co_return entry;
 }

@@ -32,8 +32,7 @@ Task<void> GameplayConfigProvider::StartAtNextFrameAsync(CancellationToken lifet
     // it is registered.
     const auto frame = Async::NextFrame(lifetime);
     co_await frame;
-    const auto init = InitAsync();
-    co_await init;
+    co_await InitAsync();
 }
 
 Task<void> GameplayConfigProvider::InitAsync() {
@@ -66,8 +65,7 @@ Task<void> GameplayConfigProvider::ApplyLocalConfigAsync() {
     // Part of the initialisation: it must not wait for the initialisation it belongs to.
     auto stored =
         state->RemoteGlobalConfig ? std::make_shared<GlobalSettings>(*state->RemoteGlobalConfig) : nullptr;
-    const auto apply = ApplyRemoteCoreAsync(std::move(stored), false);
-    co_await apply;
+    co_await ApplyRemoteCoreAsync(std::move(stored), false);
 }
 
 Task<std::shared_ptr<IGameplayConfig>> GameplayConfigProvider::GetAsync() {
@@ -121,8 +119,7 @@ Task<void> GameplayConfigProvider::ApplyRemoteCoreAsync(std::shared_ptr<GlobalSe
     std::function<void(GameState&)> store = [remoteGlobalConfig](GameState& state) {
         state.RemoteGlobalConfig = *remoteGlobalConfig;
     };
-    const auto save = Services::GetService<IGameStateProvider>()->ModifyStateAsync(std::move(store));
-    co_await save;
+    co_await Services::GetService<IGameStateProvider>()->ModifyStateAsync(std::move(store));
 }
 
 }  // namespace Vexo

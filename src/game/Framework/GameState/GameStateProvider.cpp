@@ -55,8 +55,7 @@ Task<std::shared_ptr<GameState>> GameStateProvider::ReadStateAsync() {
     std::shared_ptr<GameState> state;
     std::exception_ptr readError;
     try {
-        const auto read = saveSystem_->LoadAsync<std::shared_ptr<GameState>>(Key);
-        state = co_await read;
+        state = co_await saveSystem_->LoadAsync<std::shared_ptr<GameState>>(Key);
     } catch (...) {
         readError = std::current_exception();
     }
@@ -104,21 +103,18 @@ Task<void> GameStateProvider::SaveStateAsync(std::shared_ptr<GameState> state) {
         // A failing listener must not cost the player the save.
         Debug::LogException(e);
     }
-    const auto write = saveSystem_->SaveAsync(Key, *state);
-    co_await write;
+    co_await saveSystem_->SaveAsync(Key, *state);
 }
 
 Task<void> GameStateProvider::ModifyStateAsync(std::function<void(GameState&)> func) {
     auto state = co_await LoadStateAsync();
     func(*state);
-    const auto save = SaveStateAsync(state);
-    co_await save;
+    co_await SaveStateAsync(state);
 }
 
 Task<void> GameStateProvider::DeleteStateAsync() {
     auto empty = co_await GetEmptyGameState();
-    const auto save = SaveStateAsync(std::move(empty));
-    co_await save;
+    co_await SaveStateAsync(std::move(empty));
 }
 
 Task<std::shared_ptr<GameState>> GameStateProvider::GetEmptyGameState() {

@@ -53,8 +53,7 @@ Task<void> LocalizationConfig::ParseData() {
         auto handle = Engine::Assets::Catalog().LoadAssetAsync<Engine::TextAsset>(settings.file);
         std::exception_ptr failure;
         try {
-            const auto load = handle.Task();
-            const auto asset = co_await load;
+            const auto asset = co_await handle.Task();
             texts[settings.file] = asset ? asset->text : std::string();
         } catch (...) {
             failure = std::current_exception();

@@ -18,8 +18,8 @@ LocalizationService::LocalizationService(std::shared_ptr<IConfigProvider> config
 
 Task<void> LocalizationService::SetLanguageAsync(SystemLanguage language) {
     if (!configProvider_) configProvider_ = Services::GetService<IConfigProvider>();
-    const auto load = configProvider_->LoadConfigAsync<LocalizationConfig>();
-    const std::shared_ptr<LocalizationConfig> config = co_await load;
+    const std::shared_ptr<LocalizationConfig> config =
+        co_await configProvider_->LoadConfigAsync<LocalizationConfig>();
     if (!config) throw std::runtime_error(fmt::format("[{}] LocalizationConfig is not available", ClassName));
     auto tables = config->GetSupportedLanguages();
     const auto found = tables.find(language);

@@ -21,8 +21,7 @@ Task<TemplateObject> CatalogTemplateCreateObjectHandler::LoadTemplate(std::strin
         if (const auto loaded = templates_.find(key); loaded != templates_.end()) co_return loaded->second;
         // A load of the key is running: wait for it and end as it ends.
         if (const auto running = loading_.find(key); running != loading_.end()) {
-            const Task<TemplateObject> first = running->second;
-            co_return co_await first;
+            co_return co_await running->second;
         }
     }
 
