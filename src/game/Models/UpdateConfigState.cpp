@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "game/Backend/Endpoints/Content/UpdateConfig.h"
 #include "game/DateTimeUtil.h"
@@ -58,35 +59,26 @@ void EnsureWithinCaps(const UpdateData& data, const UpdateCaps& caps) {
 // between one of them and any other world of the merged list. Stored worlds the update does
 // not touch are not judged here; they were taken by an earlier update.
 void EnsureLevelIdsUnique(const std::vector<std::shared_ptr<World>>& merged,
-                          const Repeats<std::string_view>& updated) {
-    // The first two levels of each id, which is all a refusal needs to name.
-    struct Owners {
-        const World* first = nullptr;
-        const World* second = nullptr;
-    };
+                          const std::vector<std::shared_ptr<World>>& incoming) {
+    std::unordered_set<const World*> fromUpdate;
+    fromUpdate.reserve(incoming.size());
+    std::size_t levels = 0;
+    for (const auto& world : incoming) fromUpdate.insert(world.get());
+    for (const auto& world : merged) levels += world->Levels.size();
     // Keys view the ids of the levels, which outlive the check.
-    std::unordered_map<std::string_view, Owners> owners;
-    owners.reserve(merged.size() * 4);
+    std::unordered_map<std::string_view, const World*> owners;
+    owners.reserve(levels);
     for (const auto& world : merged) {
+        const bool updated = fromUpdate.contains(world.get());
         for (const auto& level : world->Levels) {
-            Owners& owner = owners[level->Id];
-            if (!owner.first) {
-                owner.first = world.get();
-            } else if (!owner.second) {
-                owner.second = world.get();
-            }
-        }
-    }
-    for (const auto& world : merged) {
-        if (!updated.Contains(world->Id)) continue;
-        for (const auto& level : world->Levels) {
-            const Owners& owner = owners.at(level->Id);
-            if (!owner.second) continue;
-            const World* other = owner.first == world.get() ? owner.second : owner.first;
+            const auto [owner, added] = owners.try_emplace(level->Id, world.get());
+            if (added || !(updated || fromUpdate.contains(owner->second))) continue;
+            const World* other = owner->second;
+            const World* mine = updated ? world.get() : other;
+            const World* theirs = updated ? other : world.get();
             throw std::invalid_argument(fmt::format(
                 "level id \"{}\" of world \"{}\" is also used by {}: the update is refused", level->Id,
-                world->Id,
-                other == world.get() ? "another level of that world" : "world \"" + other->Id + "\""));
+                mine->Id, theirs == mine ? "another level of that world" : "world \"" + theirs->Id + "\""));
         }
     }
 }
@@ -107,7 +99,7 @@ void UpdateConfigState::AppendUpdateConfig(const UpdateConfig& cfg, Engine::Date
     for (const auto& world : incoming) worldRepeats.Add(world->Id);
     auto worlds = SequenceExtensions::MergeReplaceAsList(
         wordDatas, incoming, [](const std::shared_ptr<World>& w) { return w->Id; });
-    EnsureLevelIdsUnique(worlds, worldRepeats);
+    EnsureLevelIdsUnique(worlds, incoming);
     if (!cfg.updateData.questions_ids) throw std::invalid_argument("the update has no \"questions_ids\"");
     std::vector<int> ids = *cfg.updateData.questions_ids;
 

@@ -163,7 +163,7 @@ TEST(UpdateConfigStateTest, CollidingIdsAreToldOnceOrRefused) {
          {},
          {},
          {},
-         "level id \"level_42\" of world \"B2\" is also used by world \"C2\""},
+         "level id \"level_42\" of world \"C2\" is also used by world \"B2\""},
         {"a level id of a stored world",
          UpdateJson(WorldJson("B2", "level_41"), "", ""),
          {},
