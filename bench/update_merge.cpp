@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <memory>
 #include <string>
@@ -52,11 +53,17 @@ UpdateConfig Update(int worlds) {
 }
 
 // The merge of one update into the stored state, as the content update runs it on its worker:
-// half the worlds replace stored ones, the other half are new.
+// half the worlds replace stored ones, the other half are new. The second argument says what
+// the heap looks like when the merge starts:
+// 0: handed back to the system after each round, as for the one merge a real update makes;
+//    the merge pays for fresh pages, but not for tidying an earlier round's memory.
+// 1: full of the chunks the previous round freed; the small cases then run on memory still in
+//    the cache, and the allocator's tidying of those chunks lands in the merge.
 void BM_MergeUpdate(benchmark::State& state) {
     // Nothing reaches the console; the merge of such an update logs nothing anyway.
     Engine::LogCapture quiet;
     const int worlds = static_cast<int>(state.range(0));
+    const bool reusedHeap = state.range(1) != 0;
     const UpdateConfig update = Update(worlds);
     UpdateConfigState stored;
     const UpdateCaps unbounded{1000000, 1000000, 1000000};
@@ -68,14 +75,18 @@ void BM_MergeUpdate(benchmark::State& state) {
         state.ResumeTiming();
         merged->AppendUpdateConfig(update, Engine::DateTime::FromParts(2026, 1, 2, 0, 0, 0), unbounded);
         benchmark::DoNotOptimize(merged->wordDatas.data());
-        // Freeing the records the merge replaced is not part of it.
+        // Freeing this round's records is not part of the merge.
         state.PauseTiming();
         merged.reset();
+        if (!reusedHeap) malloc_trim(0);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * worlds);
 }
-BENCHMARK(BM_MergeUpdate)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeUpdate)
+    ->ArgNames({"worlds", "reusedHeap"})
+    ->ArgsProduct({{1000, 5000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Vexo
