@@ -241,17 +241,16 @@ bool PreferenceStore::CopyInto(Connection& file) {
         sqlite3_bind_text(file.remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         ok = step(file.remove.get());
     }
-    sqlite3_stmt* rows = nullptr;
-    if (ok && sqlite3_prepare_v2(connection_.db.get(), "SELECT key, value FROM prefs", -1, &rows, nullptr) !=
-                  SQLITE_OK) {
-        reason_ = "reading the kept preferences failed: " + Describe(connection_.db.get());
-        ok = false;
-    }
-    const Statement all(rows);
-    while (ok && sqlite3_step(rows) == SQLITE_ROW) {
-        sqlite3_bind_value(file.set.get(), 1, sqlite3_column_value(rows, 0));
-        sqlite3_bind_value(file.set.get(), 2, sqlite3_column_value(rows, 1));
+    // Only what was written here goes over: the rest of the file may be newer than what
+    // memory read from it.
+    for (const auto& key : writtenInMemory_) {
+        if (!ok) break;
+        sqlite3_stmt* row = Find(key);
+        if (!row) continue;
+        sqlite3_bind_text(file.set.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_value(file.set.get(), 2, sqlite3_column_value(row, 0));
         ok = step(file.set.get());
+        sqlite3_reset(row);
     }
     if (ok) {
         const int injected = Injected(PreferenceStep::Commit);
@@ -367,6 +366,7 @@ void PreferenceStore::NoteWritten(std::string_view key) {
     if (persistent_) return;
     if (const auto deleted = deletedInMemory_.find(key); deleted != deletedInMemory_.end())
         deletedInMemory_.erase(deleted);
+    writtenInMemory_.emplace(key);
 }
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
@@ -394,7 +394,11 @@ bool PreferenceStore::DeleteKey(std::string_view key) {
     sqlite3_stmt* statement = connection_.remove.get();
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (!Write(statement, "deleting", key)) return false;
-    if (!persistent_) deletedInMemory_.emplace(key);
+    if (!persistent_) {
+        if (const auto written = writtenInMemory_.find(key); written != writtenInMemory_.end())
+            writtenInMemory_.erase(written);
+        deletedInMemory_.emplace(key);
+    }
     return true;
 }
 
@@ -403,6 +407,7 @@ bool PreferenceStore::DeleteAll() {
     if (!Write(connection_.removeAll.get(), "deleting", "every key")) return false;
     if (!persistent_) {
         deletedInMemory_.clear();
+        writtenInMemory_.clear();
         clearedInMemory_ = true;
     }
     return true;
@@ -431,6 +436,7 @@ bool PreferenceStore::TryReopen() {
     persistent_ = true;
     inTransaction_ = false;
     deletedInMemory_.clear();
+    writtenInMemory_.clear();
     clearedInMemory_ = false;
     reason_.clear();
     LogLine(LogLevel::Info,

@@ -58,10 +58,10 @@ public:
     // the store is not persistent: nothing reaches the file then.
     bool Flush();
 
-    // While the store lives in memory, tries its file again. On success everything written in
-    // memory meanwhile (changes and deletions) is committed into the file, which is then the
-    // store again, and the answer is true. On failure nothing changes and nothing is logged:
-    // the caller says what the failure means. True at once while persistent.
+    // While the store lives in memory, tries its file again. On success what was written and
+    // deleted in memory meanwhile is committed into the file (keys untouched since keep what
+    // the file holds), which is then the store again, and the answer is true. On failure nothing changes and
+    // nothing is logged: the caller says what the failure means. True at once while persistent.
     bool TryReopen();
 
     const std::filesystem::path& File() const { return file_; }
@@ -114,7 +114,9 @@ private:
     bool inTransaction_ = false;
     bool persistent_ = false;
     std::string reason_;
-    // What was deleted while in memory, so that reopening deletes it from the file too.
+    // What was written and deleted while in memory: reopening brings these, and only these,
+    // into the file.
+    std::set<std::string, std::less<>> writtenInMemory_;
     std::set<std::string, std::less<>> deletedInMemory_;
     bool clearedInMemory_ = false;
 };

@@ -132,6 +132,9 @@ TEST(PreferenceStoreOpen, ReopeningMovesWhatMemoryKeptIntoTheOldFile) {
         EXPECT_TRUE(store.SetString("GameState", "{\"questions\":43}"));
         EXPECT_TRUE(store.DeleteKey("dropped"));
         EXPECT_TRUE(store.SetInt("mission", 4));
+        // What memory read may be older than the file (a journal it could not read): keys the
+        // game did not write here keep what the file holds.
+        EXPECT_TRUE(PreferenceStore(file).SetString("untouched", "newer on file"));
         {
             LogCapture log;
             EXPECT_FALSE(store.TryReopen());  // still full
@@ -151,7 +154,7 @@ TEST(PreferenceStoreOpen, ReopeningMovesWhatMemoryKeptIntoTheOldFile) {
     PreferenceStore again(file);
     EXPECT_EQ(again.GetString("GameState"), "{\"questions\":43}");
     EXPECT_EQ(again.GetInt("mission"), 4);
-    EXPECT_EQ(again.GetString("untouched"), "old");
+    EXPECT_EQ(again.GetString("untouched"), "newer on file");
     EXPECT_FALSE(again.HasKey("dropped"));
     EXPECT_EQ(again.GetString("after"), "reopened");
 }
