@@ -159,6 +159,8 @@ void PreferenceStore::OpenInMemory(bool readFile) {
         connection_.db.reset(raw);
         if (!connection_.db) break;
         const bool seeded = seed && SeedFromFile(raw);
+        std::error_code error;
+        fileUnread_ = !seeded && std::filesystem::exists(file_, error);
         if (!Exec(raw, TableSql) || !Prepare(connection_)) {
             // Something the file held cannot be used: start empty instead.
             if (seeded) continue;
@@ -169,6 +171,10 @@ void PreferenceStore::OpenInMemory(bool readFile) {
                 fmt::format("'{}' cannot be written ({}); what it holds is read from it, and preferences "
                             "are kept in memory until it can be written again",
                             file_.string(), reason_));
+        } else if (fileUnread_) {
+            reason_ += "; what it holds cannot be read, so nothing is written over it in this run";
+            LogError(fmt::format("'{}' cannot be used ({}); preferences are kept in memory", file_.string(),
+                                 reason_));
         } else {
             LogError(
                 fmt::format("'{}' cannot be used ({}); preferences are kept in memory until it can be "
@@ -190,7 +196,8 @@ bool PreferenceStore::SeedFromFile(sqlite3* memory) const {
         const std::string name = immutable ? "file:" + UriPath(file_) + "?immutable=1" : file_.string();
         sqlite3* raw = nullptr;
         const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
-        const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+        const int injected = Injected(PreferenceStep::Read);
+        const int rc = injected != SQLITE_OK ? injected : sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
         const std::unique_ptr<sqlite3, DbClose> source(raw);
         if (rc != SQLITE_OK) continue;
         sqlite3_backup* backup = sqlite3_backup_init(memory, "main", raw, "main");
@@ -429,6 +436,7 @@ bool PreferenceStore::Flush() {
 
 bool PreferenceStore::TryReopen() {
     if (persistent_) return true;
+    if (fileUnread_) return false;
     Connection file;
     if (OpenFile(file) != OpenResult::Opened) return false;
     if (!CopyInto(file)) return false;

@@ -12,8 +12,9 @@ struct sqlite3_stmt;
 
 namespace Vexo::Engine {
 
-// The steps at which the store meets SQLite's answers about its file.
-enum class PreferenceStep { Open, Check, Write, Commit };
+// The steps at which the store meets SQLite's answers about its file. Read is the reading of a
+// file the store cannot write, for what it holds.
+enum class PreferenceStep { Open, Check, Read, Write, Commit };
 
 // Lets a test hand the store an SQLite result code at a step, as if SQLite had answered it
 // there (a full disk, a read-only file, a damaged page): anything other than SQLITE_OK makes
@@ -60,8 +61,10 @@ public:
 
     // While the store lives in memory, tries its file again. On success what was written and
     // deleted in memory meanwhile is committed into the file (keys untouched since keep what
-    // the file holds), which is then the store again, and the answer is true. On failure nothing changes and
-    // nothing is logged: the caller says what the failure means. True at once while persistent.
+    // the file holds), which is then the store again, and the answer is true. A file whose
+    // contents could not be read at the start is never reopened in that run: what the game
+    // wrote meanwhile began without them and would overwrite them. On failure nothing changes
+    // and nothing is logged: the caller says what the failure means. True while persistent.
     bool TryReopen();
 
     const std::filesystem::path& File() const { return file_; }
@@ -119,6 +122,8 @@ private:
     std::set<std::string, std::less<>> writtenInMemory_;
     std::set<std::string, std::less<>> deletedInMemory_;
     bool clearedInMemory_ = false;
+    // The file was there at the start but what it holds could not be read.
+    bool fileUnread_ = false;
 };
 
 // The process's preference store, opened on first use as "preferences.db" in the persistent-

@@ -185,6 +185,34 @@ TEST(PreferenceStoreOpen, AReopenThatFailsToCommitKeepsMemoryAndTheFile) {
     EXPECT_FALSE(again.HasKey("mission")) << "the clearing made in memory reaches the file too";
 }
 
+TEST(PreferenceStoreOpen, AFileThatCannotBeReadIsNeverWrittenOverInThatRun) {
+    TempFolder folder;
+    const auto file = folder / "prefs.db";
+    WriteProgress(file);
+    auto failing = std::make_shared<bool>(true);
+    {
+        LogCapture log;
+        PreferenceStore store(file, [failing](PreferenceStep step) {
+            if (!*failing) return SQLITE_OK;
+            return step == PreferenceStep::Open   ? SQLITE_FULL
+                   : step == PreferenceStep::Read ? SQLITE_IOERR
+                                                  : SQLITE_OK;
+        });
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_FALSE(store.HasKey("GameState")) << "nothing could be read";
+        // The game starts afresh in memory; once the file could be written, that fresh start
+        // would replace the player's real progress.
+        EXPECT_TRUE(store.SetString("GameState", "{\"questions\":0}"));
+        *failing = false;
+        EXPECT_FALSE(store.TryReopen());
+        EXPECT_NE(store.WhyNotPersistent().find("cannot be read"), std::string::npos)
+            << store.WhyNotPersistent();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "nothing is written over it"));
+    }
+    EXPECT_FALSE(AnyMovedAside(folder.Path()));
+    EXPECT_EQ(PreferenceStore(file).GetString("GameState"), "{\"questions\":42}");
+}
+
 TEST(PreferenceStoreWrite, RefusedWritesAndCommitsAnswerFalseAndLoseNothingFlushed) {
     TempFolder folder;
     const auto file = folder / "prefs.db";
