@@ -11,6 +11,7 @@
 #include "content/lib/ContentSources.h"
 #include "content/lib/Dictionaries.h"
 #include "content/lib/FrenchTypography.h"
+#include "content/lib/ShippedRules.h"
 #include "content/lib/TextFolding.h"
 #include "engine/data/Json.h"
 #include "game/Models/Level.h"
@@ -370,14 +371,12 @@ TEST(ShippedContent, PassesTheContentCheck) {
     EXPECT_EQ(content.appConfig->Worlds.size(), 2u);
     EXPECT_FALSE(content.grids.empty());
 
-    const auto words = FoldedWordList::Load(FoldedWordList::DefaultPath);
-    const HunspellChecker speller(HunspellChecker::DefaultAffix, HunspellChecker::DefaultDictionary);
-    ContentCheckRules rules;
-    rules.gridWords = &words;
-    rules.spelling = &speller;
-    rules.allowedWords = ReadWordSet(layout.AllowedWords());
-    rules.codeKeys = FindTextKeys(source / "src" / "game", source / "assets", NonTextConstants());
-    for (const auto& problem : CheckContent(content, rules)) {
+    ShippedRules::Sources sources;
+    sources.allowedWords = layout.AllowedWords();
+    sources.code = source / "src" / "game";
+    sources.templates = source / "assets";
+    const ShippedRules shipped(sources);
+    for (const auto& problem : CheckContent(content, shipped.Rules())) {
         ADD_FAILURE() << problem.ToString();
     }
 }
