@@ -27,11 +27,13 @@
 #include "game/Framework/Configs/CatalogConfigProvider.h"
 #include "game/Framework/GameState/GameStateProvider.h"
 #include "game/Framework/Localization/LocalizationService.h"
+#include "game/Framework/Localization/LocalizationTypes.h"
 #include "game/Framework/Pooling/AssetTemplateCatalog.h"
 #include "game/Framework/Pooling/BuiltInTemplateCreateObjectHandler.h"
 #include "game/Framework/Pooling/CatalogTemplateCreateObjectHandler.h"
 #include "game/Framework/Pooling/SceneObjectEnableDisableHandler.h"
 #include "game/Framework/Pooling/SimpleSpawner.h"
+#include "game/Framework/Pooling/TemplateTypes.h"
 #include "game/Framework/Router/SimpleRouter.h"
 #include "game/Framework/SaveSystem/PreferencesSaveSystem.h"
 #include "game/Framework/Services.h"
@@ -40,17 +42,20 @@
 #include "game/Framework/Shop/StoreService.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Sound/SoundSystem.h"
+#include "game/Framework/Sound/SoundTypes.h"
 #include "game/Gameplay/TutorialStates.h"
 #include "game/Grids/GridsProviderConfig.h"
 #include "game/JSON/JsonService.h"
 #include "game/LegacySaveData/LegacySaveDataImporter.h"
 #include "game/Loading/InitialLoadingController.h"
 #include "game/Loading/LoadingSequence.h"
+#include "game/Loading/LoadingTypes.h"
 #include "game/Models/GameState.h"
 #include "game/Models/QuestionsTimer.h"
 #include "game/Notifications/PushNotifications.h"
 #include "game/Questions/QuestionProviderConfig.h"
 #include "game/SpriteProvider/UniversalSpriteProvider.h"
+#include "game/UI/Animation/AnimationComponentTypes.h"
 #include "game/UI/CanvasEnableDisableHandler.h"
 
 namespace Vexo {
@@ -341,6 +346,18 @@ void Startup::ShowFatalError(const std::string& message) {
     text.SetWordWrapping(true);
     text.SetAlignment(TextAlignment::Center);
     text.SetText("Le jeu n'a pas pu démarrer.\n" + message);
+}
+
+void Startup::RegisterTemplateTypes() {
+    static const bool registered = [] {
+        RegisterFrameworkTypes();
+        RegisterAnimationComponentTypes();
+        RegisterLocalizationTypes();
+        RegisterSoundTypes();
+        RegisterLoadingTypes();
+        return true;
+    }();
+    (void)registered;
 }
 
 void Startup::InitAppSettings() {

@@ -66,6 +66,9 @@ public:
     // Settings, the 23 services, French, then the route to the loading screen. What escapes
     // is logged and shown on screen; the task never fails.
     static Task<void> MainAsync();
+    // Makes every component class that a template names known to the template loader, folder
+    // by folder in a fixed order; once per process, before the first template loads.
+    static void RegisterTemplateTypes();
     static void InitAppSettings();
     // Complete when it returns.
     static Task<void> RegisterServices();

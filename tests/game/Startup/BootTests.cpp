@@ -14,7 +14,6 @@
 #include "engine/scene/SceneObject.h"
 #include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Backend/Backend.h"
-#include "game/Framework/Pooling/TemplateTypes.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/SharedData/SharedDataProvider.h"
 #include "game/Framework/Shortcuts/SharedData.h"
@@ -40,7 +39,7 @@ protected:
         Backend::ResetCalls();
         Engine::Audio::Install(std::make_shared<Engine::SimulatedAudio>());
         Engine::Preferences::Open(folder / "preferences.db");
-        RegisterTemplateTypes();
+        Startup::RegisterTemplateTypes();
     }
     ~BootTest() override {
         Engine::Scheduler::Main().CancelAll();
@@ -154,7 +153,7 @@ namespace {
 
 TEST(LoadingViewBar, FillFollowsTheReportedProgressWithinItsTrack) {
     Testing::SceneHarness harness(Testing::SceneHarness::Options{540, 960, {}});
-    RegisterTemplateTypes();
+    Startup::RegisterTemplateTypes();
     auto view = harness.Spawn<LoadingView>();
     ASSERT_TRUE(view);
     struct Case {

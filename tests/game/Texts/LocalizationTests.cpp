@@ -19,8 +19,8 @@
 #include "game/Framework/Localization/LocalizationService.h"
 #include "game/Framework/Localization/LocalizationXmlParser.h"
 #include "game/Framework/Localization/LocalizeText.h"
-#include "game/Framework/Pooling/TemplateTypes.h"
 #include "game/Framework/Services.h"
+#include "game/Startup.h"
 #include "support/TempFolder.h"
 
 namespace Vexo {
@@ -258,7 +258,7 @@ TEST_F(LocalizationServiceTest, ATextElementIsFilledOnceWhenItIsCreated) {
     EXPECT_EQ(copy.GetComponent<Engine::Text>()->GetText(), "Bonjour !");
 
     // As view templates carry it.
-    RegisterTemplateTypes();
+    Startup::RegisterTemplateTypes();
     const auto authored = Engine::TemplateLoader::Load("Title", R"({"components": [
         {"type": "RectTransform"}, {"type": "Text", "text": "?"}, {"type": "LocalizeText", "fieldKey": "HELLO"}]})");
     auto& title = Engine::SceneObject::Instantiate(*authored);
