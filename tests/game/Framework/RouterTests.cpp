@@ -11,6 +11,7 @@
 #include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/Router.h"
 #include "game/Loading/InitialLoadingController.h"
+#include "game/Startup.h"
 #include "support/TempFolder.h"
 #include "support/VirtualTime.h"
 
@@ -202,6 +203,7 @@ TEST_F(RouterTest, CancellationAtStartIsLoggedAndSkipped) {
 
 TEST_F(RouterTest, FacadeAndTheLoadingScreenStandIn) {
     Services::Clear();
+    Startup::LinkFloors();
     auto loading = std::make_shared<SimpleRouter<InitialLoadingController>>(RouterPlatform{});
     Services::Register<IRouter>(loading);
     Router::RouteTo<InitialLoadingController>();

@@ -87,16 +87,26 @@ TEST_F(SaveSystemTest, SaveThenLoadGivesTheSameFields) {
               Engine::DateTime::FromParts(2026, 5, 4, 3, 2, 1));
 }
 
-TEST_F(SaveSystemTest, TheGameStateIsDurableWhenItsSaveCompletes) {
+TEST_F(SaveSystemTest, AFlushedSaveIsDurableWhenItCompletes) {
     GameState state;
     state.questions = 5;
-    EXPECT_TRUE(saves_.SaveAsync("GameState", state).Result());
+    EXPECT_TRUE(saves_.SaveAsync("GameState", state, ISaveSystem::Durability::Flushed).Result());
     EXPECT_EQ(ReadCommitted("GameState"), R"({"CompletedLevels":[],"questions":5})");
-    // Other keys wait for the router's flush.
+    // Buffered saves wait for the router's flush.
     EXPECT_TRUE(saves_.SaveAsync("Other", state).Result());
     EXPECT_EQ(ReadCommitted("Other"), "");
     EXPECT_TRUE(Preferences::Store().Flush());
     EXPECT_EQ(ReadCommitted("Other"), R"({"CompletedLevels":[],"questions":5})");
+}
+
+TEST_F(SaveSystemTest, KeepingAsideCopiesTheTextAsItIsAndMakesItDurable) {
+    Preferences::Store().SetString("GameState", "{not json");
+    EXPECT_TRUE(saves_.KeepAside("GameState", "GameState.aside"));
+    EXPECT_EQ(ReadCommitted("GameState.aside"), "{not json");
+    EXPECT_EQ(Preferences::Store().GetString("GameState"), "{not json");
+    // Nothing to keep: nothing is written.
+    EXPECT_FALSE(saves_.KeepAside("Absent", "Absent.aside"));
+    EXPECT_EQ(Preferences::Store().GetString("Absent.aside"), "");
 }
 
 TEST_F(SaveSystemTest, SavingNothingFailsAndKeepsTheStoredText) {

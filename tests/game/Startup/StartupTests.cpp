@@ -29,16 +29,23 @@
 #include "game/Framework/SaveSystem/ISaveSystem.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/SharedData/ISharedDataProvider.h"
+#include "game/Framework/SharedData/SharedDataProvider.h"
 #include "game/Framework/Shop/IShopService.h"
+#include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Sound/ISoundSystem.h"
 #include "game/Framework/Sound/SoundSystem.h"
 #include "game/Gameplay/IGameplayStatesService.h"
 #include "game/Grids/IGridsProvider.h"
 #include "game/JSON/IJsonService.h"
+#include "game/Models/Achievement.h"
+#include "game/Models/AppConfig.h"
 #include "game/Models/GameState.h"
+#include "game/Models/GameStateLinks.h"
 #include "game/Questions/IQuestionsProvider.h"
 #include "game/SpriteProvider/ISpriteProvider.h"
 #include "game/Startup.h"
+#include "game/State/StateFixture.h"
+#include "game/UI/Modules/AchievementsModule.h"
 #include "support/TempFolder.h"
 #include "support/VirtualTime.h"
 
@@ -337,6 +344,24 @@ TEST_F(StartupTest, TheShortProgressSyncWaitsForTheLoginsToEnd) {
     auto direct = Backend::SyncProgressAsync();
     EXPECT_EQ(Backend::SyncProgressCalls(), 2);
     EXPECT_TRUE(direct.IsCompleted());
+}
+
+TEST_F(StartupTest, LinkedStatesReadTheRegisteredCatalogueAndReachTheSharedBanner) {
+    auto catalogue = std::make_shared<AppConfig>();
+    auto achievement = std::make_shared<Achievement>();
+    achievement->Id = "mots";
+    achievement->Quantity = 1;
+    catalogue->Achievements = {achievement};
+    Services::Register<ISharedDataProvider>(std::make_shared<SharedDataProvider>());
+    Services::Register<IAppConfigProvider>(std::make_shared<Testing::FixedAppConfigProvider>(catalogue));
+    GameState state;
+    state.Link(std::make_shared<GameStateLinks>());
+    Startup::LinkGameState(*state.Links());
+
+    state.ReportAchievement("mots");
+    state.ReportAchievement("absent", 0);
+    const auto banners = SharedData::Get<AchievementsModule>();
+    EXPECT_EQ(banners->RequestedBanners(), (std::vector<std::shared_ptr<Achievement>>{achievement, nullptr}));
 }
 
 }  // namespace

@@ -139,6 +139,43 @@ TEST_F(GameStateProviderTest, AnUnreadableSavedStateIsKeptAsideAndTheGameGoesOn)
     EXPECT_NE(services.StoredText(), broken);
 }
 
+// A save system whose store takes nothing, and which tells what it was asked to keep aside.
+class RefusingSaveSystem final : public ISaveSystem {
+public:
+    bool KeepAside(std::string_view key, std::string_view asideKey) override {
+        keptAside.emplace_back(std::string(key) + " -> " + std::string(asideKey));
+        return false;
+    }
+
+    std::vector<std::string> keptAside;
+
+protected:
+    void LoadCore(std::string_view, std::string_view, const TextReader& read) override {
+        read(json_, R"({"questions": "many"})");
+    }
+    bool SaveCore(std::string_view, std::string_view, const TextWriter&, Durability) override {
+        return false;
+    }
+
+private:
+    JsonService json_;
+};
+
+TEST_F(GameStateProviderTest, TheSaveSystemKeepsTheUnreadableTextAndARefusedSaveIsTold) {
+    const auto saves = std::make_shared<RefusingSaveSystem>();
+    GameStateProvider provider(saves, services.configs);
+    LogCapture log;
+    const auto state = Await(provider.LoadStateAsync());
+    EXPECT_EQ(saves->keptAside,
+              std::vector<std::string>{"GameState -> GameState.unreadable-20260101T120000Z"});
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "kept under '(nowhere: the store refused it)'"));
+
+    Await(provider.SaveStateAsync(state));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[GameStateProvider] The state was not stored"));
+    // The refused state stays the shared one.
+    EXPECT_EQ(Await(provider.LoadStateAsync()), state);
+}
+
 // Every saved field with a value other than its default.
 GameState FullState() {
     GameState state;

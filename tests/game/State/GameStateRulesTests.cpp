@@ -7,11 +7,9 @@
 #include "StateFixture.h"
 #include "engine/log/Log.h"
 #include "game/Backend/Endpoints/Saves/SyncData.h"
-#include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Models/LevelNumHelper.h"
 #include "game/Models/StarsHelper.h"
 #include "game/Models/SyncErrorData.h"
-#include "game/UI/Modules/AchievementsModule.h"
 
 namespace Vexo {
 namespace {
@@ -22,6 +20,8 @@ using Testing::StateFixture;
 
 class GameStateRules : public ::testing::Test {
 protected:
+    GameStateRules() { state.Link(fixture.links); }
+
     StateFixture fixture;
     GameState state;
 };
@@ -91,6 +91,7 @@ TEST_F(GameStateRules, CompleteMissionStepsZeroToThree) {
     for (const auto& c :
          std::vector<Case>{{0, 0, false, 0}, {1, 0, false, 1}, {2, 0, false, 2}, {3, 100, true, 2}}) {
         GameState fresh;
+        fresh.Link(fixture.links);
         fresh.CompleteMission("level_10", c.step);
         const auto level = fresh.GetLevel("level_10");
         ASSERT_NE(level, nullptr);
@@ -154,6 +155,7 @@ TEST_F(GameStateRules, LevelStatusTable) {
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         GameState fresh;
+        fresh.Link(fixture.links);
         fresh.CompletedLevels = cases[i].entries;
         for (const auto& [id, status] : cases[i].expected) {
             EXPECT_EQ(fresh.GetLevelStatus(id), status) << "case " << i << " " << id;
@@ -214,6 +216,7 @@ TEST_F(WorldRules, WorldStatusTable) {
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         GameState fresh;
+        fresh.Link(fixture.links);
         fresh.CompletedLevels = cases[i].entries;
         for (const auto& [id, status] : cases[i].expected) {
             EXPECT_EQ(fresh.GetGameWorldStatus(id), status) << "case " << i << " " << id;
@@ -279,6 +282,8 @@ TEST_F(WorldRules, UniverseStatus) {
     EXPECT_EQ(state.GetGameUniverseStatus(config.UniversePZ(0)), GameUniverseStatus::Locked);  // no world
 
     GameState progressed;
+
+    progressed.Link(fixture.links);
     progressed.CompletedLevels = {MakeLevel("level_1", 80), MakeLevel("level_2", 80),
                                   MakeLevel("level_3", 80), MakeLevel("level_4", 80)};
     EXPECT_EQ(progressed.GetGameUniverseStatus(0, u'I', u'O'), GameUniverseStatus::Unlocked);
@@ -391,29 +396,48 @@ TEST_F(GameStateRules, SyncDataFromStateAndIsEmpty) {
     for (const auto& c : cases) EXPECT_EQ(c.data.IsEmpty(), c.empty) << c.name;
 }
 
-TEST_F(GameStateRules, AchievementsReportProgressAndRequestTheBanner) {
+TEST_F(GameStateRules, AchievementsReportProgressAndTellEveryReachedOne) {
     auto achievement = std::make_shared<Achievement>();
     achievement->Id = "mots";
     achievement->Quantity = 2;
     fixture.appConfig->Achievements = {achievement};
-    const auto banners = SharedData::Get<AchievementsModule>();
+    std::vector<std::shared_ptr<Achievement>> reached;
+    fixture.links->OnAchieved += [&reached](std::shared_ptr<Achievement> a) { reached.push_back(a); };
 
     state.ReportAchievement("mots");
     EXPECT_EQ(state.GetAchievementProgress("mots"), 1);
     EXPECT_FALSE(state.GetAchievementData("mots")->isAchieved);
-    EXPECT_TRUE(banners->RequestedBanners().empty());
+    EXPECT_TRUE(reached.empty());
 
     state.ReportAchievement("mots");
     EXPECT_TRUE(state.GetAchievementData("mots")->isAchieved);
-    state.ReportAchievement("mots");  // already achieved: the banner is requested again
-    ASSERT_EQ(banners->RequestedBanners().size(), 2u);
-    EXPECT_EQ(banners->RequestedBanners()[0], achievement);
+    state.ReportAchievement("mots");  // already achieved: told again
+    ASSERT_EQ(reached.size(), 2u);
+    EXPECT_EQ(reached[0], achievement);
 
-    // An id the catalogue lacks counts as reached at once, with no banner to show.
+    // An id the catalogue lacks counts as reached at once, with no achievement to tell.
     state.ReportAchievement("unknown", 0);
     EXPECT_TRUE(state.GetAchievementData("unknown")->isAchieved);
-    EXPECT_EQ(banners->RequestedBanners().back(), nullptr);
+    EXPECT_EQ(reached.back(), nullptr);
     EXPECT_EQ(state.GetAchievementProgress("absent"), 0);
+}
+
+TEST_F(GameStateRules, AStateWithoutLinksReadsAnEmptyCatalogueAndTellsNobody) {
+    GameState alone;
+    alone.SetQuestions(3);
+    alone.ReportAchievement("mots");
+    EXPECT_EQ(alone.Questions(), 3);
+    EXPECT_TRUE(alone.GetAchievementData("mots")->isAchieved);
+    EXPECT_EQ(alone.GetChestStatus("A1"), GameChestStatus::Locked);
+    EXPECT_EQ(alone.GetGameUniverseStatus(0, u'A', u'H'), GameUniverseStatus::Locked);
+
+    int written = 0;
+    fixture.links->OnQuestionsWritten += [&written] { ++written; };
+    state.SetQuestions(-4);
+    EXPECT_EQ(written, 1);
+    GameState copy = state;  // copies keep their links
+    copy.SetQuestions(2);
+    EXPECT_EQ(written, 2);
 }
 
 TEST_F(GameStateRules, NeedTutorial) {

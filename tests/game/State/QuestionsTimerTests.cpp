@@ -7,9 +7,9 @@
 #include "engine/log/Log.h"
 #include "game/Backend/Backend.h"
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
+#include "game/Framework/GameState/QuestionsTimer.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Models/GameplayTimerContainer.h"
-#include "game/Models/QuestionsTimer.h"
 
 namespace Vexo {
 namespace {

@@ -11,6 +11,7 @@
 #include "game/Backend/Endpoints/Logs/LogMessage.h"
 #include "game/Backend/Endpoints/Saves/SyncData.h"
 #include "game/Framework/Ads/IAdsSystem.h"
+#include "game/Framework/SharedData/SharedDataProvider.h"
 #include "game/Framework/Shop/Shop.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Models/AdSharedData.h"
@@ -19,6 +20,7 @@
 #include "game/Models/PromosSharedData.h"
 #include "game/Models/WorldCameraSharedData.h"
 #include "game/Models/WorldPopupSharedData.h"
+#include "game/Startup.h"
 
 namespace Vexo {
 namespace {
@@ -44,7 +46,12 @@ public:
 
 class SharedRecordsTest : public ::testing::Test {
 protected:
-    SharedRecordsTest() : ads(std::make_shared<ScriptedAds>()) { Services::Register<IAdsSystem>(ads); }
+    // The records reach the ads service and the shop as the application links them.
+    SharedRecordsTest() : ads(std::make_shared<ScriptedAds>()) {
+        Services::Register<ISharedDataProvider>(std::make_shared<SharedDataProvider>());
+        Services::Register<IAdsSystem>(ads);
+        Startup::LinkFloors();
+    }
 
     static std::shared_ptr<AdSettings> ReadAdSettings(std::string_view backendAnswer) {
         return std::make_shared<AdSettings>(Engine::Json::Deserialize<AdSettings>(backendAnswer, false));

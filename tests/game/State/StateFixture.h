@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "game/AppConfig/IAppConfigProvider.h"
-#include "game/Framework/Services.h"
-#include "game/Framework/SharedData/SharedDataProvider.h"
 #include "game/Models/AppConfig.h"
 #include "game/Models/GameState.h"
+#include "game/Models/GameStateLinks.h"
 #include "support/VirtualTime.h"
 
 namespace Vexo::Testing {
@@ -46,16 +45,17 @@ inline std::shared_ptr<GameLevel> MakeLevel(std::string id, int percent, bool ve
     return level;
 }
 
-// Fresh shared data and a catalogue for every test, on a virtual clock.
+// A catalogue for every test, on a virtual clock, and links that give states that catalogue:
+// the rules of a state need no service.
 class StateFixture {
 public:
-    StateFixture() : appConfig(std::make_shared<AppConfig>()) {
-        Services::Register<ISharedDataProvider>(std::make_shared<SharedDataProvider>());
-        Services::Register<IAppConfigProvider>(std::make_shared<FixedAppConfigProvider>(appConfig));
+    StateFixture() : appConfig(std::make_shared<AppConfig>()), links(std::make_shared<GameStateLinks>()) {
+        links->Catalogue = [config = appConfig] { return config; };
     }
 
     VirtualTime time;
     std::shared_ptr<AppConfig> appConfig;
+    std::shared_ptr<GameStateLinks> links;
 };
 
 }  // namespace Vexo::Testing

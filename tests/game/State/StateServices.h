@@ -16,7 +16,10 @@
 #include "game/Framework/GameState/GameStateConfig.h"
 #include "game/Framework/GameState/GameStateProvider.h"
 #include "game/Framework/SaveSystem/PreferencesSaveSystem.h"
+#include "game/Framework/Services.h"
+#include "game/Framework/SharedData/SharedDataProvider.h"
 #include "game/JSON/JsonService.h"
+#include "game/Startup.h"
 #include "support/TempFolder.h"
 
 namespace Vexo::Testing {
@@ -58,6 +61,8 @@ public:
     })";
 
     StateServices() : folder(true), configs(std::make_shared<FakeConfigProvider>()) {
+        Services::Register<ISharedDataProvider>(std::make_shared<SharedDataProvider>());
+        Services::Register<IAppConfigProvider>(std::make_shared<FixedAppConfigProvider>(appConfig));
         Engine::Preferences::Open(folder / "prefs.db");
         Services::Register<IJsonService>(std::make_shared<JsonService>());
         Services::Register<ISaveSystem>(std::make_shared<PreferencesSaveSystem>());
@@ -67,9 +72,10 @@ public:
     }
     ~StateServices() { Engine::Preferences::Close(); }
 
-    // A provider as the application registers it.
+    // A provider as the application registers it, its states linked as the application links them.
     std::shared_ptr<GameStateProvider> RegisterStateProvider() {
         auto provider = std::make_shared<GameStateProvider>();
+        Startup::LinkGameState(provider->Links());
         Services::Register<IGameStateProvider>(provider);
         return provider;
     }

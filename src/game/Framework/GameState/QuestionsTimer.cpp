@@ -1,4 +1,4 @@
-#include "game/Models/QuestionsTimer.h"
+#include "game/Framework/GameState/QuestionsTimer.h"
 
 #include <fmt/format.h>
 
@@ -21,6 +21,7 @@ namespace Vexo {
 namespace {
 
 constexpr std::string_view ClassName = "QuestionsTimer";
+// The refill line has always named the class so; log readers look for it under this name.
 constexpr std::string_view QualifiedName = "Vexo.Models.QuestionsTimer";
 
 // Marks an update in progress for as long as it lives, also when the update throws.
