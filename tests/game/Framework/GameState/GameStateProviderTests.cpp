@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "StateServices.h"
 #include "engine/log/Log.h"
 #include "game/Debug.h"
+#include "support/StateServices.h"
 
 namespace Vexo {
 namespace {

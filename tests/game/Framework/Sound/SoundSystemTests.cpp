@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Framework/Sound/Sound.h"
 #include "game/Framework/Sound/SoundSystem.h"
-#include "game/State/StateServices.h"
+#include "support/StateServices.h"
 
 namespace Vexo {
 namespace {

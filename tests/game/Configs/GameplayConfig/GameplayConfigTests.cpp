@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "StateServices.h"
 #include "engine/log/Log.h"
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
+#include "support/StateServices.h"
 
 namespace Vexo {
 namespace {

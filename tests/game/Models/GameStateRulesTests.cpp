@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "StateFixture.h"
 #include "engine/log/Log.h"
 #include "game/Backend/Endpoints/Saves/SyncData.h"
 #include "game/Models/LevelNumHelper.h"
 #include "game/Models/StarsHelper.h"
 #include "game/Models/SyncErrorData.h"
+#include "support/StateFixture.h"
 
 namespace Vexo {
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "StateFixture.h"
 #include "engine/data/Json.h"
 #include "game/Backend/Endpoints/Crosspromo/Crosspromo.h"
 #include "game/Backend/Endpoints/GlobalSettings/GlobalSettings.h"
@@ -21,6 +20,7 @@
 #include "game/Models/WorldCameraSharedData.h"
 #include "game/Models/WorldPopupSharedData.h"
 #include "game/Startup.h"
+#include "support/StateFixture.h"
 
 namespace Vexo {
 namespace {

@@ -1,4 +1,4 @@
-#include "StateServices.h"
+#include "support/StateServices.h"
 
 #include <stdexcept>
 

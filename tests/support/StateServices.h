@@ -7,7 +7,6 @@
 #include <string_view>
 #include <utility>
 
-#include "StateFixture.h"
 #include "engine/async/Scheduler.h"
 #include "engine/data/Json.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -20,6 +19,7 @@
 #include "game/Framework/SharedData/SharedDataProvider.h"
 #include "game/JSON/JsonService.h"
 #include "game/Startup.h"
+#include "support/StateFixture.h"
 #include "support/TempFolder.h"
 
 namespace Vexo::Testing {

@@ -44,8 +44,8 @@
 #include "game/Questions/IQuestionsProvider.h"
 #include "game/SpriteProvider/ISpriteProvider.h"
 #include "game/Startup.h"
-#include "game/State/StateFixture.h"
 #include "game/UI/Modules/AchievementsModule.h"
+#include "support/StateFixture.h"
 #include "support/TempFolder.h"
 #include "support/VirtualTime.h"
 

@@ -3,13 +3,13 @@
 #include <climits>
 #include <string>
 
-#include "StateServices.h"
 #include "engine/log/Log.h"
 #include "game/Backend/Backend.h"
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
 #include "game/Framework/GameState/QuestionsTimer.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Models/GameplayTimerContainer.h"
+#include "support/StateServices.h"
 
 namespace Vexo {
 namespace {
