@@ -257,8 +257,7 @@ TEST(FloorsTest, EveryIncludeOfTheSourcesStaysOnItsFloorOrGoesDown) {
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
-// Disabled until the engine's scene folder is split: scene and render, and scene and
-// assets, include each other today.
+// Disabled while scene and render, and scene and assets, include each other.
 TEST(FloorsTest, DISABLED_EngineFoldersHaveNoCycle) {
     const auto cycles = FindEngineCycles(SourceRoot);
     EXPECT_TRUE(cycles.empty()) << Lines(cycles);
