@@ -81,7 +81,8 @@ void PlayThrough(const Trouble& trouble) {
     // The game goes on with what it played.
     EXPECT_EQ(saves.LoadAsync<Progress>("GameState").Result().questions, 41);
     played.questions = 40;
-    EXPECT_FALSE(saves.SaveAsync("GameState", played, ISaveSystem::Durability::Flushed).Result()) << "each save tries the file again";
+    EXPECT_FALSE(saves.SaveAsync("GameState", played, ISaveSystem::Durability::Flushed).Result())
+        << "each save tries the file again";
     EXPECT_FALSE(AnyMovedAside(trouble.folder));
     EXPECT_TRUE(std::filesystem::exists(file));
 
