@@ -2,17 +2,28 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+#include <utility>
+
 #include "engine/async/Scheduler.h"
 #include "engine/core/ErrorText.h"
 #include "game/Debug.h"
 #include "game/Framework/Shortcuts/Spawner.h"
 #include "game/Loading/LoadingView.h"
-#include "game/PreStartup.h"
-#include "game/Startup.h"
 
 namespace Vexo {
 
 namespace {
+
+InitialLoadingController::Work& HandedWork() {
+    static InitialLoadingController::Work work;
+    return work;
+}
+
+Task<void> NoStartup(Progress) {
+    return Task<void>::FromException(
+        std::make_exception_ptr(std::runtime_error("no start-up was handed to the loading screen")));
+}
 
 Task<void> Run(CancellationToken token) {
     Engine::Ref<LoadingView> view;
@@ -25,11 +36,12 @@ Task<void> Run(CancellationToken token) {
         Debug::LogError(
             fmt::format("[InitialLoadingController] The loading view could not be spawned: {}", e.what()));
     }
-    PreStartup::Destroy();
+    const auto& work = HandedWork();
+    if (work.RemoveBootBackground) work.RemoveBootBackground();
     const Progress bar = [view](float value) {
         if (view) view->Report(value);
     };
-    Task<void> startup = Startup::InitServices(bar);
+    Task<void> startup = work.InitServices ? work.InitServices(bar) : NoStartup(bar);
     try {
         auto done = Async::WaitUntil([startup] { return startup.IsCompleted(); }, token);
         co_await done;
@@ -49,6 +61,10 @@ Task<void> Run(CancellationToken token) {
 }
 
 }  // namespace
+
+void InitialLoadingController::SetWork(Work work) {
+    HandedWork() = std::move(work);
+}
 
 Task<void> InitialLoadingController::RunAsync(CancellationToken token) {
     return Run(std::move(token));
