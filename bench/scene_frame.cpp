@@ -6,15 +6,15 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture2D.h"
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Graphic.h"
-#include "engine/scene/LayoutGroup.h"
+#include "engine/resources/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Selectable.h"
-#include "engine/scene/Text.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 using namespace Vexo::Engine;
 

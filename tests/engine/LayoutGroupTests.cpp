@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Canvas.h"
-#include "engine/scene/LayoutGroup.h"
-#include "engine/scene/SafeArea.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
-#include "engine/scene/Text.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/Text.h"
 
 using namespace Vexo::Engine;
 

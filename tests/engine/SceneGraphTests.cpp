@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Graphic.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Selectable.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 
 using namespace Vexo::Engine;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Graphic.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/SceneTweens.h"
+#include "engine/ui/Graphic.h"
 #include "support/VirtualTime.h"
 
 namespace Vexo::Engine {

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "engine/assets/FileAssetCatalog.h"
-#include "engine/assets/TemplateAssets.h"
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Graphic.h"
-#include "engine/scene/LayoutGroup.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/ScrollRect.h"
-#include "engine/scene/Selectable.h"
-#include "engine/scene/TemplateLoader.h"
-#include "engine/scene/Text.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/TemplateAssets.h"
+#include "engine/templates/TemplateLoader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 using namespace Vexo::Engine;
 

@@ -7,16 +7,16 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
-#include "engine/render/Texture2D.h"
-#include "engine/scene/Camera.h"
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Graphic.h"
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Renderable2D.h"
+#include "engine/resources/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/world2d/Camera.h"
+#include "engine/world2d/ParticleSystem.h"
+#include "engine/world2d/Renderable2D.h"
 
 namespace Vexo::Engine {
 

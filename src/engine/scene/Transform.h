@@ -46,6 +46,8 @@ public:
     Transform(const Transform&) = default;
 
 protected:
+    std::uint32_t EngineKinds() const override { return KindTransform; }
+
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::One();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/TemplateFields.h"
+#include "engine/templates/TemplateFields.h"
 #include "game/Framework/SubScene.h"
 #include "game/Framework/View.h"
 

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "engine/assets/AssetCatalog.h"
-#include "engine/assets/ViewTemplate.h"
 #include "engine/async/Task.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/TemplateFields.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/templates/ViewTemplate.h"
 
 namespace Vexo {
 

@@ -5,9 +5,9 @@
 
 #include "engine/async/Progress.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Text.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Text.h"
 #include "game/Framework/View.h"
 
 namespace Vexo {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/render/Texture2D.h"
-#include "engine/scene/Sprite.h"
+#include "engine/resources/Sprite.h"
+#include "engine/resources/Texture2D.h"
 
 namespace Vexo {
 

@@ -3,9 +3,9 @@
 #include <tuple>
 
 #include "engine/async/Task.h"
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Text.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Curve.h"
+#include "engine/ui/Text.h"
 #include "game/UI/Animation/Base/Uncopied.h"
 
 namespace Vexo {

@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/ScrollRect.h"
-#include "engine/scene/Selectable.h"
-#include "engine/scene/TemplateLoader.h"
-#include "engine/scene/Text.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/TemplateLoader.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/Framework/SceneView.h"
 #include "game/Framework/View.h"
 #include "support/SceneHarness.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Text.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Text.h"
 
 namespace Vexo {
 

@@ -1,6 +1,6 @@
 #include "game/Framework/Pooling/TemplateTypes.h"
 
-#include "engine/scene/TemplateLoader.h"
+#include "engine/templates/TemplateLoader.h"
 #include "game/Framework/Localization/LocalizeText.h"
 #include "game/Framework/SceneView.h"
 #include "game/Framework/Sound/ClickSoundEmmiter.h"

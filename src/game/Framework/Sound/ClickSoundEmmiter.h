@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/scene/Selectable.h"
-#include "engine/scene/TemplateFields.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Selectable.h"
 
 namespace Vexo {
 

@@ -2,9 +2,9 @@
 
 #include <tuple>
 
-#include "engine/scene/Selectable.h"
-#include "engine/scene/TemplateFields.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Selectable.h"
 #include "game/UI/Animation/Base/Uncopied.h"
 
 namespace Vexo {

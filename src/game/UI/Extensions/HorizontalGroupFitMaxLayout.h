@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "engine/scene/LayoutGroup.h"
-#include "engine/scene/TemplateFields.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace Vexo {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/TemplateFields.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
 #include "game/UI/Animation/Base/MissingReference.h"
 #include "game/UI/Animation/Base/Uncopied.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Graphic.h"
-#include "engine/scene/TemplateFields.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Graphic.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 
 namespace Vexo {

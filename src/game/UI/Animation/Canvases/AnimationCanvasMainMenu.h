@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Material.h"
-#include "engine/scene/TemplateFields.h"
+#include "engine/resources/Material.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 #include "game/UI/Animation/Base/ScriptableAnimation.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Graphic.h"
-#include "engine/scene/TemplateFields.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Graphic.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 
 namespace Vexo {

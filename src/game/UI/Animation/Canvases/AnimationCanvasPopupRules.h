@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/TemplateFields.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 #include "game/UI/Animation/ShowHide/AnimationShowWithScale.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/scene/Canvas.h"
-#include "engine/scene/TemplateFields.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 
 namespace Vexo {

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/scene/TemplateFields.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 #include "game/UI/Animation/Base/ScriptableAnimation.h"

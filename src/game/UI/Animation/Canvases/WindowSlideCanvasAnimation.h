@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "engine/scene/TemplateFields.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/SceneTweens.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 #include "game/UI/Animation/Base/MissingReference.h"

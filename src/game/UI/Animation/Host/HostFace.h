@@ -6,7 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/TemplateFields.h"
+#include "engine/templates/TemplateFields.h"
 #include "game/UI/Animation/Base/Uncopied.h"
 
 namespace Vexo {

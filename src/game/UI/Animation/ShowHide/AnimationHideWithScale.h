@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Canvas.h"
+#include "engine/ui/Canvas.h"
 #include "game/UI/Animation/Base/FiniteScriptableAnimation.h"
 
 namespace Vexo {

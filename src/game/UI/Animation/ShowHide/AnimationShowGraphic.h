@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Graphic.h"
+#include "engine/ui/Graphic.h"
 #include "game/UI/Animation/Base/FiniteScriptableAnimation.h"
 
 namespace Vexo {

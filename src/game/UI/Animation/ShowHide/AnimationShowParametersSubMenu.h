@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Canvas.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "game/UI/Animation/Base/FiniteScriptableAnimation.h"
 
 namespace Vexo {

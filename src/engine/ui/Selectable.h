@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace Vexo::Engine {
+
+// Something the player presses. It reacts only while interactable itself and allowed by every
+// canvas group above it; its target graphic is tinted for the pressed and disabled looks.
+class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool value);
+    // Interactable, active and enabled, and allowed by the canvas groups.
+    bool IsInteractable() const;
+    bool IsPressed() const { return pressed_; }
+
+    Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
+    void SetTargetGraphic(Graphic* graphic) { targetGraphic_ = graphic; }
+
+    Color NormalColor() const { return normalColor_; }
+    void SetNormalColor(Color c) { normalColor_ = c; }
+    Color PressedColor() const { return pressedColor_; }
+    void SetPressedColor(Color c) { pressedColor_ = c; }
+    Color DisabledColor() const { return disabledColor_; }
+    void SetDisabledColor(Color c) { disabledColor_ = c; }
+
+    void OnPointerDown(PointerEventData& event) override;
+    void OnPointerUp(PointerEventData& event) override;
+
+protected:
+    Selectable() = default;
+    Selectable(const Selectable&) = default;
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+    void RemapReferences(const CloneMap& map) override { targetGraphic_.Remap(map); }
+
+private:
+    bool interactable_ = true;
+    bool pressed_ = false;
+    Ref<Graphic> targetGraphic_;
+    Color normalColor_ = Color::White();
+    Color pressedColor_ = Color::FromBytes(200, 200, 200);
+    Color disabledColor_ = Color::FromBytes(200, 200, 200, 128);
+};
+
+// Raises OnClick when tapped while interactable.
+class Button : public ComponentOf<Button, Selectable>, public IPointerClickHandler {
+public:
+    static constexpr std::string_view Name = "Button";
+
+    Event<> OnClick;
+
+    void OnPointerClick(PointerEventData& event) override;
+    // What a tap does, for code that presses the button itself.
+    void Press();
+
+    Button() = default;
+    Button(const Button& other) : ComponentOf(other) {}  // listeners stay with the original
+};
+
+// An on/off switch: a tap flips IsOn and raises OnValueChanged; its graphic (a check mark)
+// shows only while on.
+class Toggle : public ComponentOf<Toggle, Selectable>, public IPointerClickHandler {
+public:
+    static constexpr std::string_view Name = "Toggle";
+
+    Event<bool> OnValueChanged;
+
+    bool IsOn() const { return isOn_; }
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on);
+    Graphic* GetGraphic() const { return graphic_.Get(); }
+    void SetGraphic(Graphic* graphic);
+
+    void OnPointerClick(PointerEventData& event) override;
+
+    Toggle() = default;
+    Toggle(const Toggle& other) : ComponentOf(other), isOn_(other.isOn_), graphic_(other.graphic_) {}
+
+protected:
+    void Awake() override;
+    void RemapReferences(const CloneMap& map) override;
+
+private:
+    void ShowState();
+    bool isOn_ = false;
+    Ref<Graphic> graphic_;
+};
+
+}  // namespace Vexo::Engine
