@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/FontLibrary.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/resources/Material.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"

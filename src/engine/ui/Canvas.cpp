@@ -1,10 +1,10 @@
 #include "engine/ui/Canvas.h"
 
-#include <cmath>
-
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace Vexo::Engine {
 
@@ -44,56 +44,6 @@ void Canvas::Layout() {
                          parentScale.y != 0.0f ? scale / parentScale.y : scale, 1.0f});
     rect->SetRotation(Quaternion::Identity());
     rect->SetPosition({w * 0.5f, h * 0.5f, rect->Position().z});
-}
-
-float CanvasScaler::ScaleFor(int screenWidth, int screenHeight) const {
-    if (mode_ == ScaleMode::ConstantPixelSize) return constantScale_ > 0.0f ? constantScale_ : 1.0f;
-    if (referenceResolution_.x <= 0.0f || referenceResolution_.y <= 0.0f) return 1.0f;
-    const float logW = std::log2(static_cast<float>(screenWidth) / referenceResolution_.x);
-    const float logH = std::log2(static_cast<float>(screenHeight) / referenceResolution_.y);
-    const float m = std::clamp(match_, 0.0f, 1.0f);
-    return std::exp2(logW + (logH - logW) * m);
-}
-
-namespace {
-// Walks the groups from `object` up, stopping after one that ignores its parents.
-template <class Visit>
-void ForEachGroup(const SceneObject& object, Visit&& visit) {
-    for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) {
-        for (auto* group : o->GetComponents<CanvasGroup>()) {
-            if (!group->Enabled()) continue;
-            if (!visit(*group)) return;
-            if (group->IgnoreParentGroups()) return;
-        }
-    }
-}
-}  // namespace
-
-float CanvasGroup::EffectiveAlpha(const SceneObject& object) {
-    float alpha = 1.0f;
-    ForEachGroup(object, [&](const CanvasGroup& g) {
-        alpha *= g.Alpha();
-        return true;
-    });
-    return alpha;
-}
-
-bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
-    bool allowed = true;
-    ForEachGroup(object, [&](const CanvasGroup& g) {
-        if (!g.Interactable()) allowed = false;
-        return allowed;
-    });
-    return allowed;
-}
-
-bool CanvasGroup::AllowsRaycasts(const SceneObject& object) {
-    bool allowed = true;
-    ForEachGroup(object, [&](const CanvasGroup& g) {
-        if (!g.BlocksRaycasts()) allowed = false;
-        return allowed;
-    });
-    return allowed;
 }
 
 }  // namespace Vexo::Engine

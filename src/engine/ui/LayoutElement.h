@@ -1,19 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/ILayoutElement.h"
 
 namespace Vexo::Engine {
-
-// What an element asks of a layout group along each axis (0: width, 1: height). Images, texts,
-// layout groups and LayoutElement answer; the group takes the highest priority's answer.
-class ILayoutElement {
-public:
-    virtual ~ILayoutElement() = default;
-    virtual float MinSize(int axis) const = 0;
-    virtual float PreferredSize(int axis) const = 0;
-    virtual float FlexibleSize(int axis) const = 0;
-    virtual int LayoutPriority() const { return 0; }
-};
 
 // Overrides the sizes an element asks for; a negative value leaves the other components' answer.
 class LayoutElement : public ComponentOf<LayoutElement>, public ILayoutElement {
@@ -39,15 +29,6 @@ private:
     float min_[2] = {-1.0f, -1.0f};
     float preferred_[2] = {-1.0f, -1.0f};
     float flexible_[2] = {-1.0f, -1.0f};
-};
-
-// The sizes of one element as a layout group sees them.
-struct LayoutSizes {
-    float min = 0.0f;
-    float preferred = 0.0f;
-    float flexible = 0.0f;
-
-    static LayoutSizes Of(const SceneObject& element, int axis);
 };
 
 }  // namespace Vexo::Engine

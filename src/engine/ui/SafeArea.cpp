@@ -1,8 +1,8 @@
 #include "engine/ui/SafeArea.h"
 
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
-#include "engine/scene/Transform.h"
 
 namespace Vexo::Engine {
 

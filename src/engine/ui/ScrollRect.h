@@ -4,11 +4,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace Vexo::Engine {
-
-class RectTransform;
 
 // Drags a content rect inside a viewport. Elastic content springs back when dragged past its
 // edges, Clamped content stops at them; released content glides on with inertia. Positions

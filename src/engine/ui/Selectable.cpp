@@ -1,7 +1,8 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Toggle.h"
 
 namespace Vexo::Engine {
 
@@ -40,40 +41,6 @@ void Selectable::OnPointerUp(PointerEventData&) {
     pressed_ = false;
 }
 
-void Button::OnPointerClick(PointerEventData& event) {
-    if (!IsInteractable()) return;
-    event.used = true;
-    Press();
-}
-
-void Button::Press() {
-    if (!IsInteractable()) return;
-    OnClick.Raise();
-}
-
-void Toggle::SetIsOn(bool on) {
-    if (isOn_ == on) return;
-    isOn_ = on;
-    ShowState();
-    OnValueChanged.Raise(on);
-}
-
-void Toggle::SetIsOnWithoutNotify(bool on) {
-    isOn_ = on;
-    ShowState();
-}
-
-void Toggle::SetGraphic(Graphic* graphic) {
-    graphic_ = graphic;
-    ShowState();
-}
-
-void Toggle::OnPointerClick(PointerEventData& event) {
-    if (!IsInteractable()) return;
-    event.used = true;
-    SetIsOn(!isOn_);
-}
-
 void Toggle::Awake() {
     Selectable::Awake();
     ShowState();
@@ -82,10 +49,6 @@ void Toggle::Awake() {
 void Toggle::RemapReferences(const CloneMap& map) {
     Selectable::RemapReferences(map);
     graphic_.Remap(map);
-}
-
-void Toggle::ShowState() {
-    if (Graphic* graphic = graphic_.Get()) graphic->SetEnabled(isOn_);
 }
 
 }  // namespace Vexo::Engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Graphic.h"
@@ -46,50 +45,6 @@ private:
     Color normalColor_ = Color::White();
     Color pressedColor_ = Color::FromBytes(200, 200, 200);
     Color disabledColor_ = Color::FromBytes(200, 200, 200, 128);
-};
-
-// Raises OnClick when tapped while interactable.
-class Button : public ComponentOf<Button, Selectable>, public IPointerClickHandler {
-public:
-    static constexpr std::string_view Name = "Button";
-
-    Event<> OnClick;
-
-    void OnPointerClick(PointerEventData& event) override;
-    // What a tap does, for code that presses the button itself.
-    void Press();
-
-    Button() = default;
-    Button(const Button& other) : ComponentOf(other) {}  // listeners stay with the original
-};
-
-// An on/off switch: a tap flips IsOn and raises OnValueChanged; its graphic (a check mark)
-// shows only while on.
-class Toggle : public ComponentOf<Toggle, Selectable>, public IPointerClickHandler {
-public:
-    static constexpr std::string_view Name = "Toggle";
-
-    Event<bool> OnValueChanged;
-
-    bool IsOn() const { return isOn_; }
-    void SetIsOn(bool on);
-    void SetIsOnWithoutNotify(bool on);
-    Graphic* GetGraphic() const { return graphic_.Get(); }
-    void SetGraphic(Graphic* graphic);
-
-    void OnPointerClick(PointerEventData& event) override;
-
-    Toggle() = default;
-    Toggle(const Toggle& other) : ComponentOf(other), isOn_(other.isOn_), graphic_(other.graphic_) {}
-
-protected:
-    void Awake() override;
-    void RemapReferences(const CloneMap& map) override;
-
-private:
-    void ShowState();
-    bool isOn_ = false;
-    Ref<Graphic> graphic_;
 };
 
 }  // namespace Vexo::Engine

@@ -9,6 +9,7 @@
 
 #include "engine/resources/FontLibrary.h"
 #include "engine/resources/Texture2D.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"

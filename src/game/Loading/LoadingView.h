@@ -5,7 +5,7 @@
 
 #include "engine/async/Progress.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/ui/Text.h"
 #include "game/Framework/View.h"

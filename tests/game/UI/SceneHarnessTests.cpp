@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Transform.h"
 #include "engine/templates/TemplateLoader.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/Framework/SceneView.h"
 #include "game/Framework/View.h"

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/templates/TemplateFields.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 namespace Vexo {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "game/UI/Animation/Base/ScriptableAnimation.h"
 
 namespace Vexo {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "game/UI/Animation/Base/ScriptableAnimation.h"
 
 namespace Vexo {

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/templates/TemplateFields.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
 #include "game/UI/Animation/Base/Uncopied.h"
 
 namespace Vexo {

@@ -5,7 +5,7 @@
 
 #include "engine/resources/Material.h"
 #include "engine/templates/TemplateFields.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace Vexo {
 

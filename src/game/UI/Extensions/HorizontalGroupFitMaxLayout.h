@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "engine/templates/TemplateFields.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 
 namespace Vexo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/templates/TemplateFields.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 
 namespace Vexo {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/resources/Material.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/templates/TemplateFields.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 #include "game/UI/Animation/Base/ScriptableAnimation.h"

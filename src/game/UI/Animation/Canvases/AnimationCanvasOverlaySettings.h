@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/templates/TemplateFields.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 
 namespace Vexo {

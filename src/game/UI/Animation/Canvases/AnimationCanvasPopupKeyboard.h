@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/templates/TemplateFields.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 
 namespace Vexo {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/templates/TemplateFields.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 #include "game/UI/Animation/ShowHide/AnimationShowWithScale.h"

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/tween/SceneTweens.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"

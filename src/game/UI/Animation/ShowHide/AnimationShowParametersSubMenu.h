@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Transform.h"
-#include "engine/ui/Canvas.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/UI/Animation/Base/FiniteScriptableAnimation.h"
 
 namespace Vexo {

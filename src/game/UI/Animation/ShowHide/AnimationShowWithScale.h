@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/UI/Animation/Base/FiniteScriptableAnimation.h"
 
 namespace Vexo {

@@ -1,4 +1,4 @@
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/ILayoutElement.h"
 
 #include <algorithm>
 
