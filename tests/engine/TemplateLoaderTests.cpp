@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/ComponentTypes.h"
 #include "engine/templates/TemplateAssets.h"
 #include "engine/templates/TemplateLoader.h"
 #include "engine/ui/Button.h"

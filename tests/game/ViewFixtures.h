@@ -8,6 +8,7 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/templates/ComponentTypes.h"
 #include "engine/templates/TemplateLoader.h"
 #include "game/Framework/Pooling/ITemplateCatalog.h"
 #include "game/Framework/View.h"

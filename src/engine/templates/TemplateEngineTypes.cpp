@@ -3,6 +3,7 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/ComponentTypes.h"
 #include "engine/templates/TemplateAssets.h"
 #include "engine/templates/TemplateLoader.h"
 #include "engine/ui/Button.h"

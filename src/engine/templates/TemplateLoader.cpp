@@ -1,19 +1,15 @@
 #include "engine/templates/TemplateLoader.h"
 
-#include <map>
 #include <unordered_set>
 #include <utility>
 
 #include "engine/scene/Transform.h"
+#include "engine/templates/ComponentTypes.h"
+#include "engine/templates/TemplateValues.h"
 
 namespace Vexo::Engine {
 
 namespace {
-
-std::map<std::string, ComponentTypes::Type, std::less<>>& Registry() {
-    static std::map<std::string, ComponentTypes::Type, std::less<>> types;
-    return types;
-}
 
 struct PendingComponent {
     Component* component;
@@ -176,24 +172,6 @@ private:
 };
 
 }  // namespace
-
-void RegisterEngineComponentTypes();
-
-void ComponentTypes::Register(Type type) {
-    auto name = type.name;
-    Registry()[std::move(name)] = std::move(type);
-}
-
-const ComponentTypes::Type* ComponentTypes::Find(std::string_view name) {
-    static const bool engineTypes = [] {
-        RegisterEngineComponentTypes();
-        return true;
-    }();
-    (void)engineTypes;
-    auto& registry = Registry();
-    const auto it = registry.find(name);
-    return it == registry.end() ? nullptr : &it->second;
-}
 
 std::shared_ptr<SceneObject> TemplateLoader::Load(const std::string& name, std::string_view jsonText) {
     TemplateJson document;

@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/ComponentTypes.h"
 #include "engine/templates/TemplateLoader.h"
 
 namespace Vexo {

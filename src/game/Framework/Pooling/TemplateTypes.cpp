@@ -1,5 +1,6 @@
 #include "game/Framework/Pooling/TemplateTypes.h"
 
+#include "engine/templates/ComponentTypes.h"
 #include "engine/templates/TemplateLoader.h"
 #include "game/Framework/Localization/LocalizeText.h"
 #include "game/Framework/SceneView.h"

@@ -1,5 +1,6 @@
 #include "game/UI/Animation/AnimationComponentTypes.h"
 
+#include "engine/templates/ComponentTypes.h"
 #include "engine/templates/TemplateLoader.h"
 #include "game/UI/Animation/AnimationButtonLights.h"
 #include "game/UI/Animation/AnimationChestEnhance.h"

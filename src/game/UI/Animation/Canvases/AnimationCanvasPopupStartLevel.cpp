@@ -1,5 +1,6 @@
 #include "game/UI/Animation/Canvases/AnimationCanvasPopupStartLevel.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/SceneTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/UI/Animation/Base/MissingReference.h"
