@@ -31,12 +31,9 @@ class Panel : public TemplateComponent<Panel> {
 public:
     static constexpr std::string_view Name = "Panel";
     static auto TemplateFields() {
-        return std::make_tuple(
-            TemplateField("close", &Panel::close), TemplateField("title", &Panel::title),
-            TemplateField("window", &Panel::window), TemplateField("stars", &Panel::stars),
-            TemplateField("duration", &Panel::duration), TemplateField("count", &Panel::count),
-            TemplateField("shown", &Panel::shown), TemplateField("tint", &Panel::tint),
-            OptionalTemplateField("mood", &Panel::mood), OptionalTemplateField("label", &Panel::label));
+        return std::tuple_cat(
+            VEXO_TEMPLATE_FIELDS(Panel, close, title, window, stars, duration, count, shown, tint),
+            VEXO_OPTIONAL_TEMPLATE_FIELDS(Panel, mood, label));
     }
 
     Ref<Button> close;
@@ -124,6 +121,16 @@ TEST_F(TemplateLoading, AnInstancePointsItsReferencesAtItsOwnObjects) {
     EXPECT_EQ(root->GetComponent<Panel>()->window.Get(), root->Find("Window"));
 }
 
+TEST(TemplateFieldList, EachMemberBecomesAFieldOfItsNameInTheOrderListed) {
+    const auto binders = TemplateFieldBinders<Panel>();
+    std::vector<std::pair<std::string, bool>> fields;
+    for (const auto& binder : binders) fields.emplace_back(binder.name, binder.required);
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"close", true}, {"title", true}, {"window", true}, {"stars", true}, {"duration", true},
+        {"count", true}, {"shown", true}, {"tint", true},   {"mood", false}, {"label", false}};
+    EXPECT_EQ(fields, expected);
+}
+
 TEST_F(TemplateLoading, AMissingDeclaredFieldFailsNamingTheTemplateAndTheField) {
     const char* const withoutClose = R"({
       "components": [{"type": "Panel", "title": {"ref": "T"}, "window": null, "stars": [],
@@ -205,9 +212,7 @@ struct BadgeConfig {
 class Badge : public TemplateComponent<Badge> {
 public:
     static constexpr std::string_view Name = "Badge";
-    static auto TemplateFields() {
-        return std::make_tuple(TemplateField("config", &Badge::config), TemplateField("icon", &Badge::icon));
-    }
+    static auto TemplateFields() { return VEXO_TEMPLATE_FIELDS(Badge, config, icon); }
     std::shared_ptr<BadgeConfig> config;
     std::shared_ptr<Sprite> icon;
 };

@@ -24,8 +24,8 @@ public:
     Engine::Ref<Engine::Text> message;
 
     static auto TemplateFields() {
-        return std::make_tuple(Engine::TemplateField("barFill", &LoadingView::barFill),
-                               Engine::OptionalTemplateField("message", &LoadingView::message));
+        return std::tuple_cat(VEXO_TEMPLATE_FIELDS(LoadingView, barFill),
+                              VEXO_OPTIONAL_TEMPLATE_FIELDS(LoadingView, message));
     }
 
     LoadingView() = default;

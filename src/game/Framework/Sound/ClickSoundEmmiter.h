@@ -23,9 +23,7 @@ public:
     std::vector<Engine::Ref<Engine::Toggle>> toggles;
 
     static auto TemplateFields() {
-        using T = ClickSoundEmmiter;
-        return std::make_tuple(Engine::OptionalTemplateField("buttons", &T::buttons),
-                               Engine::OptionalTemplateField("toggles", &T::toggles));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(ClickSoundEmmiter, buttons, toggles);
     }
 
     ClickSoundEmmiter() = default;

@@ -18,8 +18,7 @@ public:
 
     static auto TemplateFields() {
         return std::tuple_cat(ScriptableAnimation::TemplateFields(),
-                              std::make_tuple(Engine::OptionalTemplateField(
-                                  "AllLightsEnabled", &AnimationButtonLights::AllLightsEnabled)));
+                              VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationButtonLights, AllLightsEnabled));
     }
 
     void Play() override;

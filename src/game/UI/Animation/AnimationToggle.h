@@ -22,11 +22,7 @@ public:
     Engine::Ref<Engine::Transform> onEnabled;
 
     static auto TemplateFields() {
-        using T = AnimationToggle;
-        return std::make_tuple(Engine::OptionalTemplateField("toggle", &T::toggle),
-                               Engine::OptionalTemplateField("target", &T::target),
-                               Engine::OptionalTemplateField("onDisabled", &T::onDisabled),
-                               Engine::OptionalTemplateField("onEnabled", &T::onEnabled));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationToggle, toggle, target, onDisabled, onEnabled);
     }
 
     AnimationToggle() = default;

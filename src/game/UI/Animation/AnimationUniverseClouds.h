@@ -16,10 +16,8 @@ public:
     float time = 1.0f;  // one pass, seconds
 
     static auto TemplateFields() {
-        return std::tuple_cat(
-            ScriptableAnimation::TemplateFields(),
-            std::make_tuple(Engine::OptionalTemplateField("xRange", &AnimationUniverseClouds::xRange),
-                            Engine::OptionalTemplateField("time", &AnimationUniverseClouds::time)));
+        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
+                              VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationUniverseClouds, xRange, time));
     }
 
     void Play() override;

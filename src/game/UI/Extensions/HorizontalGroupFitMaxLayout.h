@@ -20,10 +20,9 @@ public:
 
     static auto TemplateFields() {
         using T = HorizontalGroupFitMaxLayout;
-        return std::make_tuple(
-            Engine::OptionalTemplateField("maxWidth", &T::maxWidth),
-            Engine::OptionalTemplateField("maxHeight", &T::maxHeight),
-            Engine::TemplateProperty<T, float>("spacing", [](T& c, float v) { c.SetSpacing(v); }));
+        return std::tuple_cat(VEXO_OPTIONAL_TEMPLATE_FIELDS(HorizontalGroupFitMaxLayout, maxWidth, maxHeight),
+                              std::make_tuple(Engine::TemplateProperty<T, float>(
+                                  "spacing", [](T& c, float v) { c.SetSpacing(v); })));
     }
 
     float PreferredSize(int axis) const override {

@@ -30,9 +30,7 @@ public:
     Uncopied<Engine::Event<>> onUpdate;
 
     static auto TemplateFields() {
-        return std::make_tuple(
-            Engine::OptionalTemplateField("playOnEnable", &ScriptableAnimation::playOnEnable),
-            Engine::OptionalTemplateField("stopOnDisable", &ScriptableAnimation::stopOnDisable));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(ScriptableAnimation, playOnEnable, stopOnDisable);
     }
 
     // The nearest view on this object or above it; searched again once the kept one is gone.

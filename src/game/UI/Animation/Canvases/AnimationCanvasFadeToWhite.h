@@ -16,8 +16,7 @@ public:
     Engine::Ref<Engine::Image> faderImage;
 
     static auto TemplateFields() {
-        return std::make_tuple(
-            Engine::OptionalTemplateField("faderImage", &AnimationCanvasFadeToWhite::faderImage));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationCanvasFadeToWhite, faderImage);
     }
 
     Task<void> AfterCanvasEnabled() override;

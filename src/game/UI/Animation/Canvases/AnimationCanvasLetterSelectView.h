@@ -18,11 +18,8 @@ public:
     Engine::Vector2 positionHidden;
 
     static auto TemplateFields() {
-        using T = AnimationCanvasLetterSelectView;
-        return std::make_tuple(Engine::OptionalTemplateField("mainWindow", &T::mainWindow),
-                               Engine::OptionalTemplateField("timeToHide", &T::timeToHide),
-                               Engine::OptionalTemplateField("positionShown", &T::positionShown),
-                               Engine::OptionalTemplateField("positionHidden", &T::positionHidden));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationCanvasLetterSelectView, mainWindow, timeToHide,
+                                             positionShown, positionHidden);
     }
 
     Task<void> AfterCanvasEnabled() override;

@@ -21,13 +21,8 @@ public:
     Engine::Ref<Engine::CanvasGroup> interactableGroup;
 
     static auto TemplateFields() {
-        using T = AnimationCanvasPopupKeyboard;
-        return std::make_tuple(Engine::OptionalTemplateField("root", &T::root),
-                               Engine::OptionalTemplateField("positionShown", &T::positionShown),
-                               Engine::OptionalTemplateField("positionHidden", &T::positionHidden),
-                               Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
-                               Engine::OptionalTemplateField("timeToHide", &T::timeToHide),
-                               Engine::OptionalTemplateField("interactableGroup", &T::interactableGroup));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationCanvasPopupKeyboard, root, positionShown,
+                                             positionHidden, timeToShow, timeToHide, interactableGroup);
     }
 
     Task<void> AfterCanvasEnabled() override;

@@ -25,16 +25,9 @@ public:
     float timeToHide = 0.0f;
 
     static auto TemplateFields() {
-        using T = AnimationCanvasPopupStartLevel;
-        return std::make_tuple(
-            Engine::OptionalTemplateField("windowMainRoot", &T::windowMainRoot),
-            Engine::OptionalTemplateField("positionMainShown", &T::positionMainShown),
-            Engine::OptionalTemplateField("positionMainHidden", &T::positionMainHidden),
-            Engine::OptionalTemplateField("windowRankingRoot", &T::windowRankingRoot),
-            Engine::OptionalTemplateField("vOffsetsRankingShown", &T::vOffsetsRankingShown),
-            Engine::OptionalTemplateField("vOffsetsRankingHidden", &T::vOffsetsRankingHidden),
-            Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
-            Engine::OptionalTemplateField("timeToHide", &T::timeToHide));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(
+            AnimationCanvasPopupStartLevel, windowMainRoot, positionMainShown, positionMainHidden,
+            windowRankingRoot, vOffsetsRankingShown, vOffsetsRankingHidden, timeToShow, timeToHide);
     }
 
     Task<void> AfterCanvasEnabled() override;

@@ -15,8 +15,7 @@ public:
 
     static auto TemplateFields() {
         return std::tuple_cat(ScriptableAnimation::TemplateFields(),
-                              std::make_tuple(Engine::OptionalTemplateField(
-                                  "timeToScale", &AnimationHideWithScale::timeToScale)));
+                              VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationHideWithScale, timeToScale));
     }
 
     void Stop() override;

@@ -16,8 +16,7 @@ public:
 
     static auto TemplateFields() {
         return std::tuple_cat(ScriptableAnimation::TemplateFields(),
-                              std::make_tuple(Engine::OptionalTemplateField(
-                                  "timeToScale", &AnimationShowWithScale::timeToScale)));
+                              VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationShowWithScale, timeToScale));
     }
 
     void Stop() override;
