@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/resources/FontLibrary.h"
 #include "engine/resources/Texture2D.h"
@@ -172,38 +174,18 @@ void BlendGlyph(SDL_Surface* dst, SDL_Surface* src, int x, int y, Color color) {
     }
 }
 
-}  // namespace
-
-void Text::Rebuild(bool force) {
-    const RectTransform* rt = GetRectTransform();
-    const Rect rect = rt != nullptr ? rt->GetRect() : Rect{};
-    const float scale = CurrentScale();
-    const Color opaque = GetColor().WithAlpha(1.0f);
-    if (!force && !dirty_ && scale == builtScale_ && rect.Size() == builtSize_ && opaque == builtColor_)
-        return;
-    dirty_ = false;
-    builtScale_ = scale;
-    builtSize_ = rect.Size();
-    builtColor_ = opaque;
-    verticesEdited_ = false;
-    info_ = {};
-    info_.meshInfo.resize(1);
-    bounds_ = {};
-    glyphSources_.clear();
-    texture_.reset();
-    unwrappedWidth_ = 0;
-    wrappedHeight_ = 0;
-
-    FontLibrary& fonts = FontLibrary::Shared();
-    const auto runs = ParseRichText(text_, opaque, style_, richText_);
+// Parse: the runs of the rich text as glyphs of their fonts, each advance kerned with the
+// glyph before it in the same font. None when a font cannot be had (nothing can be drawn).
+std::optional<std::vector<LaidGlyph>> ParseGlyphs(FontLibrary& fonts, const std::vector<RichTextRun>& runs,
+                                                  float fontSize, float scale) {
     std::vector<LaidGlyph> glyphs;
     for (const auto& run : runs) {
-        const float points = run.absoluteSize > 0.0f ? run.absoluteSize : fontSize_ * run.sizeFactor;
+        const float points = run.absoluteSize > 0.0f ? run.absoluteSize : fontSize * run.sizeFactor;
         // Clamped before the cast: a wild size must not overflow the integer.
         const float pixels = points * scale;
         const float clamped = pixels >= 1.0f ? std::min(pixels, 1000.0f) : 1.0f;
         TTF_Font* font = fonts.Get(static_cast<int>(std::nearbyint(clamped)), run.style);
-        if (font == nullptr) return;
+        if (font == nullptr) return std::nullopt;
         for (char32_t ch : DecodeUtf8(run.text)) {
             if (ch == U'\r') continue;
             LaidGlyph g;
@@ -219,27 +201,29 @@ void Text::Rebuild(bool force) {
             glyphs.push_back(g);
         }
     }
-    if (glyphs.empty()) {
-        ++renderCount_;
-        return;
-    }
-    // Advances with kerning inside one font.
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         LaidGlyph& g = glyphs[i];
         g.advance = static_cast<float>(g.m.advance);
         if (i > 0 && glyphs[i - 1].font == g.font && glyphs[i - 1].ch != U'\n')
             g.advance += static_cast<float>(fonts.Kerning(g.font, glyphs[i - 1].ch, g.ch));
     }
+    return glyphs;
+}
 
-    // Lines: hard breaks always, soft breaks at the last blank before the limit, or inside a
-    // word that alone is wider than the line.
-    const float limit = wordWrapping_ && rect.width > 0.0f ? rect.width * scale : 0.0f;
+struct WrappedLines {
     std::vector<LaidLine> lines;
+    float unwrappedWidth = 0;  // the widest line between hard breaks, pixels
+};
+
+// Wrap: hard breaks always, soft breaks at the last blank before `limit` (pixels; 0 for no
+// wrapping), or inside a word that alone is wider than the line.
+WrappedLines WrapLines(const std::vector<LaidGlyph>& glyphs, float limit) {
+    WrappedLines out;
     const auto closeLine = [&](std::size_t begin, std::size_t end) {
         LaidLine line;
         line.begin = begin;
         line.end = end;
-        lines.push_back(line);
+        out.lines.push_back(line);
     };
     std::size_t lineStart = 0;
     std::size_t lastBlank = std::string::npos;
@@ -247,7 +231,7 @@ void Text::Rebuild(bool force) {
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const LaidGlyph& g = glyphs[i];
         if (g.ch == U'\n') {
-            unwrappedWidth_ = std::max(unwrappedWidth_, hardWidth);
+            out.unwrappedWidth = std::max(out.unwrappedWidth, hardWidth);
             hardWidth = 0;
             closeLine(lineStart, i + 1);  // the break belongs to the line it ends
             lineStart = i + 1;
@@ -271,13 +255,17 @@ void Text::Rebuild(bool force) {
         if (IsBlank(g.ch)) lastBlank = i;
         pen += g.advance;
     }
-    unwrappedWidth_ = std::max(unwrappedWidth_, hardWidth);
+    out.unwrappedWidth = std::max(out.unwrappedWidth, hardWidth);
     closeLine(lineStart, glyphs.size());
+    return out;
+}
 
-    // Pen positions, widths and line metrics.
+// Lay out: pen positions, line widths, line metrics and baselines (pixels from the top of the
+// block). Returns the block's height in pixels.
+float LayOutLines(FontLibrary& fonts, std::vector<LaidGlyph>& glyphs, std::vector<LaidLine>& lines,
+                  float spacingPx) {
     const FontLibrary::FontMetrics baseMetrics = fonts.Metrics(glyphs.front().font);
-    float blockHeight = 0, maxWidth = 0;
-    const float spacingPx = lineSpacing_ * scale;
+    float blockHeight = 0;
     for (std::size_t l = 0; l < lines.size(); ++l) {
         LaidLine& line = lines[l];
         float x = 0, width = 0;
@@ -298,38 +286,58 @@ void Text::Rebuild(bool force) {
             line.skip = baseMetrics.lineSkip;
         }
         line.width = width;
-        maxWidth = std::max(maxWidth, width);
         line.baseline =
             l == 0 ? static_cast<float>(line.ascent) : lines[l - 1].baseline + line.skip + spacingPx;
         blockHeight = line.baseline - static_cast<float>(line.descent);
     }
-    unwrappedWidth_ /= scale;
-    wrappedHeight_ = blockHeight / scale;
+    return blockHeight;
+}
 
-    // Alignment inside the rect (pixels from its top-left corner).
-    const int column = static_cast<int>(alignment_) % 3, row = static_cast<int>(alignment_) / 3;
-    const float rectW = rect.width * scale, rectH = rect.height * scale;
+// Alignment inside the rect (pixels from its top-left corner): sets each line's offset and
+// returns the block's.
+float AlignLines(std::vector<LaidLine>& lines, TextAlignment alignment, float rectW, float rectH,
+                 float blockHeight) {
+    const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     const float offsetY = row == 0 ? 0.0f : (row == 1 ? (rectH - blockHeight) * 0.5f : rectH - blockHeight);
     for (auto& line : lines)
         line.offsetX = column == 0 ? 0.0f : (column == 1 ? (rectW - line.width) * 0.5f : rectW - line.width);
+    return offsetY;
+}
 
-    const auto toLocal = [&](float px, float py) {
+// From block pixels (y down from the block's aligned top) to the rect's local space.
+struct BlockToLocal {
+    Rect rect;
+    float scale;
+    float offsetY;
+    Vector2 operator()(float px, float py) const {
         return Vector2{rect.x + px / scale, rect.y + rect.height - (py + offsetY) / scale};
-    };
+    }
+};
 
-    // Where each glyph's pixels land, and the block's ink bounds.
-    struct Blit {
-        SDL_Surface* surface;
-        int x, y;
-        Color color;
-    };
-    std::vector<Blit> blits;
+struct GlyphBlit {
+    SDL_Surface* surface;
+    int x, y;
+    Color color;
+};
+
+struct VisibleGlyph {
+    float left, top, right, bottom;  // pixels, block space
+};
+
+struct GlyphMesh {
+    TextInfo info;
+    Rect bounds{};
+    std::vector<GlyphBlit> blits;
+    std::vector<VisibleGlyph> visible;
     int inkMinX = INT32_MAX, inkMinY = INT32_MAX, inkMaxX = INT32_MIN, inkMaxY = INT32_MIN;
-    struct Visible {
-        std::size_t glyph;
-        float left, top, right, bottom;  // pixels, block space
-    };
-    std::vector<Visible> visible;
+};
+
+// Mesh: every character's info and the quad of each visible one, the block's bounds, and where
+// each visible glyph's pixels land with the ink bounds they cover.
+GlyphMesh MeshGlyphs(FontLibrary& fonts, const std::vector<LaidGlyph>& glyphs,
+                     const std::vector<LaidLine>& lines, const BlockToLocal& toLocal) {
+    GlyphMesh mesh;
+    mesh.info.meshInfo.resize(1);
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const LaidLine& line = lines[l];
         for (std::size_t i = line.begin; i < line.end; ++i) {
@@ -356,48 +364,103 @@ void Text::Rebuild(bool force) {
                 if (surface != nullptr) {
                     const int bx = static_cast<int>(std::floor(penX)) - std::max(0, -g.m.minX);
                     const int by = static_cast<int>(std::floor(line.baseline)) - fonts.Metrics(g.font).ascent;
-                    blits.push_back({surface, bx, by, g.color});
-                    inkMinX = std::min(inkMinX, bx);
-                    inkMinY = std::min(inkMinY, by);
-                    inkMaxX = std::max(inkMaxX, bx + surface->w);
-                    inkMaxY = std::max(inkMaxY, by + surface->h);
+                    mesh.blits.push_back({surface, bx, by, g.color});
+                    mesh.inkMinX = std::min(mesh.inkMinX, bx);
+                    mesh.inkMinY = std::min(mesh.inkMinY, by);
+                    mesh.inkMaxX = std::max(mesh.inkMaxX, bx + surface->w);
+                    mesh.inkMaxY = std::max(mesh.inkMaxY, by + surface->h);
                 }
-                info.vertexIndex = static_cast<int>(info_.meshInfo[0].vertices.size());
-                auto& v = info_.meshInfo[0].vertices;
+                info.vertexIndex = static_cast<int>(mesh.info.meshInfo[0].vertices.size());
+                auto& v = mesh.info.meshInfo[0].vertices;
                 v.push_back(info.bottomLeft);
                 v.push_back(info.topLeft);
                 v.push_back(info.topRight);
                 v.push_back(info.bottomRight);
-                visible.push_back({info_.characterInfo.size(), left, top, right, bottom});
+                mesh.visible.push_back({left, top, right, bottom});
                 const Rect box = Rect::MinMax(info.bottomLeft, info.topRight);
-                bounds_ = bounds_.width <= 0 && bounds_.height <= 0
-                              ? box
-                              : Rect::MinMax({std::min(bounds_.x, box.x), std::min(bounds_.y, box.y)},
-                                             {std::max(bounds_.Max().x, box.Max().x),
-                                              std::max(bounds_.Max().y, box.Max().y)});
+                Rect& bounds = mesh.bounds;
+                bounds = bounds.width <= 0 && bounds.height <= 0
+                             ? box
+                             : Rect::MinMax({std::min(bounds.x, box.x), std::min(bounds.y, box.y)},
+                                            {std::max(bounds.Max().x, box.Max().x),
+                                             std::max(bounds.Max().y, box.Max().y)});
             }
-            info_.characterInfo.push_back(info);
+            mesh.info.characterInfo.push_back(info);
         }
     }
-    info_.characterCount = static_cast<int>(info_.characterInfo.size());
-    info_.lineCount = static_cast<int>(lines.size());
-    ++renderCount_;
-    if (blits.empty()) return;
+    mesh.info.characterCount = static_cast<int>(mesh.info.characterInfo.size());
+    mesh.info.lineCount = static_cast<int>(lines.size());
+    return mesh;
+}
 
-    const int w = inkMaxX - inkMinX, h = inkMaxY - inkMinY;
+// The glyphs painted over one surface covering their ink, or nullptr when SDL cannot make it.
+SDL_Surface* PaintGlyphs(const GlyphMesh& mesh) {
+    const int w = mesh.inkMaxX - mesh.inkMinX, h = mesh.inkMaxY - mesh.inkMinY;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr) return;
+    if (surface == nullptr) return nullptr;
     SDL_FillRect(surface, nullptr, 0);
     SDL_LockSurface(surface);
-    for (const Blit& b : blits) BlendGlyph(surface, b.surface, b.x - inkMinX, b.y - inkMinY, b.color);
+    for (const GlyphBlit& b : mesh.blits)
+        BlendGlyph(surface, b.surface, b.x - mesh.inkMinX, b.y - mesh.inkMinY, b.color);
     SDL_UnlockSurface(surface);
+    return surface;
+}
+
+}  // namespace
+
+void Text::Rebuild(bool force) {
+    const RectTransform* rt = GetRectTransform();
+    const Rect rect = rt != nullptr ? rt->GetRect() : Rect{};
+    const float scale = CurrentScale();
+    const Color opaque = GetColor().WithAlpha(1.0f);
+    if (!force && !dirty_ && scale == builtScale_ && rect.Size() == builtSize_ && opaque == builtColor_)
+        return;
+    dirty_ = false;
+    builtScale_ = scale;
+    builtSize_ = rect.Size();
+    builtColor_ = opaque;
+    verticesEdited_ = false;
+    info_ = {};
+    info_.meshInfo.resize(1);
+    bounds_ = {};
+    glyphSources_.clear();
+    texture_.reset();
+    unwrappedWidth_ = 0;
+    wrappedHeight_ = 0;
+
+    FontLibrary& fonts = FontLibrary::Shared();
+    auto parsed = ParseGlyphs(fonts, ParseRichText(text_, opaque, style_, richText_), fontSize_, scale);
+    if (!parsed) return;
+    std::vector<LaidGlyph>& glyphs = *parsed;
+    if (glyphs.empty()) {
+        ++renderCount_;
+        return;
+    }
+
+    const float limit = wordWrapping_ && rect.width > 0.0f ? rect.width * scale : 0.0f;
+    WrappedLines wrapped = WrapLines(glyphs, limit);
+    std::vector<LaidLine>& lines = wrapped.lines;
+    const float blockHeight = LayOutLines(fonts, glyphs, lines, lineSpacing_ * scale);
+    unwrappedWidth_ = wrapped.unwrappedWidth / scale;
+    wrappedHeight_ = blockHeight / scale;
+    const float offsetY = AlignLines(lines, alignment_, rect.width * scale, rect.height * scale, blockHeight);
+
+    GlyphMesh mesh = MeshGlyphs(fonts, glyphs, lines, BlockToLocal{rect, scale, offsetY});
+    info_ = std::move(mesh.info);
+    bounds_ = mesh.bounds;
+    ++renderCount_;
+    if (mesh.blits.empty()) return;
+
+    SDL_Surface* surface = PaintGlyphs(mesh);
+    if (surface == nullptr) return;
     texture_ = Texture2D::FromSurface(surface, "Text");
     textureScale_ = scale;
-    textureOrigin_ = {rect.x + static_cast<float>(inkMinX) / scale,
-                      rect.y + rect.height - (static_cast<float>(inkMinY) + offsetY) / scale};
-    for (const Visible& v : visible)
-        glyphSources_.push_back({v.left - static_cast<float>(inkMinX), v.top - static_cast<float>(inkMinY),
-                                 v.right - v.left, v.bottom - v.top});
+    textureOrigin_ = {rect.x + static_cast<float>(mesh.inkMinX) / scale,
+                      rect.y + rect.height - (static_cast<float>(mesh.inkMinY) + offsetY) / scale};
+    for (const VisibleGlyph& v : mesh.visible)
+        glyphSources_.push_back({v.left - static_cast<float>(mesh.inkMinX),
+                                 v.top - static_cast<float>(mesh.inkMinY), v.right - v.left,
+                                 v.bottom - v.top});
 }
 
 void Text::Populate(DrawList& out, float groupAlpha) {

@@ -105,7 +105,6 @@ protected:
     void Layout() override;
 
 private:
-    struct Rendered;
     void MarkDirty() { dirty_ = true; }
     // Lays out and renders when something changed since the last time (or the scale did).
     void Rebuild(bool force);
