@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/assets/AssetCatalog.h"
-#include "engine/resources/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "engine/templates/TemplateFields.h"
 
 namespace Vexo::Engine {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/resources/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace Vexo::Engine {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/resources/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "engine/world2d/Renderable2D.h"
 
 namespace Vexo::Engine {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/async/Task.h"
-#include "engine/resources/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 namespace Vexo {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/resources/Sprite.h"
 #include "engine/resources/Texture2D.h"
+#include "engine/scene/Sprite.h"
 
 namespace Vexo {
 

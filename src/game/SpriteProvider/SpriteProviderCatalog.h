@@ -7,7 +7,7 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/async/Task.h"
-#include "engine/resources/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "engine/templates/TemplateAssets.h"
 
 namespace Vexo {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
-#include "engine/resources/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "game/SpriteProvider/SpriteHandle.h"
 
 namespace Vexo {
