@@ -80,7 +80,7 @@ Task<> AppConfigProvider::InitAsync() {
         if (!live) throw std::out_of_range("[GridLink] The grids the catalogue was checked against are gone");
         return live->Get(key);
     });
-    appConfig = std::move(loaded);
+    appConfig_ = std::move(loaded);
 }
 
 }  // namespace Vexo

@@ -18,13 +18,13 @@ public:
 
     // Fails for an asset that cannot be loaded, invalid XML, or a level that cannot be played.
     Task<> InitAsync() override;
-    std::shared_ptr<AppConfig> GetAppConfig() const override { return appConfig; }
+    std::shared_ptr<AppConfig> GetAppConfig() const override { return appConfig_; }
 
     // Throws std::invalid_argument naming the first level whose grids cannot be played.
     static void EnsurePlayable(const AppConfig& config, const IGridsProvider& grids);
 
 private:
-    std::shared_ptr<AppConfig> appConfig;
+    std::shared_ptr<AppConfig> appConfig_;
 };
 
 }  // namespace Vexo

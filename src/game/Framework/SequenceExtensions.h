@@ -28,13 +28,13 @@ public:
     template <class T, class TKey>
     class StructEqualityComparer {
     public:
-        explicit StructEqualityComparer(std::function<TKey(const T&)> lookup) : lookup(std::move(lookup)) {}
-        bool Equals(const T& a, const T& b) const { return lookup(a) == lookup(b); }
-        std::size_t GetHashCode(const T& item) const { return std::hash<TKey>{}(lookup(item)); }
+        explicit StructEqualityComparer(std::function<TKey(const T&)> lookup) : lookup_(std::move(lookup)) {}
+        bool Equals(const T& a, const T& b) const { return lookup_(a) == lookup_(b); }
+        std::size_t GetHashCode(const T& item) const { return std::hash<TKey>{}(lookup_(item)); }
         bool operator()(const T& a, const T& b) const { return Equals(a, b); }
 
     private:
-        std::function<TKey(const T&)> lookup;
+        std::function<TKey(const T&)> lookup_;
     };
 
     // Runs `action(item)` or `action(item, index)` on every item in order; returns the collection.

@@ -10,27 +10,27 @@ constexpr std::string_view ClassName = "TaskRunner";
 }
 
 TaskRunner& TaskRunner::Add(Step next) {
-    queue.push_back(std::move(next));
+    queue_.push_back(std::move(next));
     if (Debug::isDebugBuild) Debug::Log(fmt::format("[{0}] Add() => {1}", ClassName, ToString()));
     return *this;
 }
 
 TaskRunner& TaskRunner::Replace(Step next) {
-    queue.clear();
-    queue.push_back(std::move(next));
+    queue_.clear();
+    queue_.push_back(std::move(next));
     if (Debug::isDebugBuild) Debug::Log(fmt::format("[{0}] Replace() => {1}", ClassName, ToString()));
     return *this;
 }
 
 void TaskRunner::ReleaseSource() {
-    if (auto source = std::exchange(cts, std::nullopt)) {
+    if (auto source = std::exchange(cts_, std::nullopt)) {
         source->Cancel();
         source->Release();
     }
 }
 
 Task<void> TaskRunner::ExcecuteAsync(CancellationToken token) {
-    while (!queue.empty()) {
+    while (!queue_.empty()) {
         // Written before the previous step's source is touched, so it still shows its state.
         if (Debug::isDebugBuild) {
             Debug::Log(fmt::format("[{0}] ExcecuteAsync() => token:{1} {2}", ClassName,
@@ -38,31 +38,31 @@ Task<void> TaskRunner::ExcecuteAsync(CancellationToken token) {
         }
         ReleaseSource();
         if (token.IsCancellationRequested()) {
-            queue.clear();
+            queue_.clear();
             co_return;
         }
-        cts.emplace(token);
-        const CancellationToken stepToken = cts->Token();
-        Step step = std::move(queue.front());
-        queue.pop_front();
+        cts_.emplace(token);
+        const CancellationToken stepToken = cts_->Token();
+        Step step = std::move(queue_.front());
+        queue_.pop_front();
         co_await step.Run(stepToken);
     }
     ReleaseSource();
 }
 
 void TaskRunner::Stop() {
-    queue.clear();
+    queue_.clear();
     ReleaseSource();
     if (Debug::isDebugBuild) Debug::Log("[" + std::string(ClassName) + "] Stop()");
 }
 
 std::string TaskRunner::ToString() const {
     std::string steps;
-    for (std::size_t i = 0; i < queue.size(); ++i) {
+    for (std::size_t i = 0; i < queue_.size(); ++i) {
         if (i > 0) steps += ";\n";
-        steps += fmt::format("{0}{1}()", queue[i].Owner, queue[i].Name);
+        steps += fmt::format("{0}{1}()", queue_[i].Owner, queue_[i].Name);
     }
-    const std::string canceled = cts ? ToText(cts->IsCancellationRequested()) : std::string();
+    const std::string canceled = cts_ ? ToText(cts_->IsCancellationRequested()) : std::string();
     return fmt::format("[queue:[{0}];\ncts.Canceled={1}]", steps, canceled);
 }
 

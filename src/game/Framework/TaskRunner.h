@@ -61,8 +61,8 @@ public:
 private:
     void ReleaseSource();
 
-    std::deque<Step> queue;
-    std::optional<CancellationSource> cts;
+    std::deque<Step> queue_;
+    std::optional<CancellationSource> cts_;
 };
 
 }  // namespace Vexo

@@ -30,7 +30,7 @@ Task<bool> GridsProviderConfig::InitAsync(Progress, CancellationToken) {
     try {
         const auto asset = co_await Services::GetService<IConfigProvider>()->LoadConfigAsync<GridsConfig>();
         if (!asset) throw std::invalid_argument("the GridsConfig asset is missing");
-        config = BuildMap(*asset);
+        config_ = BuildMap(*asset);
     } catch (const std::exception& e) {
         Debug::LogError(std::string("[GridsProviderConfig] the built-in grids cannot be used: ") + e.what());
         co_return false;

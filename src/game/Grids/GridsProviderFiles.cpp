@@ -20,7 +20,7 @@ Task<bool> GridsProviderFiles::InitAsync(Progress progress, CancellationToken ca
         if (IsDebugging) Debug::Log("[GridsProviderFiles] " + name + " json=" + text);
         map[name] = std::make_shared<Grid>(Engine::Json::Deserialize<Grid>(text, true));
     }
-    grids = std::move(map);
+    grids_ = std::move(map);
     co_return true;
 }
 

@@ -17,11 +17,11 @@ public:
 
     // Fails the task when an asset cannot be loaded or read as a grid.
     Task<bool> InitAsync(Progress progress, CancellationToken cancellation) override;
-    const GridMap* GetAll() const override { return grids ? &*grids : nullptr; }
+    const GridMap* GetAll() const override { return grids_ ? &*grids_ : nullptr; }
     std::shared_ptr<Grid> Get(std::string_view key) const override;
 
 private:
-    std::optional<GridMap> grids;
+    std::optional<GridMap> grids_;
 };
 
 }  // namespace Vexo

@@ -36,10 +36,10 @@ public:
     // steps. A step that throws ends the run with its error, and the list is then kept.
     Task<bool> ExcecuteAsync(Progress progress, CancellationToken token = {}, bool cancelIfFailed = false);
 
-    std::size_t Count() const { return sequence.size(); }
+    std::size_t Count() const { return sequence_.size(); }
 
 private:
-    std::vector<LoadingSequenceElement> sequence;
+    std::vector<LoadingSequenceElement> sequence_;
 };
 
 }  // namespace Vexo

@@ -49,7 +49,7 @@ void LogLevels(std::string_view label, const std::vector<std::shared_ptr<World>>
 const std::vector<std::shared_ptr<World>>& AppConfig::GetAllWorlds() {
     if (IsDebugging) Debug::Log("[AppConfig] RemoteWorlds?.Count=" + std::to_string(RemoteWorlds.size()));
     if (RemoteWorlds.empty()) return Worlds;
-    if (cachedWorlds) return *cachedWorlds;
+    if (cachedWorlds_) return *cachedWorlds_;
 
     std::vector<std::shared_ptr<World>> merged = Worlds;
     for (const auto& remote : RemoteWorlds) {
@@ -73,8 +73,8 @@ const std::vector<std::shared_ptr<World>>& AppConfig::GetAllWorlds() {
         LogLevels("remote.levels=", RemoteWorlds);
         LogLevels("result.levels=", merged);
     }
-    cachedWorlds = std::move(merged);
-    return *cachedWorlds;
+    cachedWorlds_ = std::move(merged);
+    return *cachedWorlds_;
 }
 
 std::vector<std::shared_ptr<Universe>> AppConfig::GetUniverses() {
@@ -116,7 +116,7 @@ std::shared_ptr<Universe> AppConfig::GetUniverse(int index, int part) {
 
 std::shared_ptr<Universe> AppConfig::GetUniverse(int index, char16_t startLetter, char16_t endLetter) {
     const UniverseKey key{index, startLetter, endLetter};
-    if (auto it = universes.find(key); it != universes.end()) return it->second;
+    if (auto it = universes_.find(key); it != universes_.end()) return it->second;
 
     std::vector<std::shared_ptr<World>> worlds;
     for (const auto& world : GetAllWorlds()) {
@@ -127,7 +127,7 @@ std::shared_ptr<Universe> AppConfig::GetUniverse(int index, char16_t startLetter
     }
     auto universe = std::make_shared<Universe>(index, startLetter, endLetter, std::move(worlds));
     if (IsDebugging) Debug::Log("Universe created: " + universe->ToString());
-    universes.emplace(key, universe);
+    universes_.emplace(key, universe);
     return universe;
 }
 
@@ -161,8 +161,8 @@ std::shared_ptr<Level> AppConfig::GetLevel(std::string_view levelId) {
 }
 
 void AppConfig::ClearCache() {
-    universes.clear();
-    cachedWorlds.reset();
+    universes_.clear();
+    cachedWorlds_.reset();
 }
 
 std::shared_ptr<AppConfig> AppConfig::Clone() const {

@@ -62,8 +62,8 @@ public:
 private:
     using UniverseKey = std::tuple<int, char16_t, char16_t>;
 
-    std::map<UniverseKey, std::shared_ptr<Universe>> universes;
-    std::optional<std::vector<std::shared_ptr<World>>> cachedWorlds;
+    std::map<UniverseKey, std::shared_ptr<Universe>> universes_;
+    std::optional<std::vector<std::shared_ptr<World>>> cachedWorlds_;
 };
 
 }  // namespace Vexo

@@ -24,22 +24,22 @@ Engine::DateTime UtcNow() {
 }  // namespace
 
 bool DateTimeTimer::IsActive() const {
-    return startTime.HasValue() && duration != 0.0f;
+    return startTime_.HasValue() && duration_ != 0.0f;
 }
 
 std::optional<Engine::DateTime> DateTimeTimer::StartTime() const {
     if (!IsActive()) return std::nullopt;
-    return startTime.Value();
+    return startTime_.Value();
 }
 
 std::optional<Engine::DateTime> DateTimeTimer::EndTime() const {
     if (!IsActive()) return std::nullopt;
-    return startTime.Value().AddSeconds(static_cast<double>(duration) - 0.75);
+    return startTime_.Value().AddSeconds(static_cast<double>(duration_) - 0.75);
 }
 
 std::optional<float> DateTimeTimer::Duration() const {
-    if (duration == 0.0f) return std::nullopt;
-    return duration;
+    if (duration_ == 0.0f) return std::nullopt;
+    return duration_;
 }
 
 std::optional<bool> DateTimeTimer::IsTimeout() const {
@@ -48,17 +48,17 @@ std::optional<bool> DateTimeTimer::IsTimeout() const {
 }
 
 float DateTimeTimer::Elapsed() const {
-    return static_cast<float>((UtcNow() - startTime.Value()).TotalSeconds());
+    return static_cast<float>((UtcNow() - startTime_.Value()).TotalSeconds());
 }
 
 std::optional<float> DateTimeTimer::Value() const {
     if (!IsActive()) return std::nullopt;
-    return std::max(0.0f, duration - std::fmod(Elapsed(), duration));
+    return std::max(0.0f, duration_ - std::fmod(Elapsed(), duration_));
 }
 
 std::optional<int> DateTimeTimer::Iterations() const {
     if (!IsActive()) return std::nullopt;
-    return GetIterations(duration);
+    return GetIterations(duration_);
 }
 
 int DateTimeTimer::GetIterations(float period) const {
@@ -74,8 +74,8 @@ int DateTimeTimer::GetIterations(float period) const {
 }
 
 void DateTimeTimer::Start(float seconds) {
-    duration = seconds;
-    startTime = SerializableDateTime(UtcNow());
+    duration_ = seconds;
+    startTime_ = SerializableDateTime(UtcNow());
     if (Debug::isDebugBuild) {
         Debug::Log(fmt::format("[{}] {}({}) => this={}", ClassName, "Start", seconds,
                                Engine::Json::Serialize(*this, true, true)));
@@ -89,8 +89,8 @@ std::optional<float> DateTimeTimer::Stop() {
                                left ? fmt::format("{}", *left) : "",
                                Engine::Json::Serialize(*this, true, true)));
     }
-    startTime = SerializableDateTime::Empty();
-    duration = 0.0f;
+    startTime_ = SerializableDateTime::Empty();
+    duration_ = 0.0f;
     return left;
 }
 
@@ -105,7 +105,7 @@ DisposableAction DateTimeTimer::PauseScope() {
         [pausedAt] { *pausedAt = SerializableDateTime(UtcNow()).Value(); },
         [this, pausedAt] {
             const double paused = (UtcNow() - *pausedAt).TotalSeconds();
-            duration = static_cast<float>(static_cast<double>(duration) + paused);
+            duration_ = static_cast<float>(static_cast<double>(duration_) + paused);
         });
 }
 

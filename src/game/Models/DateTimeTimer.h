@@ -39,16 +39,16 @@ public:
     DisposableAction PauseScope();
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("startTime", &DateTimeTimer::startTime),
-                               Engine::Field("duration", &DateTimeTimer::duration));
+        return std::make_tuple(Engine::Field("startTime", &DateTimeTimer::startTime_),
+                               Engine::Field("duration", &DateTimeTimer::duration_));
     }
 
 private:
     // Seconds since the start, in single precision as the countdown has always computed it.
     float Elapsed() const;
 
-    SerializableDateTime startTime;
-    float duration = 0.0f;
+    SerializableDateTime startTime_;
+    float duration_ = 0.0f;
 };
 
 }  // namespace Vexo

@@ -134,12 +134,12 @@ void GameState::CopySavedFields(const GameState& other) {
 }
 
 int GameState::Questions() {
-    if (questions < MinQuestions) questions = MinQuestions;
-    return questions;
+    if (questions_ < MinQuestions) questions_ = MinQuestions;
+    return questions_;
 }
 
 void GameState::SetQuestions(int value) {
-    questions = std::max(value, MinQuestions);
+    questions_ = std::max(value, MinQuestions);
     if (links_) links_->OnQuestionsWritten.Raise();
 }
 
@@ -387,7 +387,7 @@ void GameState::MergeWithSyncData(const SyncData& data) {
         Bombs = data.bonuses->bombs;
         Letters = data.bonuses->letters;
         // Written directly: the server's stock must not start the refill clock's update here.
-        questions = std::max(data.bonuses->questions, MinQuestions);
+        questions_ = std::max(data.bonuses->questions, MinQuestions);
     }
     for (const auto& entry : data.achievements) {
         if (auto existing = GetAchievementData(entry.id)) {

@@ -80,8 +80,8 @@ public:
     int Questions();
     void SetQuestions(int value);
     // The stored value as it is, for the serialiser and the sync merge.
-    int RawQuestions() const { return questions; }
-    void SetRawQuestions(int value) { questions = value; }
+    int RawQuestions() const { return questions_; }
+    void SetRawQuestions(int value) { questions_ = value; }
 
     std::vector<std::shared_ptr<GameLevel>>& GetCompletedLevels() { return CompletedLevels; }
     std::vector<std::shared_ptr<AchievementData>>& GetAchievementDatas() { return achievementDatas; }
@@ -125,7 +125,7 @@ public:
         using S = GameState;
         return std::make_tuple(
             Engine::Field("CompletedLevels", &S::CompletedLevels),
-            Engine::Field("OpenChestWorlds", &S::OpenChestWorlds), Engine::Field("questions", &S::questions),
+            Engine::Field("OpenChestWorlds", &S::OpenChestWorlds), Engine::Field("questions", &S::questions_),
             Engine::Field("achievementDatas", &S::achievementDatas),
             Engine::Field("QuestionsTimer", &S::QuestionsTimer), Engine::Field("Bombs", &S::Bombs),
             Engine::Field("Letters", &S::Letters), Engine::Field("Definitions", &S::Definitions),
@@ -166,7 +166,7 @@ private:
     GameUniverseStatus ComputeUniverseStatus(const std::shared_ptr<Universe>& universe);
     std::shared_ptr<GameLevel> ComputeFurthestLevel(const std::shared_ptr<Universe>& universe) const;
 
-    int questions = 0;
+    int questions_ = 0;
     std::shared_ptr<GameStateLinks> links_;
     std::unique_ptr<Caches> caches_;
 };

@@ -7,22 +7,23 @@
 namespace Vexo {
 
 Grid::Grid(std::vector<std::shared_ptr<GridWord>> words, std::string theme, std::vector<std::string> letters)
-    : words(std::move(words)), theme(std::move(theme)), letters(std::move(letters)) {}
+    : words_(std::move(words)), theme_(std::move(theme)), letters_(std::move(letters)) {}
 
 const std::vector<std::u16string>& Grid::Letters() const {
-    if (UpperLetters) return *UpperLetters;
+    if (upperLetters_) return *upperLetters_;
     std::vector<std::u16string> upper;
-    upper.reserve(letters.size());
-    for (const auto& letter : letters) upper.push_back(Engine::ToUpperInvariant(Engine::Utf8ToUtf16(letter)));
-    UpperLetters = std::move(upper);
-    return *UpperLetters;
+    upper.reserve(letters_.size());
+    for (const auto& letter : letters_)
+        upper.push_back(Engine::ToUpperInvariant(Engine::Utf8ToUtf16(letter)));
+    upperLetters_ = std::move(upper);
+    return *upperLetters_;
 }
 
 void Grid::EnsurePlayable(std::string_view owner) const {
     const std::string where(owner);
-    if (words.empty()) throw std::invalid_argument("the grid of " + where + " has no words");
-    if (letters.empty()) throw std::invalid_argument("the grid of " + where + " has no letter list");
-    for (const auto& word : words) {
+    if (words_.empty()) throw std::invalid_argument("the grid of " + where + " has no words");
+    if (letters_.empty()) throw std::invalid_argument("the grid of " + where + " has no letter list");
+    for (const auto& word : words_) {
         if (!word) throw std::invalid_argument("the grid of " + where + " holds an empty word entry");
         const std::string at =
             " at column " + std::to_string(word->Column()) + ", line " + std::to_string(word->Line());

@@ -19,9 +19,9 @@ public:
     Grid() = default;
     Grid(std::vector<std::shared_ptr<GridWord>> words, std::string theme, std::vector<std::string> letters);
 
-    const std::vector<std::shared_ptr<GridWord>>& Words() const { return words; }
-    const std::string& Theme() const { return theme; }
-    const std::vector<std::string>& RawLetters() const { return letters; }
+    const std::vector<std::shared_ptr<GridWord>>& Words() const { return words_; }
+    const std::string& Theme() const { return theme_; }
+    const std::vector<std::string>& RawLetters() const { return letters_; }
     // The letter list in invariant upper case, computed on first use and held.
     const std::vector<std::u16string>& Letters() const;
 
@@ -31,16 +31,16 @@ public:
     void EnsurePlayable(std::string_view owner) const;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("words", &Grid::words), Engine::Field("theme", &Grid::theme),
-                               Engine::Field("letters", &Grid::letters));
+        return std::make_tuple(Engine::Field("words", &Grid::words_), Engine::Field("theme", &Grid::theme_),
+                               Engine::Field("letters", &Grid::letters_));
     }
 
 private:
-    std::vector<std::shared_ptr<GridWord>> words;
-    std::string theme;
-    std::vector<std::string> letters;
+    std::vector<std::shared_ptr<GridWord>> words_;
+    std::string theme_;
+    std::vector<std::string> letters_;
 
-    mutable std::optional<std::vector<std::u16string>> UpperLetters;
+    mutable std::optional<std::vector<std::u16string>> upperLetters_;
 };
 
 }  // namespace Vexo

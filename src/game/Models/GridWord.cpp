@@ -7,40 +7,40 @@ namespace Vexo {
 
 GridWord::GridWord(std::string mot, int col, int line, std::string direction, std::string def1,
                    std::string def2)
-    : mot(std::move(mot)),
-      col(col),
-      line(line),
-      direction(std::move(direction)),
-      def1(std::move(def1)),
-      def2(std::move(def2)) {}
+    : mot_(std::move(mot)),
+      col_(col),
+      line_(line),
+      direction_(std::move(direction)),
+      def1_(std::move(def1)),
+      def2_(std::move(def2)) {}
 
 std::u16string GridWord::Word() const {
-    return Engine::ToUpperInvariant(Engine::Utf8ToUtf16(mot));
+    return Engine::ToUpperInvariant(Engine::Utf8ToUtf16(mot_));
 }
 
 Direction GridWord::Direction() const {
-    return DirectionStrings::GetDirection(direction);
+    return DirectionStrings::GetDirection(direction_);
 }
 
 const std::vector<GridWord::CellLetter>& GridWord::GetLetters() const {
-    if (cachedLetters) return *cachedLetters;
+    if (cachedLetters_) return *cachedLetters_;
     const std::u16string word = Word();
     const Vexo::Direction dir = Direction();
     std::vector<CellLetter> letters;
     letters.reserve(word.size());
     for (std::size_t i = 0; i < word.size(); ++i) {
         const int step = static_cast<int>(i);
-        Vector2Int cell{col - 1, line - 1};
+        Vector2Int cell{col_ - 1, line_ - 1};
         if (dir == Vexo::Direction::Horizontal) cell.x += step;
         if (dir == Vexo::Direction::Vertical) cell.y += step;
         letters.emplace_back(cell, word[i]);
     }
-    cachedLetters = std::move(letters);
-    return *cachedLetters;
+    cachedLetters_ = std::move(letters);
+    return *cachedLetters_;
 }
 
 void GridWord::BlowUp(const std::vector<std::u16string>& letters) {
-    blownUpLetters.insert(blownUpLetters.end(), letters.begin(), letters.end());
+    blownUpLetters_.insert(blownUpLetters_.end(), letters.begin(), letters.end());
 }
 
 }  // namespace Vexo

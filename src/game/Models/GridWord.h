@@ -24,39 +24,39 @@ public:
 
     // The word in invariant upper case, as UTF-16 code units.
     std::u16string Word() const;
-    const std::string& Mot() const { return mot; }
-    int Column() const { return col; }
-    int Line() const { return line; }
+    const std::string& Mot() const { return mot_; }
+    int Column() const { return col_; }
+    int Line() const { return line_; }
     Vexo::Direction Direction() const;
-    const std::string& Definition() const { return def1; }
-    const std::string& Definition2() const { return def2; }
+    const std::string& Definition() const { return def1_; }
+    const std::string& Definition2() const { return def2_; }
 
     // Each letter of Word with its cell: along the line for a horizontal word, down the column
     // for a vertical one, all on the first cell without a direction. Computed once.
     const std::vector<CellLetter>& GetLetters() const;
 
     // The keyboard letters the bomb bonus has knocked out for this word.
-    const std::vector<std::u16string>& BlownUpLetters() const { return blownUpLetters; }
+    const std::vector<std::u16string>& BlownUpLetters() const { return blownUpLetters_; }
     void BlowUp(const std::vector<std::u16string>& letters);
-    void RestoreBlownUpLetters() { blownUpLetters.clear(); }
+    void RestoreBlownUpLetters() { blownUpLetters_.clear(); }
 
     static constexpr auto Fields() {
         return std::make_tuple(
-            Engine::Field("mot", &GridWord::mot), Engine::Field("col", &GridWord::col),
-            Engine::Field("line", &GridWord::line), Engine::Field("direction", &GridWord::direction),
-            Engine::Field("def1", &GridWord::def1), Engine::Field("def2", &GridWord::def2));
+            Engine::Field("mot", &GridWord::mot_), Engine::Field("col", &GridWord::col_),
+            Engine::Field("line", &GridWord::line_), Engine::Field("direction", &GridWord::direction_),
+            Engine::Field("def1", &GridWord::def1_), Engine::Field("def2", &GridWord::def2_));
     }
 
 private:
-    std::string mot;
-    int col = 0;
-    int line = 0;
-    std::string direction;
-    std::string def1;
-    std::string def2;
+    std::string mot_;
+    int col_ = 0;
+    int line_ = 0;
+    std::string direction_;
+    std::string def1_;
+    std::string def2_;
 
-    mutable std::optional<std::vector<CellLetter>> cachedLetters;
-    std::vector<std::u16string> blownUpLetters;
+    mutable std::optional<std::vector<CellLetter>> cachedLetters_;
+    std::vector<std::u16string> blownUpLetters_;
 };
 
 }  // namespace Vexo

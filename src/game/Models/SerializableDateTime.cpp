@@ -4,24 +4,24 @@
 
 namespace Vexo {
 
-SerializableDateTime::SerializableDateTime(Engine::DateTime date) : value(Engine::DateText::Format(date)) {}
+SerializableDateTime::SerializableDateTime(Engine::DateTime date) : value_(Engine::DateText::Format(date)) {}
 
 SerializableDateTime::SerializableDateTime(std::optional<Engine::DateTime> date) {
-    if (date) value = Engine::DateText::Format(*date);
+    if (date) value_ = Engine::DateText::Format(*date);
 }
 
 SerializableDateTime SerializableDateTime::FromText(std::string text) {
     SerializableDateTime record;
-    record.value = std::move(text);
+    record.value_ = std::move(text);
     return record;
 }
 
 Engine::DateTime SerializableDateTime::Value() const {
-    return Engine::DateText::Parse(value);
+    return Engine::DateText::Parse(value_);
 }
 
 void SerializableDateTime::SetValue(Engine::DateTime date) {
-    value = Engine::DateText::Format(date);
+    value_ = Engine::DateText::Format(date);
 }
 
 SerializableDateTime::operator std::optional<Engine::DateTime>() const {
@@ -29,7 +29,7 @@ SerializableDateTime::operator std::optional<Engine::DateTime>() const {
 }
 
 std::optional<Engine::DateTime> SerializableDateTime::ToOptional() const {
-    if (value.empty()) return std::nullopt;
+    if (value_.empty()) return std::nullopt;
     return Value();
 }
 

@@ -27,8 +27,8 @@ public:
     // The text read as a date; text that does not read as one gives 0001-01-01 00:00:00.
     Engine::DateTime Value() const;
     void SetValue(Engine::DateTime date);
-    bool HasValue() const { return !value.empty(); }
-    const std::string& Text() const { return value; }
+    bool HasValue() const { return !value_.empty(); }
+    const std::string& Text() const { return value_; }
 
     // None for an empty text, else Value().
     operator std::optional<Engine::DateTime>() const;  // NOLINT
@@ -37,11 +37,11 @@ public:
     bool operator==(const SerializableDateTime&) const = default;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("value", &SerializableDateTime::value));
+        return std::make_tuple(Engine::Field("value", &SerializableDateTime::value_));
     }
 
 private:
-    std::string value;
+    std::string value_;
 };
 
 }  // namespace Vexo

@@ -33,23 +33,23 @@ Task<> QuestionProvider::InitAsync() {
         Debug::Log("QuestionProvider Init json=" + json);
         Debug::Log("QuestionProvider Init config=" + Engine::Json::Serialize(data, true));
     }
-    questions = data.questionDatas;
+    questions_ = data.questionDatas;
 }
 
 void QuestionProvider::Update(const QuestionList& newQuestions) {
-    if (IsDebugging) Debug::Log("[QuestionProvider] Update before=" + std::to_string(questions.size()));
+    if (IsDebugging) Debug::Log("[QuestionProvider] Update before=" + std::to_string(questions_.size()));
     QuestionList incoming;
     for (const auto& question : newQuestions) {
         if (question) incoming.push_back(question);
     }
-    questions = SequenceExtensions::MergeReplaceAsList(
-        questions, incoming, [](const std::shared_ptr<Question>& q) { return q->Id; });
-    if (IsDebugging) Debug::Log("[QuestionProvider] Update after=" + std::to_string(questions.size()));
+    questions_ = SequenceExtensions::MergeReplaceAsList(
+        questions_, incoming, [](const std::shared_ptr<Question>& q) { return q->Id; });
+    if (IsDebugging) Debug::Log("[QuestionProvider] Update after=" + std::to_string(questions_.size()));
 }
 
 std::shared_ptr<Question> QuestionProvider::Get(std::string_view letter) const {
     QuestionList matching;
-    for (const auto& question : questions) {
+    for (const auto& question : questions_) {
         if (question && question->Letter == letter) matching.push_back(question);
     }
     const int index = Engine::Random::Shared().Range(0, static_cast<int>(matching.size()));

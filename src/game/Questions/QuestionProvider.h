@@ -29,14 +29,14 @@ public:
 
     Task<> InitAsync() override;
     void Update(const QuestionList& newQuestions) override;
-    const QuestionList& GetAll() const override { return questions; }
+    const QuestionList& GetAll() const override { return questions_; }
     std::shared_ptr<Question> Get(std::string_view letter) const override;
 
     // The text of the resource "questions".
     Task<std::string> GetXmlFromLocal();
 
 private:
-    QuestionList questions;
+    QuestionList questions_;
 };
 
 }  // namespace Vexo

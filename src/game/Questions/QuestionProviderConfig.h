@@ -22,7 +22,7 @@ public:
 
 private:
     // The asset's own list until the first Update, then the merged list.
-    std::shared_ptr<const QuestionList> questions;
+    std::shared_ptr<const QuestionList> questions_;
 };
 
 }  // namespace Vexo

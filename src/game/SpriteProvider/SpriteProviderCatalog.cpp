@@ -9,7 +9,7 @@ namespace Vexo {
 
 Task<std::shared_ptr<Engine::Sprite>> SpriteProviderCatalog::LoadAsync(std::string key,
                                                                        CancellationToken token) {
-    return Load(activeObjects, std::move(key), std::move(token));
+    return Load(activeObjects_, std::move(key), std::move(token));
 }
 
 std::shared_ptr<Engine::Sprite> SpriteProviderCatalog::ImageOf(const Handle& handle) {
@@ -60,19 +60,19 @@ Task<std::shared_ptr<Engine::Sprite>> SpriteProviderCatalog::Load(std::shared_pt
 }
 
 void SpriteProviderCatalog::Unload(const std::shared_ptr<Engine::Sprite>& sprite) {
-    for (auto it = activeObjects->begin(); it != activeObjects->end(); ++it) {
+    for (auto it = activeObjects_->begin(); it != activeObjects_->end(); ++it) {
         if (ImageOf(it->second) != sprite) continue;
         if (it->second.IsValid()) {
             it->second.Release();
-            activeObjects->erase(it);
+            activeObjects_->erase(it);
         }
         return;
     }
 }
 
 void SpriteProviderCatalog::UnloadAll() {
-    for (auto& [key, handle] : *activeObjects) handle.Release();
-    activeObjects->clear();
+    for (auto& [key, handle] : *activeObjects_) handle.Release();
+    activeObjects_->clear();
 }
 
 }  // namespace Vexo

@@ -23,7 +23,7 @@ public:
     void Unload(const std::shared_ptr<Engine::Sprite>& sprite);
     void UnloadAll();
 
-    std::size_t ActiveCount() const { return activeObjects->size(); }
+    std::size_t ActiveCount() const { return activeObjects_->size(); }
 
 private:
     using Handle = Engine::AssetHandle<Engine::SpriteAsset>;
@@ -33,7 +33,7 @@ private:
                                                       CancellationToken token);
     static std::shared_ptr<Engine::Sprite> ImageOf(const Handle& handle);
 
-    std::shared_ptr<Active> activeObjects = std::make_shared<Active>();
+    std::shared_ptr<Active> activeObjects_ = std::make_shared<Active>();
 };
 
 }  // namespace Vexo

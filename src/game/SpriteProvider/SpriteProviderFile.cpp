@@ -70,7 +70,7 @@ std::optional<std::filesystem::path> SpriteProviderFile::FolderHolding(std::stri
 
 Task<std::shared_ptr<Engine::Sprite>> SpriteProviderFile::LoadAsync(std::string key,
                                                                     CancellationToken token) {
-    return Load(activeObjects, std::move(key), std::move(token));
+    return Load(activeObjects_, std::move(key), std::move(token));
 }
 
 Task<std::shared_ptr<Engine::Sprite>> SpriteProviderFile::Load(std::shared_ptr<Active> active,
@@ -129,10 +129,10 @@ Task<std::shared_ptr<Engine::Sprite>> SpriteProviderFile::Load(std::shared_ptr<A
 
 void SpriteProviderFile::Unload(const std::shared_ptr<Engine::Sprite>& sprite) {
     try {
-        for (auto it = activeObjects->begin(); it != activeObjects->end(); ++it) {
+        for (auto it = activeObjects_->begin(); it != activeObjects_->end(); ++it) {
             if (!it->second || it->second->sprite != sprite) continue;
             it->second->Dispose();
-            activeObjects->erase(it);
+            activeObjects_->erase(it);
             return;
         }
     } catch (const std::exception& error) {
@@ -141,10 +141,10 @@ void SpriteProviderFile::Unload(const std::shared_ptr<Engine::Sprite>& sprite) {
 }
 
 void SpriteProviderFile::UnloadAll() {
-    for (auto& [key, handle] : *activeObjects) {
+    for (auto& [key, handle] : *activeObjects_) {
         if (handle) handle->Dispose();
     }
-    activeObjects->clear();
+    activeObjects_->clear();
     Engine::Assets::Catalog().UnloadUnusedAssets();
 }
 

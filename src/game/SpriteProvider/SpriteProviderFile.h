@@ -36,7 +36,7 @@ public:
     void UnloadAll();
 
     // Entries loaded or being loaded, for diagnostics and tests.
-    std::size_t ActiveCount() const { return activeObjects->size(); }
+    std::size_t ActiveCount() const { return activeObjects_->size(); }
 
 private:
     // An entry without a handle marks a load under way.
@@ -46,7 +46,7 @@ private:
                                                       CancellationToken token);
     static std::optional<std::filesystem::path> FolderHolding(std::string_view key);
 
-    std::shared_ptr<Active> activeObjects = std::make_shared<Active>();
+    std::shared_ptr<Active> activeObjects_ = std::make_shared<Active>();
 };
 
 }  // namespace Vexo

@@ -23,11 +23,11 @@ namespace {
 // A spell checker that knows exactly the words it was given.
 class ListSpeller final : public ISpellChecker {
 public:
-    explicit ListSpeller(std::set<std::string> words) : words(std::move(words)) {}
-    bool IsKnown(const std::string& word) const override { return words.contains(word); }
+    explicit ListSpeller(std::set<std::string> words) : words_(std::move(words)) {}
+    bool IsKnown(const std::string& word) const override { return words_.contains(word); }
 
 private:
-    std::set<std::string> words;
+    std::set<std::string> words_;
 };
 
 std::shared_ptr<GridWord> Word(std::string mot, int col, int line, std::string direction, std::string def) {

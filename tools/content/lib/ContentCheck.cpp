@@ -20,10 +20,10 @@ struct Cell {
 
 class Checker {
 public:
-    Checker(const ContentSet& content, const ContentCheckRules& rules) : content(content), rules(rules) {}
+    Checker(const ContentSet& content, const ContentCheckRules& rules) : content_(content), rules_(rules) {}
 
     std::vector<ContentProblem> Run() {
-        for (const auto& [key, grid] : content.grids) {
+        for (const auto& [key, grid] : content_.grids) {
             CheckGrid(key, grid);
         }
         CheckCatalogue();
@@ -31,12 +31,12 @@ public:
         CheckQuestionTexts();
         CheckAnswersAgainstGrids();
         CheckLanguages();
-        return std::move(problems);
+        return std::move(problems_);
     }
 
 private:
     void Report(ContentProblemKind kind, std::string where, std::string detail) {
-        problems.push_back({kind, std::move(where), std::move(detail)});
+        problems_.push_back({kind, std::move(where), std::move(detail)});
     }
 
     void CheckGrid(const std::string& key, const std::shared_ptr<Grid>& grid) {
@@ -52,7 +52,7 @@ private:
             CheckText(where + ", definition", word->Definition());
             CheckText(where + ", second definition", word->Definition2());
             const bool typeable = CheckAlphabet(where, word->Word());
-            if (typeable && rules.gridWords && !rules.gridWords->Contains(text)) {
+            if (typeable && rules_.gridWords && !rules_.gridWords->Contains(text)) {
                 Report(ContentProblemKind::WordNotInWordList, where, "not in the French word list");
             }
             if (!FitsBoard(where, *word)) {
@@ -96,34 +96,34 @@ private:
         const bool horizontal = word.Direction() == Direction::Horizontal;
         const int lastColumn = word.Column() + (horizontal ? length - 1 : 0);
         const int lastLine = word.Line() + (horizontal ? 0 : length - 1);
-        if (word.Column() < 1 || word.Line() < 1 || lastColumn > rules.boardColumns ||
-            lastLine > rules.boardLines) {
+        if (word.Column() < 1 || word.Line() < 1 || lastColumn > rules_.boardColumns ||
+            lastLine > rules_.boardLines) {
             Report(ContentProblemKind::WordOutsideBoard, where,
                    fmt::format("runs from column {}, line {} to column {}, line {}; the board is {} x {}",
-                               word.Column(), word.Line(), lastColumn, lastLine, rules.boardColumns,
-                               rules.boardLines));
+                               word.Column(), word.Line(), lastColumn, lastLine, rules_.boardColumns,
+                               rules_.boardLines));
             return false;
         }
         return true;
     }
 
     void CheckCatalogue() {
-        if (!content.appConfig) {
+        if (!content_.appConfig) {
             return;
         }
-        for (const auto& achievement : content.appConfig->Achievements) {
+        for (const auto& achievement : content_.appConfig->Achievements) {
             const std::string where = "achievement " + achievement->Id;
             CheckText(where + ", title", achievement->Title);
             CheckText(where + ", condition", achievement->Condition);
         }
-        for (const auto& world : content.appConfig->Worlds) {
+        for (const auto& world : content_.appConfig->Worlds) {
             for (const auto& level : world->Levels) {
                 const std::string where = "world " + world->Id + ", " + level->Id;
                 if (level->GridLinks.empty() && level->Grids.empty()) {
                     Report(ContentProblemKind::MissingGrid, where, "the level has no grid");
                 }
                 for (const auto& link : level->GridLinks) {
-                    if (!content.grids.contains(link.Link)) {
+                    if (!content_.grids.contains(link.Link)) {
                         Report(ContentProblemKind::MissingGrid, where,
                                "links the grid \"" + link.Link + "\", which does not exist");
                     }
@@ -137,11 +137,11 @@ private:
     // to show.
     void CheckLetters() {
         std::set<std::string> answered;
-        for (const auto& question : content.questions) {
+        for (const auto& question : content_.questions) {
             answered.insert(question->Letter);
         }
         std::set<std::string> reported;
-        for (const auto& [key, grid] : content.grids) {
+        for (const auto& [key, grid] : content_.grids) {
             if (!grid) {
                 continue;
             }
@@ -162,8 +162,8 @@ private:
     }
 
     void CheckQuestionTexts() {
-        for (std::size_t i = 0; i < content.questions.size(); ++i) {
-            const Question& q = *content.questions[i];
+        for (std::size_t i = 0; i < content_.questions.size(); ++i) {
+            const Question& q = *content_.questions[i];
             const std::string where = fmt::format("question {} ({})", i + 1, q.Letter);
             CheckText(where + ", category", q.Category);
             CheckText(where + ", question", q.QuestionText);
@@ -186,10 +186,10 @@ private:
     // The round draws its questions by letter alone, so a question whose answer is a word of the
     // level's own grid hands that word to the player.
     void CheckAnswersAgainstGrids() {
-        if (!content.appConfig) {
+        if (!content_.appConfig) {
             return;
         }
-        for (const auto& world : content.appConfig->Worlds) {
+        for (const auto& world : content_.appConfig->Worlds) {
             for (const auto& level : world->Levels) {
                 if (level->Type != Level::Step1) {
                     continue;
@@ -200,8 +200,8 @@ private:
                         words.insert(Engine::Utf16ToUtf8(word->Word()));
                     }
                 }
-                for (std::size_t i = 0; i < content.questions.size(); ++i) {
-                    const Question& q = *content.questions[i];
+                for (std::size_t i = 0; i < content_.questions.size(); ++i) {
+                    const Question& q = *content_.questions[i];
                     const auto plain = FoldToPlainCapitals(Squeezed(q.Response));
                     if (plain && words.contains(*plain)) {
                         Report(ContentProblemKind::AnswerIsGridWord,
@@ -231,8 +231,8 @@ private:
     std::vector<std::shared_ptr<Grid>> LevelGrids(const Level& level) const {
         std::vector<std::shared_ptr<Grid>> grids = level.Grids;
         for (const auto& link : level.GridLinks) {
-            const auto found = content.grids.find(link.Link);
-            if (found != content.grids.end() && found->second) {
+            const auto found = content_.grids.find(link.Link);
+            if (found != content_.grids.end() && found->second) {
                 grids.push_back(found->second);
             }
         }
@@ -240,21 +240,21 @@ private:
     }
 
     void CheckLanguages() {
-        for (const auto& language : content.languages) {
+        for (const auto& language : content_.languages) {
             std::set<std::string> keys;
             for (const auto& [key, text] : language.entries) {
                 keys.insert(key);
                 CheckText(language.language + ", " + key, text);
             }
-            for (const auto& key : rules.codeKeys) {
+            for (const auto& key : rules_.codeKeys) {
                 if (!keys.contains(key)) {
                     Report(ContentProblemKind::MissingTextKey, language.language + ", " + key,
                            "the code uses this key but the language file has no text for it");
                 }
             }
         }
-        if (content.languages.empty()) {
-            for (const auto& key : rules.codeKeys) {
+        if (content_.languages.empty()) {
+            for (const auto& key : rules_.codeKeys) {
                 Report(ContentProblemKind::MissingTextKey, key,
                        "the code uses this key and there is no language file");
             }
@@ -268,34 +268,34 @@ private:
         for (const auto& fault : FindTypographyFaults(text)) {
             Report(ContentProblemKind::Typography, where, fault);
         }
-        if (!rules.spelling) {
+        if (!rules_.spelling) {
             return;
         }
         for (const auto& word : SplitWords(StripMarkupAndPlaceholders(text))) {
-            if (!rules.spelling->IsKnown(word) && !IsAllowed(word)) {
+            if (!rules_.spelling->IsKnown(word) && !IsAllowed(word)) {
                 Report(ContentProblemKind::UnknownFrenchWord, where, "\"" + word + "\" is not a French word");
             }
         }
     }
 
     bool IsAllowed(const std::string& word) const {
-        if (rules.allowedWords.contains(word)) {
+        if (rules_.allowedWords.contains(word)) {
             return true;
         }
         // "d'Ithaque": the elided article is French, the name after it is the allowed part.
         for (const std::string_view mark : {"'", "\u2019"}) {
             const auto apostrophe = word.rfind(mark);
             if (apostrophe != std::string::npos &&
-                rules.allowedWords.contains(word.substr(apostrophe + mark.size()))) {
+                rules_.allowedWords.contains(word.substr(apostrophe + mark.size()))) {
                 return true;
             }
         }
         return false;
     }
 
-    const ContentSet& content;
-    const ContentCheckRules& rules;
-    std::vector<ContentProblem> problems;
+    const ContentSet& content_;
+    const ContentCheckRules& rules_;
+    std::vector<ContentProblem> problems_;
 };
 
 }  // namespace

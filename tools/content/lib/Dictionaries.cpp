@@ -35,12 +35,12 @@ void FoldedWordList::Add(std::string_view word) {
         word.remove_suffix(1);
     }
     if (auto plain = FoldToPlainCapitals(word)) {
-        words.insert(std::move(*plain));
+        words_.insert(std::move(*plain));
     }
 }
 
 bool FoldedWordList::Contains(std::string_view plainCapitals) const {
-    return words.contains(std::string(plainCapitals));
+    return words_.contains(std::string(plainCapitals));
 }
 
 struct HunspellChecker::Handle {
@@ -53,13 +53,13 @@ struct HunspellChecker::Handle {
 };
 
 HunspellChecker::HunspellChecker(const std::filesystem::path& affix, const std::filesystem::path& dictionary)
-    : handle(std::make_unique<Handle>()) {
+    : handle_(std::make_unique<Handle>()) {
     if (!std::filesystem::exists(affix) || !std::filesystem::exists(dictionary)) {
         throw std::runtime_error("missing hunspell dictionary " + affix.string() + " / " +
                                  dictionary.string());
     }
-    handle->hunspell = Hunspell_create(affix.c_str(), dictionary.c_str());
-    if (!handle->hunspell) {
+    handle_->hunspell = Hunspell_create(affix.c_str(), dictionary.c_str());
+    if (!handle_->hunspell) {
         throw std::runtime_error("hunspell cannot load " + dictionary.string());
     }
 }
@@ -67,7 +67,7 @@ HunspellChecker::HunspellChecker(const std::filesystem::path& affix, const std::
 HunspellChecker::~HunspellChecker() = default;
 
 bool HunspellChecker::IsKnown(const std::string& word) const {
-    return Hunspell_spell(handle->hunspell, word.c_str()) != 0;
+    return Hunspell_spell(handle_->hunspell, word.c_str()) != 0;
 }
 
 }  // namespace Vexo::Authoring

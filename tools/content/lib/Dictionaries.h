@@ -33,12 +33,12 @@ public:
     static FoldedWordList FromWords(std::initializer_list<std::string_view> words);
 
     bool Contains(std::string_view plainCapitals) const override;
-    std::size_t Size() const { return words.size(); }
+    std::size_t Size() const { return words_.size(); }
 
 private:
     void Add(std::string_view word);
 
-    std::unordered_set<std::string> words;
+    std::unordered_set<std::string> words_;
 };
 
 // Hunspell over an .aff/.dic pair (the French dictionary of hunspell-fr by default).
@@ -57,7 +57,7 @@ public:
 
 private:
     struct Handle;
-    std::unique_ptr<Handle> handle;
+    std::unique_ptr<Handle> handle_;
 };
 
 }  // namespace Vexo::Authoring

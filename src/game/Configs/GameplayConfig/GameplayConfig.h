@@ -13,113 +13,114 @@ class GameplayConfig final : public IGameplayConfig {
 public:
     class Step1Config final : public IStep1Config {
     public:
-        float DelayBeforeNextQuestion() const override { return delayBeforeNextQuestion; }
-        float QuestionTimer() const override { return questionTimer; }
-        int QuestionPtsRewardBase() const override { return questionPtsReward; }
-        float GridTimerHidden() const override { return gridTimerHidden; }
-        float GridTimer() const override { return gridTimer; }
-        int GridPtsReward() const override { return gridPtsReward; }
-        float VexoTimer() const override { return vexoTimer; }
-        int VexoPtsReward() const override { return vexoPtsReward; }
+        float DelayBeforeNextQuestion() const override { return delayBeforeNextQuestion_; }
+        float QuestionTimer() const override { return questionTimer_; }
+        int QuestionPtsRewardBase() const override { return questionPtsReward_; }
+        float GridTimerHidden() const override { return gridTimerHidden_; }
+        float GridTimer() const override { return gridTimer_; }
+        int GridPtsReward() const override { return gridPtsReward_; }
+        float VexoTimer() const override { return vexoTimer_; }
+        int VexoPtsReward() const override { return vexoPtsReward_; }
 
         static constexpr auto Fields() {
             using S = Step1Config;
-            return std::make_tuple(
-                Engine::Field("delayBeforeNextQuestion", &S::delayBeforeNextQuestion),
-                Engine::Field("questionTimer", &S::questionTimer),
-                Engine::Field("questionPtsReward", &S::questionPtsReward),
-                Engine::Field("gridTimerHidden", &S::gridTimerHidden),
-                Engine::Field("gridTimer", &S::gridTimer), Engine::Field("gridPtsReward", &S::gridPtsReward),
-                Engine::Field("vexoTimer", &S::vexoTimer), Engine::Field("vexoPtsReward", &S::vexoPtsReward));
+            return std::make_tuple(Engine::Field("delayBeforeNextQuestion", &S::delayBeforeNextQuestion_),
+                                   Engine::Field("questionTimer", &S::questionTimer_),
+                                   Engine::Field("questionPtsReward", &S::questionPtsReward_),
+                                   Engine::Field("gridTimerHidden", &S::gridTimerHidden_),
+                                   Engine::Field("gridTimer", &S::gridTimer_),
+                                   Engine::Field("gridPtsReward", &S::gridPtsReward_),
+                                   Engine::Field("vexoTimer", &S::vexoTimer_),
+                                   Engine::Field("vexoPtsReward", &S::vexoPtsReward_));
         }
 
     private:
-        float delayBeforeNextQuestion = 1.8f;
-        float questionTimer = 24.0f;
-        int questionPtsReward = 10;
-        float gridTimerHidden = 10.0f;
-        float gridTimer = 5.0f;
-        int gridPtsReward = 15;
-        float vexoTimer = 60.0f;
-        int vexoPtsReward = 20;
+        float delayBeforeNextQuestion_ = 1.8f;
+        float questionTimer_ = 24.0f;
+        int questionPtsReward_ = 10;
+        float gridTimerHidden_ = 10.0f;
+        float gridTimer_ = 5.0f;
+        int gridPtsReward_ = 15;
+        float vexoTimer_ = 60.0f;
+        int vexoPtsReward_ = 20;
     };
 
     class Step2Config final : public IStep2Config {
     public:
-        float Timer() const override { return timer; }
-        int ScoreMax() const override { return scoreMax; }
-        int ScoreMid() const override { return scoreMid; }
-        int ScoreMin() const override { return scoreMin; }
+        float Timer() const override { return timer_; }
+        int ScoreMax() const override { return scoreMax_; }
+        int ScoreMid() const override { return scoreMid_; }
+        int ScoreMin() const override { return scoreMin_; }
 
         static constexpr auto Fields() {
             using S = Step2Config;
-            return std::make_tuple(Engine::Field("timer", &S::timer), Engine::Field("scoreMax", &S::scoreMax),
-                                   Engine::Field("scoreMid", &S::scoreMid),
-                                   Engine::Field("scoreMin", &S::scoreMin));
+            return std::make_tuple(
+                Engine::Field("timer", &S::timer_), Engine::Field("scoreMax", &S::scoreMax_),
+                Engine::Field("scoreMid", &S::scoreMid_), Engine::Field("scoreMin", &S::scoreMin_));
         }
 
     private:
-        float timer = 90.0f;
-        int scoreMax = 20;
-        int scoreMid = 15;
-        int scoreMin = 10;
+        float timer_ = 90.0f;
+        int scoreMax_ = 20;
+        int scoreMid_ = 15;
+        int scoreMin_ = 10;
     };
 
     class RulesConfig final : public IRulesConfig {
     public:
-        int MaxFreeQuestions() const override { return maxFreeQuestions; }
-        int TimeToEarnQuestion() const override { return timeToEarnQuestion; }
-        int RestorePerDeltaTime() const override { return restorePerDeltaTime; }
-        int MinQuestionsToPlayStep1() const override { return minQuestionsToPlayStep1; }
-        int MinQuestionsToPlayStep2() const override { return minQuestionsToPlayStep2; }
-        int MinQuestionsToPlayMission() const override { return minQuestionsToPlayMission; }
-        int MinQuestionsToReplay() const override { return minQuestionsToReplay; }
-        int TimeToWaitMissions() const override { return timeToWaitMissions; }
+        int MaxFreeQuestions() const override { return maxFreeQuestions_; }
+        int TimeToEarnQuestion() const override { return timeToEarnQuestion_; }
+        int RestorePerDeltaTime() const override { return restorePerDeltaTime_; }
+        int MinQuestionsToPlayStep1() const override { return minQuestionsToPlayStep1_; }
+        int MinQuestionsToPlayStep2() const override { return minQuestionsToPlayStep2_; }
+        int MinQuestionsToPlayMission() const override { return minQuestionsToPlayMission_; }
+        int MinQuestionsToReplay() const override { return minQuestionsToReplay_; }
+        int TimeToWaitMissions() const override { return timeToWaitMissions_; }
         // Converted on every read so that an edited millisecond value is always honoured.
         Engine::TimeSpan TimeToWaitMissionsTimeSpan() const override {
-            return Engine::TimeSpan::FromMilliseconds(timeToWaitMissions);
+            return Engine::TimeSpan::FromMilliseconds(timeToWaitMissions_);
         }
-        int BombEffect() const override { return bombEffect; }
+        int BombEffect() const override { return bombEffect_; }
 
         static constexpr auto Fields() {
             using S = RulesConfig;
-            return std::make_tuple(Engine::Field("maxFreeQuestions", &S::maxFreeQuestions),
-                                   Engine::Field("timeToEarnQuestion", &S::timeToEarnQuestion),
-                                   Engine::Field("restorePerDeltaTime", &S::restorePerDeltaTime),
-                                   Engine::Field("minQuestionsToPlayStep1", &S::minQuestionsToPlayStep1),
-                                   Engine::Field("minQuestionsToPlayStep2", &S::minQuestionsToPlayStep2),
-                                   Engine::Field("minQuestionsToPlayMission", &S::minQuestionsToPlayMission),
-                                   Engine::Field("minQuestionsToReplay", &S::minQuestionsToReplay),
-                                   Engine::Field("timeToWaitMissions", &S::timeToWaitMissions),
-                                   Engine::Field("bombEffect", &S::bombEffect));
+            return std::make_tuple(Engine::Field("maxFreeQuestions", &S::maxFreeQuestions_),
+                                   Engine::Field("timeToEarnQuestion", &S::timeToEarnQuestion_),
+                                   Engine::Field("restorePerDeltaTime", &S::restorePerDeltaTime_),
+                                   Engine::Field("minQuestionsToPlayStep1", &S::minQuestionsToPlayStep1_),
+                                   Engine::Field("minQuestionsToPlayStep2", &S::minQuestionsToPlayStep2_),
+                                   Engine::Field("minQuestionsToPlayMission", &S::minQuestionsToPlayMission_),
+                                   Engine::Field("minQuestionsToReplay", &S::minQuestionsToReplay_),
+                                   Engine::Field("timeToWaitMissions", &S::timeToWaitMissions_),
+                                   Engine::Field("bombEffect", &S::bombEffect_));
         }
 
     private:
-        int maxFreeQuestions = 15;
-        int timeToEarnQuestion = 300;
-        int restorePerDeltaTime = 1;
-        int minQuestionsToPlayStep1 = 5;
-        int minQuestionsToPlayStep2 = 5;
-        int minQuestionsToPlayMission = 5;
-        int minQuestionsToReplay = 5;
-        int timeToWaitMissions = 86400000;
-        int bombEffect = 10;
+        int maxFreeQuestions_ = 15;
+        int timeToEarnQuestion_ = 300;
+        int restorePerDeltaTime_ = 1;
+        int minQuestionsToPlayStep1_ = 5;
+        int minQuestionsToPlayStep2_ = 5;
+        int minQuestionsToPlayMission_ = 5;
+        int minQuestionsToReplay_ = 5;
+        int timeToWaitMissions_ = 86400000;
+        int bombEffect_ = 10;
     };
 
-    const IStep1Config& Step1() const override { return step1; }
-    const IStep2Config& Step2() const override { return step2; }
-    const IRulesConfig& Rules() const override { return rules; }
+    const IStep1Config& Step1() const override { return step1_; }
+    const IStep2Config& Step2() const override { return step2_; }
+    const IRulesConfig& Rules() const override { return rules_; }
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("step1", &GameplayConfig::step1),
-                               Engine::Field("step2", &GameplayConfig::step2),
-                               Engine::Field("rules", &GameplayConfig::rules));
+        return std::make_tuple(Engine::Field("step1", &GameplayConfig::step1_),
+                               Engine::Field("step2", &GameplayConfig::step2_),
+                               Engine::Field("rules", &GameplayConfig::rules_));
     }
 
 private:
-    Step1Config step1;
-    Step2Config step2;
-    RulesConfig rules;
+    Step1Config step1_;
+    Step2Config step2_;
+    RulesConfig rules_;
 };
 
 }  // namespace Vexo

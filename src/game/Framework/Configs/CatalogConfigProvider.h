@@ -18,7 +18,7 @@ private:
         Entry entry;
         Engine::AssetHandle<void> handle;
     };
-    std::map<std::string, Held, std::less<>> cachedConfigs;
+    std::map<std::string, Held, std::less<>> cachedConfigs_;
 };
 
 }  // namespace Vexo

@@ -4,11 +4,11 @@ namespace Vexo {
 
 void DisposableChunk::Dispose() {
     // Index walk: an item may add to the chunk while it is disposed.
-    for (std::size_t i = 0; i < disposables.size(); ++i) {
-        auto dispose = disposables[i];
+    for (std::size_t i = 0; i < disposables_.size(); ++i) {
+        auto dispose = disposables_[i];
         dispose();
     }
-    disposables.clear();
+    disposables_.clear();
 }
 
 }  // namespace Vexo

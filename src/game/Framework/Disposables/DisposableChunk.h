@@ -32,18 +32,18 @@ public:
         using Item = std::decay_t<T>;
         if constexpr (DisposablePointer<Item>) {
             if (!item) return;
-            disposables.emplace_back([held = Item(std::forward<T>(item))]() mutable { held->Dispose(); });
+            disposables_.emplace_back([held = Item(std::forward<T>(item))]() mutable { held->Dispose(); });
         } else {
-            disposables.emplace_back([held = Item(std::forward<T>(item))]() mutable { held.Dispose(); });
+            disposables_.emplace_back([held = Item(std::forward<T>(item))]() mutable { held.Dispose(); });
         }
     }
 
     void Dispose() override;
 
-    std::size_t Count() const { return disposables.size(); }
+    std::size_t Count() const { return disposables_.size(); }
 
 private:
-    std::vector<std::function<void()>> disposables;
+    std::vector<std::function<void()>> disposables_;
 };
 
 }  // namespace Vexo

@@ -9,7 +9,7 @@ namespace Vexo {
 
 std::map<SystemLanguage, LocalizationConfig::Table> LocalizationConfig::GetSupportedLanguages() const {
     std::map<SystemLanguage, Table> tables;
-    for (const auto& data : parsedSupportedLanguagesData) {
+    for (const auto& data : parsedSupportedLanguagesData_) {
         Table table;
         for (const auto& entry : data.entries) {
             if (!table.emplace(entry.key, entry.value).second)
@@ -25,14 +25,14 @@ std::map<SystemLanguage, LocalizationConfig::Table> LocalizationConfig::GetSuppo
 
 std::map<SystemLanguage, std::string> LocalizationConfig::GetSupportedLanguagesRaw() const {
     std::map<SystemLanguage, std::string> files;
-    for (const auto& settings : supportedLanguages) files.emplace(settings.language, settings.file);
+    for (const auto& settings : supportedLanguages_) files.emplace(settings.language, settings.file);
     return files;
 }
 
 void LocalizationConfig::ParseData(const std::function<std::string(const std::string& file)>& readFile) {
     std::vector<ParsedData> parsed;
-    parsed.reserve(supportedLanguages.size());
-    for (const auto& settings : supportedLanguages) {
+    parsed.reserve(supportedLanguages_.size());
+    for (const auto& settings : supportedLanguages_) {
         ParsedData data;
         data.language = settings.language;
         std::vector<std::pair<std::string, std::string>> texts;
@@ -44,12 +44,12 @@ void LocalizationConfig::ParseData(const std::function<std::string(const std::st
         for (auto& [key, value] : texts) data.entries.push_back({std::move(key), std::move(value)});
         parsed.push_back(std::move(data));
     }
-    parsedSupportedLanguagesData = std::move(parsed);
+    parsedSupportedLanguagesData_ = std::move(parsed);
 }
 
 Task<void> LocalizationConfig::ParseData() {
     std::map<std::string, std::string> texts;
-    for (const auto& settings : supportedLanguages) {
+    for (const auto& settings : supportedLanguages_) {
         auto handle = Engine::Assets::Catalog().LoadAssetAsync<Engine::TextAsset>(settings.file);
         std::exception_ptr failure;
         try {

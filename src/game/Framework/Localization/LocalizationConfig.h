@@ -52,7 +52,7 @@ public:
 
     LocalizationConfig() = default;
     explicit LocalizationConfig(std::vector<LocalizationSettings> languages)
-        : supportedLanguages(std::move(languages)) {}
+        : supportedLanguages_(std::move(languages)) {}
 
     // Each prepared language to a new table of its texts, built on every call. A language
     // prepared twice, or a key given twice in one table, throws std::runtime_error.
@@ -68,20 +68,20 @@ public:
     // The same, reading the files as text assets of the process's asset catalogue.
     Task<void> ParseData();
 
-    const std::vector<LocalizationSettings>& SupportedLanguages() const { return supportedLanguages; }
+    const std::vector<LocalizationSettings>& SupportedLanguages() const { return supportedLanguages_; }
     const std::vector<ParsedData>& ParsedSupportedLanguagesData() const {
-        return parsedSupportedLanguagesData;
+        return parsedSupportedLanguagesData_;
     }
 
     static constexpr auto Fields() {
-        return std::make_tuple(
-            Engine::Field("supportedLanguages", &LocalizationConfig::supportedLanguages),
-            Engine::Field("parsedSupportedLanguagesData", &LocalizationConfig::parsedSupportedLanguagesData));
+        return std::make_tuple(Engine::Field("supportedLanguages", &LocalizationConfig::supportedLanguages_),
+                               Engine::Field("parsedSupportedLanguagesData",
+                                             &LocalizationConfig::parsedSupportedLanguagesData_));
     }
 
 private:
-    std::vector<LocalizationSettings> supportedLanguages;
-    std::vector<ParsedData> parsedSupportedLanguagesData;
+    std::vector<LocalizationSettings> supportedLanguages_;
+    std::vector<ParsedData> parsedSupportedLanguagesData_;
 };
 
 }  // namespace Vexo

@@ -27,18 +27,18 @@ Task<void> LocalizationService::SetLanguageAsync(SystemLanguage language) {
         throw std::runtime_error(fmt::format("[{}] File for language {} is not provided by the config!",
                                              ClassName, ToString(language)));
     }
-    currentLanguage = language;
-    strings = std::move(found->second);
+    currentLanguage_ = language;
+    strings_ = std::move(found->second);
 }
 
 bool LocalizationService::HasText(std::string_view key) const {
-    return currentLanguage != SystemLanguage::Unknown && strings && strings->find(key) != strings->end();
+    return currentLanguage_ != SystemLanguage::Unknown && strings_ && strings_->find(key) != strings_->end();
 }
 
 std::string LocalizationService::GetText(std::string_view key) const {
-    if (currentLanguage == SystemLanguage::Unknown || !strings)
+    if (currentLanguage_ == SystemLanguage::Unknown || !strings_)
         throw std::logic_error("[LocalizationService] Current language is not set.");
-    if (const auto found = strings->find(key); found != strings->end()) return found->second;
+    if (const auto found = strings_->find(key); found != strings_->end()) return found->second;
     Debug::LogError("[LocalizationService] Key '" + std::string(key) + "' is not found.");
     return std::string(key);
 }

@@ -26,14 +26,14 @@ public:
     bool HasText(std::string_view key) const override;
     std::string GetText(std::string_view key) const override;
 
-    SystemLanguage CurrentLanguage() const { return currentLanguage; }
+    SystemLanguage CurrentLanguage() const { return currentLanguage_; }
 
 private:
     using Table = std::map<std::string, std::string, std::less<>>;
 
     std::shared_ptr<IConfigProvider> configProvider_;
-    SystemLanguage currentLanguage = SystemLanguage::Unknown;
-    std::optional<Table> strings;
+    SystemLanguage currentLanguage_ = SystemLanguage::Unknown;
+    std::optional<Table> strings_;
 };
 
 }  // namespace Vexo

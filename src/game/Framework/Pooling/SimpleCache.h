@@ -12,21 +12,21 @@ template <class TKey, class TValue, class THash = std::hash<TKey>>
 class SimpleCache {
 public:
     explicit SimpleCache(std::function<TValue(const TKey&)> creationFunc)
-        : creationFunc(std::move(creationFunc)) {}
+        : creationFunc_(std::move(creationFunc)) {}
 
     // A copy, so that nothing a caller holds dangles after Clear.
     TValue Get(const TKey& key) {
-        if (const auto it = cachedValues.find(key); it != cachedValues.end()) return it->second;
-        TValue value = creationFunc(key);
-        cachedValues.emplace(key, value);
+        if (const auto it = cachedValues_.find(key); it != cachedValues_.end()) return it->second;
+        TValue value = creationFunc_(key);
+        cachedValues_.emplace(key, value);
         return value;
     }
 
-    void Clear() { cachedValues.clear(); }
+    void Clear() { cachedValues_.clear(); }
 
 private:
-    std::unordered_map<TKey, TValue, THash> cachedValues;
-    std::function<TValue(const TKey&)> creationFunc;
+    std::unordered_map<TKey, TValue, THash> cachedValues_;
+    std::function<TValue(const TKey&)> creationFunc_;
 };
 
 }  // namespace Vexo

@@ -11,23 +11,23 @@
 namespace Vexo {
 
 RouterCore::RouterCore(RoutedControllerType fallback, RouterPlatform platform)
-    : fallback(fallback), platform(std::move(platform)) {}
+    : fallback_(fallback), platform_(std::move(platform)) {}
 
 void RouterCore::RouteTo(const RoutedControllerType& type) {
-    if (auto previous = std::exchange(cts, std::nullopt)) {
+    if (auto previous = std::exchange(cts_, std::nullopt)) {
         previous->Cancel();
         previous->Release();
     }
-    cts.emplace();
-    RouteTo(type, cts->Token());
+    cts_.emplace();
+    RouteTo(type, cts_->Token());
 }
 
 void RouterCore::RouteTo(const RoutedControllerType& type, CancellationToken token) {
     // Runs at once up to its wait for the asset release; nobody awaits it.
     Async::Forget(RouteAsync(type, std::move(token)), TypeName);
-    if (platform.FlushPreferences) platform.FlushPreferences();
-    current = type.Type;
-    if (!onControllerChanged.Empty()) onControllerChanged.Raise(type.Type);
+    if (platform_.FlushPreferences) platform_.FlushPreferences();
+    current_ = type.Type;
+    if (!onControllerChanged_.Empty()) onControllerChanged_.Raise(type.Type);
 }
 
 void RouterCore::RunParallel(const RoutedControllerType& type, CancellationToken token) {
@@ -42,7 +42,7 @@ Task<void> RouterCore::RouteAsync(RoutedControllerType type, CancellationToken t
 
     std::function<bool()> released;
     try {
-        if (platform.BeginReleaseUnusedAssets) released = platform.BeginReleaseUnusedAssets();
+        if (platform_.BeginReleaseUnusedAssets) released = platform_.BeginReleaseUnusedAssets();
     } catch (const std::exception& e) {
         // Assets that stay loaded cost memory, not the screen: the route goes on.
         Debug::LogException(e);
@@ -87,23 +87,23 @@ Task<void> RouterCore::SafeRunControllerAsync(RoutedControllerType type, Cancell
 void RouterCore::OnControllerFailed(const RoutedControllerType& type, const std::exception_ptr& error) {
     Debug::LogException(error);
     const std::string name(type.Type.Name);
-    const std::string fallbackName(fallback.Type.Name);
-    if (type.Type == fallback.Type) {
+    const std::string fallbackName(fallback_.Type.Name);
+    if (type.Type == fallback_.Type) {
         // Routing back to a failing fallback screen would fail again, for ever.
         Debug::LogError(
             fmt::format("[{0}] Exception occured when running '{1}'. The fallback screen failed: "
                         "routing stops",
                         TypeName, name));
-        if (auto previous = std::exchange(cts, std::nullopt)) {
+        if (auto previous = std::exchange(cts_, std::nullopt)) {
             previous->Cancel();
             previous->Release();
         }
-        current.reset();
+        current_.reset();
         return;
     }
     Debug::LogError(fmt::format("[{0}] Exception occured when running '{1}'. Routing back to '{2}'", TypeName,
                                 name, fallbackName));
-    RouteTo(fallback);
+    RouteTo(fallback_);
 }
 
 }  // namespace Vexo

@@ -26,8 +26,8 @@ public:
     static constexpr std::string_view TypeName = "SimpleRouter`1";
     static constexpr bool IsDebugging = false;
 
-    std::optional<TypeId> Current() const override { return current; }
-    Engine::Event<TypeId>& OnControllerChanged() override { return onControllerChanged; }
+    std::optional<TypeId> Current() const override { return current_; }
+    Engine::Event<TypeId>& OnControllerChanged() override { return onControllerChanged_; }
 
     void RouteTo(const RoutedControllerType& type) override;
     void RouteTo(const RoutedControllerType& type, CancellationToken token) override;
@@ -41,11 +41,11 @@ private:
     Task<void> SafeRunControllerAsync(RoutedControllerType type, CancellationToken token);
     void OnControllerFailed(const RoutedControllerType& type, const std::exception_ptr& error);
 
-    RoutedControllerType fallback;
-    RouterPlatform platform;
-    std::optional<TypeId> current;
-    Engine::Event<TypeId> onControllerChanged;
-    std::optional<CancellationSource> cts;
+    RoutedControllerType fallback_;
+    RouterPlatform platform_;
+    std::optional<TypeId> current_;
+    Engine::Event<TypeId> onControllerChanged_;
+    std::optional<CancellationSource> cts_;
 };
 
 }  // namespace Vexo

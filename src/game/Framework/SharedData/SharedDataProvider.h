@@ -13,7 +13,7 @@ protected:
                                       const std::function<std::shared_ptr<void>()>& create) override;
 
 private:
-    std::unordered_map<std::type_index, std::shared_ptr<void>> sharedDatas;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> sharedDatas_;
 };
 
 }  // namespace Vexo

@@ -10,19 +10,19 @@ constexpr int SplitGroup = 5;
 }  // namespace
 
 void AnimationButtonLights::Awake() {
-    mAllLightsEnabled = AllLightsEnabled;
+    allLightsEnabled_ = AllLightsEnabled;
     onUpdate->Subscribe([this] { CheckAllLights(); });
 }
 
 void AnimationButtonLights::CheckAllLights() {
-    if (AllLightsEnabled == mAllLightsEnabled) return;
+    if (AllLightsEnabled == allLightsEnabled_) return;
     Stop();
     if (AllLightsEnabled) {
         SetAll(true);
     } else {
         Play();
     }
-    mAllLightsEnabled = AllLightsEnabled;
+    allLightsEnabled_ = AllLightsEnabled;
 }
 
 void AnimationButtonLights::Play() {

@@ -45,7 +45,7 @@ private:
 
     Uncopied<std::vector<Engine::Ref<Engine::Image>>> childrenLights_;
     Uncopied<bool> lightsBuilt_;
-    bool mAllLightsEnabled = false;
+    bool allLightsEnabled_ = false;
 };
 
 }  // namespace Vexo

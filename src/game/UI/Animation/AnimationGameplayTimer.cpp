@@ -8,7 +8,7 @@
 namespace Vexo {
 
 void AnimationGameplayTimer::SetIsTilted(bool tilted) {
-    mIsTilted = tilted;
+    isTilted_ = tilted;
     if (auto* timer = timerObj.Get()) {
         timer->SetAnchoredPosition(tilted ? anchorPosTilted : anchorPosNormal);
         timer->SetLocalRotation(
@@ -19,8 +19,8 @@ void AnimationGameplayTimer::SetIsTilted(bool tilted) {
 }
 
 void AnimationGameplayTimer::SetHalo(bool on) {
-    if (mHalo.has_value() && *mHalo == on) return;
-    mHalo = on;
+    if (halo_.has_value() && *halo_ == on) return;
+    halo_ = on;
     auto* halo = haloImage.Get();
     if (halo == nullptr) return;
     Tweens::KillTarget(halo, false);

@@ -31,9 +31,9 @@ public:
 
     std::optional<int> IntTime;
 
-    bool IsTilted() const { return mIsTilted; }
+    bool IsTilted() const { return isTilted_; }
     void SetIsTilted(bool tilted);
-    bool Halo() const { return mHalo.value_or(false); }
+    bool Halo() const { return halo_.value_or(false); }
     void SetHalo(bool on);
 
     // Has no play of its own: logs and moves nothing.
@@ -44,8 +44,8 @@ public:
     AnimationGameplayTimer(const AnimationGameplayTimer&) = default;
 
 private:
-    bool mIsTilted = false;
-    std::optional<bool> mHalo;
+    bool isTilted_ = false;
+    std::optional<bool> halo_;
 };
 
 }  // namespace Vexo

@@ -7,12 +7,12 @@ constexpr float InsideMaskValue = 1.0f;
 }  // namespace
 
 std::shared_ptr<Engine::Material> CutoutMaskUI::MaterialForRendering() {
-    if (material) return material;
+    if (material_) return material_;
     auto normal = Engine::Image::MaterialForRendering();
-    material = normal ? normal->Copy() : Engine::Material::Create();
-    material->SetFloat(Engine::Material::StencilComp, static_cast<float>(Engine::Material::NotEqual));
-    material->SetFloat(Engine::Material::Stencil, InsideMaskValue);
-    return material;
+    material_ = normal ? normal->Copy() : Engine::Material::Create();
+    material_->SetFloat(Engine::Material::StencilComp, static_cast<float>(Engine::Material::NotEqual));
+    material_->SetFloat(Engine::Material::Stencil, InsideMaskValue);
+    return material_;
 }
 
 }  // namespace Vexo

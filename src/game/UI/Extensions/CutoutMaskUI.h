@@ -30,7 +30,7 @@ public:
     CutoutMaskUI(const CutoutMaskUI& other) : TemplateComponent(other) {}
 
 private:
-    std::shared_ptr<Engine::Material> material;
+    std::shared_ptr<Engine::Material> material_;
 };
 
 }  // namespace Vexo

@@ -261,14 +261,14 @@ public:
 };
 class Confirmation : public IController<bool> {
 public:
-    bool Result() const override { return answer; }
+    bool Result() const override { return answer_; }
     Task<void> RunAsync(CancellationToken) override {
-        answer = true;
+        answer_ = true;
         co_return;
     }
 
 private:
-    bool answer = false;
+    bool answer_ = false;
 };
 class SelfStopping : public Controller<SelfStopping, bool> {
 public:

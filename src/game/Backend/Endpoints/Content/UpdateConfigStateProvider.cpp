@@ -13,19 +13,19 @@
 
 namespace Vexo {
 
-UpdateConfigStateProvider::UpdateConfigStateProvider() : savePath(PathUtils::ContentPath() / FileName) {}
+UpdateConfigStateProvider::UpdateConfigStateProvider() : savePath_(PathUtils::ContentPath() / FileName) {}
 
 UpdateConfigStateProvider::UpdateConfigStateProvider(std::filesystem::path savePath)
-    : savePath(std::move(savePath)) {}
+    : savePath_(std::move(savePath)) {}
 
 std::shared_ptr<UpdateConfigState> UpdateConfigStateProvider::ReadFile() const {
     std::error_code error;
-    if (!std::filesystem::exists(savePath, error)) {
-        if (IsDebugging) Debug::Log("File not found: " + savePath.string() + ". Creating empty config...");
+    if (!std::filesystem::exists(savePath_, error)) {
+        if (IsDebugging) Debug::Log("File not found: " + savePath_.string() + ". Creating empty config...");
         return std::make_shared<UpdateConfigState>();
     }
-    std::ifstream file(savePath, std::ios::binary);
-    if (!file) throw std::runtime_error("[UpdateConfigStateProvider] cannot read " + savePath.string());
+    std::ifstream file(savePath_, std::ios::binary);
+    if (!file) throw std::runtime_error("[UpdateConfigStateProvider] cannot read " + savePath_.string());
     std::stringstream text;
     text << file.rdbuf();
     if (IsDebugging) Debug::Log("[UpdateConfigStateProvider] Read json=" + text.str());
@@ -33,7 +33,7 @@ std::shared_ptr<UpdateConfigState> UpdateConfigStateProvider::ReadFile() const {
         return std::make_shared<UpdateConfigState>(
             Engine::Json::Deserialize<UpdateConfigState>(text.str(), true));
     } catch (const Engine::JsonError& e) {
-        throw std::runtime_error("[UpdateConfigStateProvider] " + savePath.string() +
+        throw std::runtime_error("[UpdateConfigStateProvider] " + savePath_.string() +
                                  " is not a content state: " + e.what());
     }
 }
@@ -45,14 +45,14 @@ std::string UpdateConfigStateProvider::ToText(const UpdateConfigState& state) co
 }
 
 Task<std::shared_ptr<UpdateConfigState>> UpdateConfigStateProvider::LoadStateAsync() {
-    if (!cachedState) cachedState = ReadFile();
-    co_return cachedState;
+    if (!cachedState_) cachedState_ = ReadFile();
+    co_return cachedState_;
 }
 
 Task<> UpdateConfigStateProvider::SaveStateAsync(std::shared_ptr<UpdateConfigState> state) {
     if (!state) throw std::invalid_argument("state");
-    Engine::AtomicFile::WriteAllText(savePath, ToText(*state));
-    cachedState.reset();
+    Engine::AtomicFile::WriteAllText(savePath_, ToText(*state));
+    cachedState_.reset();
     co_return;
 }
 
@@ -68,7 +68,7 @@ Task<> UpdateConfigStateProvider::ModifyStateAsync(std::function<void(UpdateConf
     try {
         *copy = Engine::Json::Deserialize<UpdateConfigState>(Engine::Json::Serialize(*copy, true), true);
         action(*copy);
-        Engine::AtomicFile::WriteAllText(savePath, ToText(*copy));
+        Engine::AtomicFile::WriteAllText(savePath_, ToText(*copy));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -76,7 +76,7 @@ Task<> UpdateConfigStateProvider::ModifyStateAsync(std::function<void(UpdateConf
 
     if (failure) std::rethrow_exception(failure);
     // What was just written is what the next load would read back.
-    cachedState = std::move(copy);
+    cachedState_ = std::move(copy);
 }
 
 Task<> UpdateConfigStateProvider::AppendUpdateConfigAsync(UpdateConfig config, UpdateCaps caps) {

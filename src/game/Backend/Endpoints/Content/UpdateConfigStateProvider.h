@@ -22,7 +22,7 @@ public:
     UpdateConfigStateProvider();
     explicit UpdateConfigStateProvider(std::filesystem::path savePath);
 
-    const std::filesystem::path& SavePath() const { return savePath; }
+    const std::filesystem::path& SavePath() const { return savePath_; }
 
     // The held copy, else the file, else a new empty state. Fails for a file that is not
     // field-style JSON of the state.
@@ -41,8 +41,8 @@ private:
     std::shared_ptr<UpdateConfigState> ReadFile() const;
     std::string ToText(const UpdateConfigState& state) const;
 
-    std::filesystem::path savePath;
-    std::shared_ptr<UpdateConfigState> cachedState;
+    std::filesystem::path savePath_;
+    std::shared_ptr<UpdateConfigState> cachedState_;
 };
 
 }  // namespace Vexo
