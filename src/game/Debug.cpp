@@ -1,6 +1,6 @@
 #include "game/Debug.h"
 
-#include "engine/core/ErrorText.h"
+#include "engine/log/ErrorText.h"
 #include "engine/log/Log.h"
 
 namespace Vexo {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/async/Scheduler.h"
-#include "engine/core/ErrorText.h"
+#include "engine/log/ErrorText.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"

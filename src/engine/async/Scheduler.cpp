@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/ErrorText.h"
+#include "engine/log/ErrorText.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 

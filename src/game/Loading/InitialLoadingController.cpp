@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/async/Scheduler.h"
-#include "engine/core/ErrorText.h"
+#include "engine/log/ErrorText.h"
 #include "game/Debug.h"
 #include "game/Framework/Shortcuts/Spawner.h"
 #include "game/Loading/LoadingView.h"

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/ErrorText.h"
 #include "engine/data/Json.h"
+#include "engine/log/ErrorText.h"
 #include "engine/time/Clock.h"
 #include "game/Debug.h"
 #include "game/Framework/Configs/IConfigProvider.h"

@@ -1,4 +1,4 @@
-#include "engine/core/ErrorText.h"
+#include "engine/log/ErrorText.h"
 
 namespace Vexo::Engine {
 

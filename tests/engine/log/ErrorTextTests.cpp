@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ErrorText.h"
+#include "engine/log/ErrorText.h"
 
 namespace Vexo::Engine {
 namespace {
