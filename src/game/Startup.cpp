@@ -40,7 +40,7 @@
 #include "game/Framework/Shop/StoreService.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Sound/SoundSystem.h"
-#include "game/Gameplay/TutorialStates.h"
+#include "game/Gameplay/Tutorial/TutorialStates.h"
 #include "game/Grids/GridsProviderConfig.h"
 #include "game/JSON/JsonService.h"
 #include "game/LegacySaveData/LegacySaveDataImporter.h"
@@ -52,6 +52,7 @@
 #include "game/Questions/QuestionProviderConfig.h"
 #include "game/SpriteProvider/UniversalSpriteProvider.h"
 #include "game/UI/CanvasEnableDisableHandler.h"
+#include "game/UI/Modules/GameplaySubscriptions.h"
 
 namespace Vexo {
 
@@ -385,6 +386,7 @@ Task<void> Startup::RegisterServices() {
     Services::Register<IGameplayStatesService>(std::make_shared<TutorialStates>());
     Services::Register<ILogService>(std::make_shared<LoadingLogService>());
     Services::Register<ILocalLogService>(std::make_shared<DummyLocalLogService>());
+    SubscribeModulesToGameplay();
     return Task<void>::CompletedTask();
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/async/Task.h"
+#include "game/Framework/Disposables/DisposableAction.h"
+#include "game/Gameplay/Bonuses/BonusType.h"
+
+namespace Vexo {
+
+// The tutorial overlays of the level screen. A caller keeps the overlay while its tutorial
+// step runs and disposes it when the step ends.
+class TutorialModule {
+public:
+    // The overlay of one bonus kind ("TutorialBonusBombView", ...); none for any other value.
+    static Task<std::optional<DisposableAction>> Bonus(BonusType bonus);
+};
+
+}  // namespace Vexo
