@@ -1,6 +1,8 @@
-#include "StateServices.h"
+#include "support/FakeConfigProvider.h"
 
 #include <stdexcept>
+
+#include "engine/async/Scheduler.h"
 
 namespace Vexo::Testing {
 
