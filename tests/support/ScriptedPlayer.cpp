@@ -128,13 +128,14 @@ Task<void> FakeTopView::ShootConfettis(CancellationToken token) {
     return Animate(std::move(token));
 }
 
-Task<void> FakeTopView::OnDefinitionAsync(int amount, bool interactable, bool isUnlimited, CancellationToken token,
-                                          CancellationToken) {
-    return OnBonus("OnDefinitionAsync", BonusType::Definition, amount, interactable, isUnlimited, std::move(token));
+Task<void> FakeTopView::OnDefinitionAsync(int amount, bool interactable, bool isUnlimited,
+                                          CancellationToken token, CancellationToken) {
+    return OnBonus("OnDefinitionAsync", BonusType::Definition, amount, interactable, isUnlimited,
+                   std::move(token));
 }
 
-Task<void> FakeTopView::OnLetterAsync(int amount, bool interactable, bool isUnlimited, CancellationToken token,
-                                      CancellationToken) {
+Task<void> FakeTopView::OnLetterAsync(int amount, bool interactable, bool isUnlimited,
+                                      CancellationToken token, CancellationToken) {
     return OnBonus("OnLetterAsync", BonusType::Letter, amount, interactable, isUnlimited, std::move(token));
 }
 
@@ -191,7 +192,8 @@ Task<void> FakeKeyboardView::SetToIdle(CancellationToken token) {
     return Animate(std::move(token));
 }
 
-Task<void> FakeKeyboardView::ShowAnswer(std::string userAnswer, std::string correctAnswer, CancellationToken token) {
+Task<void> FakeKeyboardView::ShowAnswer(std::string userAnswer, std::string correctAnswer,
+                                        CancellationToken token) {
     Record("ShowAnswer", userAnswer + "," + correctAnswer);
     return Animate(std::move(token));
 }
@@ -205,7 +207,8 @@ Task<void> FakeKeyboardView::SetDisabled(std::vector<std::string> symbols, Cance
 Task<void> FakeKeyboardView::SetDisabledAllExcept(std::vector<std::string> symbols, CancellationToken token) {
     Record("SetDisabledAllExcept", Join(symbols));
     for (char c = 'A'; c <= 'Z'; ++c)
-        if (std::find(symbols.begin(), symbols.end(), std::string(1, c)) == symbols.end()) disabled.insert(std::string(1, c));
+        if (std::find(symbols.begin(), symbols.end(), std::string(1, c)) == symbols.end())
+            disabled.insert(std::string(1, c));
     return Animate(std::move(token));
 }
 
@@ -299,7 +302,8 @@ Task<void> FakeSpawner::ReturnCoreAsync(Engine::Ref<Engine::Component> component
     player_.calls.push_back("return " + std::string(target->TypeName()));
     if (dynamic_cast<FakeKeyboardView*>(target) == player_.Keyboard()) player_.NoteKeyboard(nullptr);
     Engine::SceneObject* object = &target->Owner();
-    const auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
+    const auto it =
+        std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
     if (it != objects_.end()) {
         auto held = *it;
         objects_.erase(it);
@@ -356,7 +360,8 @@ int RecordingSoundSystem::Count(std::string_view call) const {
 }
 
 std::shared_ptr<Question> ScriptedQuestions::Get(std::string_view letter) const {
-    if (const auto it = questions.find(letter); it != questions.end()) return std::make_shared<Question>(it->second);
+    if (const auto it = questions.find(letter); it != questions.end())
+        return std::make_shared<Question>(it->second);
     auto question = std::make_shared<Question>();
     question->Letter = std::string(letter);
     question->Category = "Culture";
@@ -382,9 +387,9 @@ ScriptedPlayer::ScriptedPlayer(Options options)
     Engine::Random::Shared().Seed(options_.seed);
     Engine::Preferences::Open(folder_ / "prefs.db");
     const std::string state = StateJson(options_);
-    configs_->Add<GameStateConfig>("GameStateConfig",
-                                   R"({"debugOptions": {"Enabled": false}, "debugGameState": )" + state +
-                                       R"(, "releaseGameState": )" + state + R"(, "emptyGameState": )" + state + "}");
+    configs_->Add<GameStateConfig>(
+        "GameStateConfig", R"({"debugOptions": {"Enabled": false}, "debugGameState": )" + state +
+                               R"(, "releaseGameState": )" + state + R"(, "emptyGameState": )" + state + "}");
     configs_->Add<GameplayConfig>("GameplayConfig", "{}");
 
     Services::Register<ISharedDataProvider>(std::make_shared<SharedDataProvider>());
@@ -410,7 +415,8 @@ ScriptedPlayer::ScriptedPlayer(Options options)
                        [] { return std::make_shared<FakeNoMoreQuestionsPopupView>(); });
     spawner_->Register(std::string(IHostSpeechPopupView::Name),
                        [] { return std::make_shared<FakeHostSpeechPopupView>(); });
-    spawner_->Register(std::string(IErrorsPopupView::Name), [] { return std::make_shared<FakeErrorsPopupView>(); });
+    spawner_->Register(std::string(IErrorsPopupView::Name),
+                       [] { return std::make_shared<FakeErrorsPopupView>(); });
 
     start_ = Engine::Time::Clock().Time();
     Async::Forget(Pump(this, pump_.Token()), "ScriptedPlayer");
@@ -438,8 +444,8 @@ int ScriptedPlayer::Count(std::string_view callPrefix) const {
     }));
 }
 
-Task<PlayerAction> ScriptedPlayer::Wait(PlayerAction::Kind kind, std::string_view view, BonusType bonus, int button,
-                                        CancellationToken token) {
+Task<PlayerAction> ScriptedPlayer::Wait(PlayerAction::Kind kind, std::string_view view, BonusType bonus,
+                                        int button, CancellationToken token) {
     auto wait = std::make_shared<PendingWait>();
     wait->kind = kind;
     wait->view = std::string(view);
@@ -469,8 +475,9 @@ bool ScriptedPlayer::Matches(const PendingWait& wait, const PlayerAction& action
 
 void ScriptedPlayer::Deliver() {
     while (!script_.empty() && script_.front().at <= Now() + 1e-9) {
-        const auto it = std::find_if(waits_.begin(), waits_.end(),
-                                     [&](const auto& wait) { return Matches(*wait, script_.front().action); });
+        const auto it = std::find_if(waits_.begin(), waits_.end(), [&](const auto& wait) {
+            return Matches(*wait, script_.front().action);
+        });
         if (it == waits_.end()) break;
         auto wait = *it;
         waits_.erase(it);
@@ -497,10 +504,12 @@ void ScriptedPlayer::StartLevel(int levelNumber, const std::vector<std::string>&
     std::set<std::string> letters;
     int line = 1;
     for (const auto& word : words) {
-        gridWords.push_back(std::make_shared<GridWord>(word, 1, line++, "horizontal", "Définition de " + word, ""));
+        gridWords.push_back(
+            std::make_shared<GridWord>(word, 1, line++, "horizontal", "Définition de " + word, ""));
         for (char c : word) letters.insert(std::string(1, c));
     }
-    auto grid = std::make_shared<Grid>(std::move(gridWords), "Thème", std::vector<std::string>(letters.begin(), letters.end()));
+    auto grid = std::make_shared<Grid>(std::move(gridWords), "Thème",
+                                       std::vector<std::string>(letters.begin(), letters.end()));
     auto level = std::make_shared<Vexo::Level>();
     level->Id = "level_" + std::to_string(levelNumber);
     level->Type = "Step1";

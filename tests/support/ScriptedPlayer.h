@@ -74,7 +74,8 @@ protected:
     void Record(std::string_view operation, std::string_view arguments = {}) const;
     // Completes after the player's animation delay (a cancellation of the token ends it).
     Task<void> Animate(CancellationToken token) const;
-    Task<PlayerAction> Wait(PlayerAction::Kind kind, BonusType bonus, int button, CancellationToken token) const;
+    Task<PlayerAction> Wait(PlayerAction::Kind kind, BonusType bonus, int button,
+                            CancellationToken token) const;
 };
 
 // Any view class no fake is made for (tutorial overlays, ...): spawned, recorded, disposed.
@@ -103,8 +104,8 @@ public:
                            CancellationToken parentToken) override;
 
 private:
-    Task<void> OnBonus(std::string_view operation, BonusType bonus, int amount, bool interactable, bool isUnlimited,
-                       CancellationToken token);
+    Task<void> OnBonus(std::string_view operation, BonusType bonus, int amount, bool interactable,
+                       bool isUnlimited, CancellationToken token);
 };
 
 class FakeKeyboardView final : public Engine::ComponentOf<FakeKeyboardView, FakeView>, public IKeyboardView {
@@ -120,7 +121,8 @@ public:
     Task<void> OnCancelAsync(CancellationToken token) override;
     Task<int> OnSubmit(CancellationToken token) override;
     Task<void> SetToIdle(CancellationToken token) override;
-    Task<void> ShowAnswer(std::string userAnswer, std::string correctAnswer, CancellationToken token) override;
+    Task<void> ShowAnswer(std::string userAnswer, std::string correctAnswer,
+                          CancellationToken token) override;
     Task<void> SetDisabled(std::vector<std::string> symbols, CancellationToken token) override;
     Task<void> SetDisabledAllExcept(std::vector<std::string> symbols, CancellationToken token) override;
     Task<void> SetBlownUpWithoutAnimation(std::vector<std::string> symbols, CancellationToken token) override;

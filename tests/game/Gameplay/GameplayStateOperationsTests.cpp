@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "game/Framework/Shortcuts/SharedData.h"
-#include <algorithm>
 #include "game/Gameplay/Dialogs/LevelEndPopUp.h"
 #include "game/Gameplay/GameplayStateOperations.h"
 #include "game/Gameplay/Tutorial/Step1Level1State.h"
@@ -71,7 +71,8 @@ TEST_F(VictoryTest, ARewardNotDueOnlySpeaksTheVictoryLine) {
         const int bombs = player.State().Bombs;
         Win(c.step1);
         ASSERT_EQ(player.hostLines.size(), 1u);
-        EXPECT_EQ(player.hostLines[0], HostSpeechPopUpController::TextOf(Text(c.step1 ? "STEP1_VICTORY" : "STEP2_VICTORY")));
+        EXPECT_EQ(player.hostLines[0],
+                  HostSpeechPopUpController::TextOf(Text(c.step1 ? "STEP1_VICTORY" : "STEP2_VICTORY")));
         EXPECT_EQ(player.State().Bombs, bombs);
     }
     EXPECT_TRUE(player.Analytics().Events().empty());

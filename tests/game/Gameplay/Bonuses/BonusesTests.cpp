@@ -46,8 +46,8 @@ TEST(BombTest, TheQuestionBombExplodesTwentyThreeOtherLettersOnceInASeededOrder)
 TEST(BombTest, WithTwentyProtectedElevenAskedItTakesTheSixLeftAndIsUsedUp) {
     ScriptedPlayer player;
     std::vector<std::string> exploded;
-    auto bomb = std::make_shared<Bomb>([&](const std::vector<std::string>& letters) { exploded = letters; }, 11,
-                                       INT_MAX);
+    auto bomb = std::make_shared<Bomb>([&](const std::vector<std::string>& letters) { exploded = letters; },
+                                       11, INT_MAX);
     for (const auto& letter : Alphabet(20)) bomb->WithProtectedLetter(letter);
     const auto run = bomb->Run();
     ASSERT_TRUE(run.IsCompletedSuccessfully());

@@ -8,10 +8,10 @@
 #include "game/Gameplay/Step1/QuestionController.h"
 #include "game/Gameplay/Tutorial/Step1Level1State.h"
 #include "game/Models/AdSharedData.h"
-#include "game/Models/RuntimeGrid.h"
 #include "game/Models/GameState.h"
 #include "game/Models/LevelSharedData.h"
 #include "game/Models/PromoPackSharedData.h"
+#include "game/Models/RuntimeGrid.h"
 #include "support/ScriptedPlayer.h"
 
 namespace Vexo {
@@ -48,8 +48,10 @@ TEST_F(QuestionRoundTest, TheFirstTryOfALevelIsFreeUnlessPromisedAndAnEmptyStock
         int stock;
         int after;
     };
-    for (const Case c : {Case{0, false, 10, 10}, Case{0, true, 10, 9}, Case{1, false, 10, 9}, Case{1, false, 0, 0}}) {
-        SCOPED_TRACE(testing::Message() << "round " << c.round << " promised " << c.promised << " stock " << c.stock);
+    for (const Case c :
+         {Case{0, false, 10, 10}, Case{0, true, 10, 9}, Case{1, false, 10, 9}, Case{1, false, 0, 0}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "round " << c.round << " promised " << c.promised << " stock " << c.stock);
         player.State().SetQuestions(c.stock);
         player.Level().PromisedToPayOneQuestion = c.promised;
         player.Level().CurrentRuntimeGrid = std::make_shared<RuntimeGrid>(player.Level().CurrentGrid);

@@ -15,12 +15,15 @@ using Testing::ScriptedPlayer;
 
 class GameplayTimerTest : public ::testing::Test {
 protected:
-    GameplayTimerTest() { player.Time().Clock().SetUtcNow(Engine::DateTime::FromParts(2026, 1, 1, 12, 1, 0)); }
+    GameplayTimerTest() {
+        player.Time().Clock().SetUtcNow(Engine::DateTime::FromParts(2026, 1, 1, 12, 1, 0));
+    }
 
     Task<std::pair<bool, float>> Race(float delay, Task<void> task, CancellationToken token = {},
                                       std::string sound = "chronoQuestion") {
-        return GameplayTimer::WrapTaskAsync(delay, [this](float left) { reports.push_back(left); }, std::move(task),
-                                            std::move(sound), std::move(token));
+        return GameplayTimer::WrapTaskAsync(
+            delay, [this](float left) { reports.push_back(left); }, std::move(task), std::move(sound),
+            std::move(token));
     }
 
     ScriptedPlayer player;

@@ -37,12 +37,12 @@ TEST(StepStatesTest, EachStep1StateSuppliesItsSwitchesMasksAndTextForm) {
     const Row rows[] = {
         {std::make_shared<Step1NormalState>(), false, true, true, false, false, All, BonusType::None, 0,
          "Vexo.UI.Gameplay.Step1NormalState"},
-        {std::make_shared<Step1Level1State>(), true, false, true, true, true, BonusType::None, BonusType::None, 3,
-         "Vexo.UI.Gameplay.Step1Level1State"},
+        {std::make_shared<Step1Level1State>(), true, false, true, true, true, BonusType::None,
+         BonusType::None, 3, "Vexo.UI.Gameplay.Step1Level1State"},
         {std::make_shared<Step1Level2State>(), false, true, true, true, false, BonusType::Definition,
          BonusType::Definition, 1, "Vexo.UI.Gameplay.Step1Level2State"},
-        {std::make_shared<Step1Level3State>(), false, true, true, false, false, BonusType::Bomb, BonusType::Bomb, 3,
-         "Vexo.UI.Gameplay.Step1Level3State"},
+        {std::make_shared<Step1Level3State>(), false, true, true, false, false, BonusType::Bomb,
+         BonusType::Bomb, 3, "Vexo.UI.Gameplay.Step1Level3State"},
         {std::make_shared<Step1Level4State>(), false, true, true, true, false, All, BonusType::Letter, 3,
          "Vexo.UI.Gameplay.Step1Level4State"},
     };
