@@ -7,6 +7,11 @@
 #include "game/Framework/Sound/WooshSoundEmmiter.h"
 #include "game/Loading/LoadingView.h"
 #include "game/UI/Animation/AnimationComponentTypes.h"
+#include "game/UI/Views/KeyboardView.h"
+#include "game/UI/Views/NoMoreQuestionsPopupView.h"
+#include "game/UI/Views/QuestionView.h"
+#include "game/UI/Views/QuestionsLabel.h"
+#include "game/UI/Views/TopView.h"
 
 namespace Vexo {
 
@@ -19,6 +24,11 @@ void RegisterTemplateTypes() {
         Engine::ComponentTypes::Register<ClickSoundEmmiter>();
         Engine::ComponentTypes::Register<WooshSoundEmmiter>();
         Engine::ComponentTypes::Register<LoadingView>();
+        Engine::ComponentTypes::Register<TopView>();
+        Engine::ComponentTypes::Register<KeyboardView>();
+        Engine::ComponentTypes::Register<QuestionView>();
+        Engine::ComponentTypes::Register<QuestionsLabel>();
+        Engine::ComponentTypes::Register<NoMoreQuestionsPopupView>();
         return true;
     }();
     (void)registered;
