@@ -6,7 +6,9 @@
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/Step1/NoMoreQuestionsPopupController.h"
 #include "game/Gameplay/Step1/QuestionController.h"
+#include "game/Gameplay/Dialogs/HostSpeechPopUpController.h"
 #include "game/Gameplay/Tutorial/Step1Level1State.h"
+#include "game/Gameplay/Tutorial/Step1Level3State.h"
 #include "game/Models/AdSharedData.h"
 #include "game/Models/GameState.h"
 #include "game/Models/LevelSharedData.h"
@@ -173,6 +175,60 @@ TEST_F(QuestionRoundTest, ACancelledEmptyStockPopupIsTakenDownAndShowsAgainLater
     ASSERT_TRUE(player.Run(again));
     EXPECT_EQ(again.Result(), NoMoreQuestionsPopupController::ResultData::Vexo);
     EXPECT_EQ(player.Count("spawn NoMoreQuestionsPopupView"), 2);
+}
+
+
+TEST_F(QuestionRoundTest, ABombDuringTheCountdownBlowsUpKeysOnceAndTheCountdownResumesWithTheMargin) {
+    player.Time().Clock().SetUtcNow(Engine::DateTime::FromParts(2026, 1, 1, 13, 0, 0));
+    const double start = player.Now();
+    player.At(start + 5.0, PlayerAction::Bonus(BonusType::Bomb));
+    player.At(start + 10.0, PlayerAction::Key("A"));
+    OkEveryLine(1);
+    const auto round = Round(1);
+    player.Time().RunUntil([&] { return round.IsCompleted(); }, 400, 0.5);
+    ASSERT_TRUE(round.IsCompletedSuccessfully());
+    // 21 s were left at the tap; the restart adds 1.5 s and the key comes 4.5 s later.
+    EXPECT_EQ(player.Level().Score, 28);
+    EXPECT_EQ(player.State().Bombs, 1);
+    EXPECT_EQ(player.Count("KeyboardView.SetBlownUp("), 1);
+    EXPECT_EQ(player.Count("TopView.OnBombAsync(2,True,False)"), 1);
+    EXPECT_EQ(player.Count("TopView.OnBombAsync(1,False,False)"), 1) << "one bomb per question";
+    EXPECT_EQ(player.Count("TopView.OnDefinitionAsync(2,True"), 0) << "only the bomb is offered";
+}
+
+TEST_F(QuestionRoundTest, TheCountdownRunningOutIsAWrongAnswerAndTheRoundAsksAgain) {
+    player.At(0.0, PlayerAction::Ok("HostSpeechPopupView"));
+    // The second try is answered.
+    player.At(30.0, PlayerAction::Key("A"));
+    OkEveryLine(1);
+    const auto round = Round(1);
+    ASSERT_TRUE(player.Run(round));
+    EXPECT_EQ(round.Result(), Result(true, "A", false));
+    EXPECT_EQ(player.Count("KeyboardView.ShowAnswer(,A)"), 1);
+    EXPECT_EQ(player.Sound().Count("play bad"), 1);
+    EXPECT_EQ(player.hostLines.front(), HostSpeechPopUpController::TextOf(player.Localization().GetText("STEP1_BAD_ANSWER")));
+    EXPECT_EQ(player.State().Questions(), 8) << "each try costs one";
+}
+
+TEST_F(QuestionRoundTest, TheBombTutorialOffersTheFreeBombBeforeAnyKeyAndWithoutACountdown) {
+    player.Level().Step1State = std::make_shared<Step1Level3State>();
+    player.At(0.0, PlayerAction::Ok("HostSpeechPopupView"));  // the first question's line
+    player.At(3.0, PlayerAction::Bonus(BonusType::Bomb));
+    player.At(3.0, PlayerAction::Ok("HostSpeechPopupView"));  // the line after the bomb
+    player.At(3.0, PlayerAction::Key("A"));
+    OkEveryLine(1);
+    const auto round = Round(0);
+    ASSERT_TRUE(player.Run(round));
+    EXPECT_EQ(round.Result(), Result(true, "A", false));
+    EXPECT_EQ(player.Count("spawn TutorialBonusBombView"), 1);
+    EXPECT_EQ(player.Spawner().Live("TutorialBonusBombView"), 0) << "the bomb took the overlay down";
+    EXPECT_EQ(player.Count("TopView.OnBombAsync(2,True,True)"), 1) << "free";
+    EXPECT_EQ(player.State().Bombs, 2) << "nothing spent";
+    EXPECT_EQ(player.Sound().Count("play chronoQuestion"), 0);
+    ASSERT_GE(player.hostLines.size(), 2u);
+    EXPECT_EQ(player.hostLines[0], HostSpeechPopUpController::TextOf(player.Localization().GetText("LEVEL_3_FTU_1")));
+    EXPECT_EQ(player.hostLines[1], HostSpeechPopUpController::TextOf(player.Localization().GetText("LEVEL_3_FTU_2")));
+    EXPECT_EQ(player.Level().Score, 10) << "no countdown: the base";
 }
 
 }  // namespace
