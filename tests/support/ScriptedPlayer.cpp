@@ -401,6 +401,7 @@ ScriptedPlayer::ScriptedPlayer(Options options)
     Services::Register<ISoundSystem>(sound_);
     Services::Register<IQuestionsProvider>(questions_);
     Services::Register<IAnalyticsSystem>(analytics_);
+    Services::Register<IAdsSystem>(ads_);
     Services::Register<IAppConfigProvider>(std::make_shared<FixedCatalogue>(appConfig_));
     Services::Register<IGameStateProvider>(std::make_shared<GameStateProvider>());
     Services::Register<IGameplayConfigProvider>(std::make_shared<GameplayConfigProvider>());

@@ -12,6 +12,7 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Framework/Ads/IAdsSystem.h"
 #include "game/Framework/Analytics/AttributionAnalytics.h"
 #include "game/Framework/Localization/ILocalizationService.h"
 #include "game/Framework/Pooling/ISpawner.h"
@@ -226,6 +227,17 @@ public:
     int Count(std::string_view call) const;
 };
 
+// Ads that the test allows or not.
+class ScriptedAds final : public IAdsSystem {
+public:
+    bool allowInterstitial = true;
+    bool allowRewarded = true;
+
+    Task<void> InitAsync() override { return Task<void>::CompletedTask(); }
+    bool DoesScenarioAllowInterstitial() override { return allowInterstitial; }
+    bool DoesScenarioAllowRewarded(AdScenarioType) override { return allowRewarded; }
+};
+
 // One question per letter: the letter's own when one was given, else "Question <letter>".
 class ScriptedQuestions final : public IQuestionsProvider {
 public:
@@ -300,6 +312,7 @@ public:
     RecordingLocalization& Localization() { return *localization_; }
     ScriptedQuestions& Questions() { return *questions_; }
     AttributionAnalytics& Analytics() { return *analytics_; }
+    ScriptedAds& Ads() { return *ads_; }
     FakeKeyboardView* Keyboard() const { return keyboard_; }
 
     // --- for the fakes ---
@@ -335,6 +348,7 @@ private:
     std::shared_ptr<RecordingSoundSystem> sound_;
     std::shared_ptr<ScriptedQuestions> questions_;
     std::shared_ptr<AttributionAnalytics> analytics_;
+    std::shared_ptr<ScriptedAds> ads_ = std::make_shared<ScriptedAds>();
     std::shared_ptr<FakeConfigProvider> configs_;
     std::shared_ptr<AppConfig> appConfig_;
     std::deque<Step> script_;

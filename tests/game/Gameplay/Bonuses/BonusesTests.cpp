@@ -176,5 +176,40 @@ TEST_F(GameplayBonusesTest, TheWrapperRestartsItsTaskAfterATapAndStartsNothingWh
     EXPECT_EQ(player.Count("TopView.OnBombAsync"), barsBefore);
 }
 
+
+TEST_F(GameplayBonusesTest, TheBarAnswersTheTappedKindWithTheShopAtAnEmptyStockUnlessFree) {
+    using Output = GameplayBonuses::OutputData;
+    struct Case {
+        int stock;
+        BonusType unlimited;
+        bool sendToShop;
+        bool isUnlimited;
+    };
+    for (const Case c : {Case{2, BonusType::None, false, false}, Case{0, BonusType::None, true, false},
+                         Case{0, BonusType::Letter, false, true}}) {
+        player.State().Letters = c.stock;
+        player.At(player.Now(), PlayerAction::Bonus(BonusType::Letter));
+        const auto bar = GameplayBonuses::StartAsync({player.TopView(), BonusType::Letter | BonusType::Bomb, c.unlimited},
+                                                     {});
+        ASSERT_TRUE(player.Run(bar));
+        const Output result = bar.Result();
+        EXPECT_EQ(result.bonusTriggered, BonusType::Letter);
+        EXPECT_EQ(result.sendToShop, c.sendToShop) << "stock " << c.stock;
+        EXPECT_EQ(result.isUnlimited, c.isUnlimited);
+    }
+    EXPECT_EQ(player.Count("TopView.OnDefinitionAsync(2,False,False)"), 3) << "not offered: hidden";
+}
+
+TEST_F(GameplayBonusesTest, ABarStoppedByANewerOneGivesNone) {
+    const auto older = GameplayBonuses::StartAsync({player.TopView(), BonusType::Bomb, BonusType::None}, {});
+    player.Frames(1);
+    const auto newer = GameplayBonuses::StartAsync({player.TopView(), BonusType::None, BonusType::None}, {});
+    ASSERT_TRUE(player.Run(older, 1.0));
+    EXPECT_EQ(older.Result().bonusTriggered, BonusType::None);
+    EXPECT_FALSE(newer.IsCompleted()) << "a bar offering nothing waits until stopped";
+    GameplayBonuses::Stop();
+    ASSERT_TRUE(player.Run(newer, 1.0));
+}
+
 }  // namespace
 }  // namespace Vexo
