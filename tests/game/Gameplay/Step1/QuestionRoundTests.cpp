@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "game/Framework/Ads/RewardedVideoController.h"
+#include "game/Framework/Shop/PromoPackController.h"
+#include "game/Framework/Shop/Shop.h"
+#include "game/Framework/Shop/ShopPurchasePopupController.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/Step1/NoMoreQuestionsPopupController.h"
 #include "game/Gameplay/Step1/QuestionController.h"
@@ -229,6 +232,37 @@ TEST_F(QuestionRoundTest, TheBombTutorialOffersTheFreeBombBeforeAnyKeyAndWithout
     EXPECT_EQ(player.hostLines[0], HostSpeechPopUpController::TextOf(player.Localization().GetText("LEVEL_3_FTU_1")));
     EXPECT_EQ(player.hostLines[1], HostSpeechPopUpController::TextOf(player.Localization().GetText("LEVEL_3_FTU_2")));
     EXPECT_EQ(player.Level().Score, 10) << "no countdown: the base";
+}
+
+
+TEST_F(QuestionRoundTest, BuyingQuestionsGoesThroughThePromoPackOnceThenTheShopWhoseErrorShowsThePopupAgain) {
+    player.State().SetQuestions(0);
+    SharedData::Get<Shop>()->IsPromoPackAvailable = true;
+    PromoPackController::GetOrCreate().Answers.Queue(true);
+    player.At(player.Now(), PlayerAction::Button(0, "NoMoreQuestionsPopupView"));
+    const auto promo = NoMoreQuestionsPopupController::CheckShowAsync(player.TopView(), {});
+    ASSERT_TRUE(player.Run(promo));
+    EXPECT_EQ(promo.Result(), NoMoreQuestionsPopupController::ResultData::BoughtQuestions);
+    EXPECT_EQ(PromoPackController::GetOrCreate().Runs, 1);
+
+    // The promotion pack was shown: the shop sells the questions now.
+    auto pack = std::make_shared<ShopItem>();
+    pack->Id = "questions_10";
+    pack->Questions = 10;
+    SharedData::Get<Shop>()->SetCatalogue({pack});
+    auto& purchase = ShopPurchasePopupController::GetOrCreate();
+    purchase.Answers.Queue(ShopPurchasePopupController::ResultCode::Error);
+    purchase.Answers.Queue(ShopPurchasePopupController::ResultCode::PurchaseCompleted);
+    player.At(player.Now(), PlayerAction::Button(0, "NoMoreQuestionsPopupView"));
+    player.At(player.Now(), PlayerAction::Ok("ErrorsPopupView"));
+    player.At(player.Now(), PlayerAction::Button(0, "NoMoreQuestionsPopupView"));
+    const auto shop = NoMoreQuestionsPopupController::CheckShowAsync(player.TopView(), {});
+    ASSERT_TRUE(player.Run(shop));
+    EXPECT_EQ(shop.Result(), NoMoreQuestionsPopupController::ResultData::BoughtQuestions);
+    EXPECT_EQ(purchase.ItemIds, (std::vector<std::string>{"questions_10", "questions_10"}));
+    EXPECT_EQ(player.errorTexts.size(), 1u);
+    EXPECT_EQ(player.Count("spawn NoMoreQuestionsPopupView"), 3);
+    EXPECT_EQ(PromoPackController::GetOrCreate().Runs, 1);
 }
 
 }  // namespace
