@@ -11,6 +11,9 @@ namespace Vexo {
 
 // The error popup: the localised text of the error kind and an OK button. A kind without a
 // text shows nothing.
+//
+// Stand-in: puts the text on the error popup view and waits for its OK; the popup's look and
+// animations are the view's.
 class ErrorsPopupController final : public Controller<ErrorsPopupController, std::monostate, ErrorType> {
 public:
     static constexpr std::string_view TypeName = "ErrorsPopupController";

@@ -120,7 +120,9 @@ Task<bool> QuestionController::ShowQuestion(Question question, CancellationToken
     const auto config = co_await configLoad;
     Debug::Log("[" + std::string(TypeName) +
                "] question = " + Services::GetService<IJsonService>()->Serialize(question, true));
-    const auto [roundIndex, topView, guessedLetters] = Input();
+    const auto [roundIndex, topView, givenLetters] = Input();
+    // Without the level's list the round keeps the revealed letters to itself.
+    const auto guessedLetters = givenLetters ? givenLetters : std::make_shared<std::vector<std::string>>();
     const auto levelSharedData = SharedData::Get<LevelSharedData>();
 
     SharedData::Get<IQuestionView::SharedQuestionData>()->question = question;

@@ -176,7 +176,6 @@ TEST_F(GameplayBonusesTest, TheWrapperRestartsItsTaskAfterATapAndStartsNothingWh
     EXPECT_EQ(player.Count("TopView.OnBombAsync"), barsBefore);
 }
 
-
 TEST_F(GameplayBonusesTest, TheBarAnswersTheTappedKindWithTheShopAtAnEmptyStockUnlessFree) {
     using Output = GameplayBonuses::OutputData;
     struct Case {
@@ -189,8 +188,8 @@ TEST_F(GameplayBonusesTest, TheBarAnswersTheTappedKindWithTheShopAtAnEmptyStockU
                          Case{0, BonusType::Letter, false, true}}) {
         player.State().Letters = c.stock;
         player.At(player.Now(), PlayerAction::Bonus(BonusType::Letter));
-        const auto bar = GameplayBonuses::StartAsync({player.TopView(), BonusType::Letter | BonusType::Bomb, c.unlimited},
-                                                     {});
+        const auto bar = GameplayBonuses::StartAsync(
+            {player.TopView(), BonusType::Letter | BonusType::Bomb, c.unlimited}, {});
         ASSERT_TRUE(player.Run(bar));
         const Output result = bar.Result();
         EXPECT_EQ(result.bonusTriggered, BonusType::Letter);

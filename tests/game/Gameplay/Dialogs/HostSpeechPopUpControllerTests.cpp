@@ -56,7 +56,8 @@ TEST_F(HostSpeechTest, AChainIsSpokenInOrderInOnePopupWithOneWooshEachWayAndQuot
 
 TEST_F(HostSpeechTest, ACancelledSpeechClosesAtOnceWithoutItsClosingSound) {
     CancellationSource leave;
-    const auto speech = HostSpeechPopUpController::ShowAsync(InputData("Un", InputData("Deux")), leave.Token());
+    const auto speech =
+        HostSpeechPopUpController::ShowAsync(InputData("Un", InputData("Deux")), leave.Token());
     player.Advance(1.0);
     leave.Cancel();
     ASSERT_TRUE(player.Run(speech, 1.0));

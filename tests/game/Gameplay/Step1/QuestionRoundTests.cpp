@@ -7,9 +7,9 @@
 #include "game/Framework/Shop/Shop.h"
 #include "game/Framework/Shop/ShopPurchasePopupController.h"
 #include "game/Framework/Shortcuts/SharedData.h"
+#include "game/Gameplay/Dialogs/HostSpeechPopUpController.h"
 #include "game/Gameplay/Step1/NoMoreQuestionsPopupController.h"
 #include "game/Gameplay/Step1/QuestionController.h"
-#include "game/Gameplay/Dialogs/HostSpeechPopUpController.h"
 #include "game/Gameplay/Tutorial/Step1Level1State.h"
 #include "game/Gameplay/Tutorial/Step1Level3State.h"
 #include "game/Models/AdSharedData.h"
@@ -180,7 +180,6 @@ TEST_F(QuestionRoundTest, ACancelledEmptyStockPopupIsTakenDownAndShowsAgainLater
     EXPECT_EQ(player.Count("spawn NoMoreQuestionsPopupView"), 2);
 }
 
-
 TEST_F(QuestionRoundTest, ABombDuringTheCountdownBlowsUpKeysOnceAndTheCountdownResumesWithTheMargin) {
     player.Time().Clock().SetUtcNow(Engine::DateTime::FromParts(2026, 1, 1, 13, 0, 0));
     const double start = player.Now();
@@ -209,7 +208,8 @@ TEST_F(QuestionRoundTest, TheCountdownRunningOutIsAWrongAnswerAndTheRoundAsksAga
     EXPECT_EQ(round.Result(), Result(true, "A", false));
     EXPECT_EQ(player.Count("KeyboardView.ShowAnswer(,A)"), 1);
     EXPECT_EQ(player.Sound().Count("play bad"), 1);
-    EXPECT_EQ(player.hostLines.front(), HostSpeechPopUpController::TextOf(player.Localization().GetText("STEP1_BAD_ANSWER")));
+    EXPECT_EQ(player.hostLines.front(),
+              HostSpeechPopUpController::TextOf(player.Localization().GetText("STEP1_BAD_ANSWER")));
     EXPECT_EQ(player.State().Questions(), 8) << "each try costs one";
 }
 
@@ -229,11 +229,12 @@ TEST_F(QuestionRoundTest, TheBombTutorialOffersTheFreeBombBeforeAnyKeyAndWithout
     EXPECT_EQ(player.State().Bombs, 2) << "nothing spent";
     EXPECT_EQ(player.Sound().Count("play chronoQuestion"), 0);
     ASSERT_GE(player.hostLines.size(), 2u);
-    EXPECT_EQ(player.hostLines[0], HostSpeechPopUpController::TextOf(player.Localization().GetText("LEVEL_3_FTU_1")));
-    EXPECT_EQ(player.hostLines[1], HostSpeechPopUpController::TextOf(player.Localization().GetText("LEVEL_3_FTU_2")));
+    EXPECT_EQ(player.hostLines[0],
+              HostSpeechPopUpController::TextOf(player.Localization().GetText("LEVEL_3_FTU_1")));
+    EXPECT_EQ(player.hostLines[1],
+              HostSpeechPopUpController::TextOf(player.Localization().GetText("LEVEL_3_FTU_2")));
     EXPECT_EQ(player.Level().Score, 10) << "no countdown: the base";
 }
-
 
 TEST_F(QuestionRoundTest, BuyingQuestionsGoesThroughThePromoPackOnceThenTheShopWhoseErrorShowsThePopupAgain) {
     player.State().SetQuestions(0);

@@ -54,7 +54,8 @@ TEST(SettingsModuleTest, TheLevelHidesAndShowsTheOverlayAndAConfirmedHomeCancels
     const auto popupToken = settings->GetCancellationToken();
     settings->CancelScreen();
     EXPECT_TRUE(popupToken.IsCancellationRequested());
-    EXPECT_FALSE(settings->GetCancellationToken().IsCancellationRequested()) << "a fresh token for the next screen";
+    EXPECT_FALSE(settings->GetCancellationToken().IsCancellationRequested())
+        << "a fresh token for the next screen";
 }
 
 }  // namespace
