@@ -108,6 +108,16 @@ TEST_F(GameplayBonusesTest, ATapRunsTheActionAndSpendsOneUnlessTheBonusIsFree) {
     // No action for the tapped kind: nothing is spent.
     Handle(BonusType::Letter, false, false);
     EXPECT_EQ(player.State().Letters, 2);
+
+    // An action that fails is not charged, but counts as used.
+    auto failing =
+        std::make_shared<BonusExecutionData::Definition>([] { throw std::runtime_error("no word"); });
+    const auto scope = SharedData::Get<BonusExecutionData>()->Scope({failing});
+    const auto handled = GameplayBonuses::HandleBonuses({BonusType::Definition, false, false}, {});
+    ASSERT_TRUE(player.Run(handled));
+    EXPECT_TRUE(handled.IsFaulted());
+    EXPECT_TRUE(failing->WasUsed);
+    EXPECT_EQ(player.State().Definitions, 2);
 }
 
 TEST_F(GameplayBonusesTest, AnEmptyStockOpensTheShopWithTheClockFrozenAndAlwaysUnfreezes) {
