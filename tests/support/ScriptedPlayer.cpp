@@ -109,9 +109,9 @@ Task<void> FakeView::Animate(CancellationToken token) const {
     return Async::Delay(player->AnimationSeconds(), std::move(token));
 }
 
-Task<PlayerAction> FakeView::Wait(PlayerAction::Kind kind, BonusType bonus, int button,
+Task<PlayerAction> FakeView::Wait(PlayerAction::Kind kind, BonusType bonus, std::vector<int> buttons,
                                   CancellationToken token) const {
-    return player->Wait(kind, TypeName(), bonus, button, std::move(token));
+    return player->Wait(kind, TypeName(), bonus, std::move(buttons), std::move(token));
 }
 
 void FakeTopView::SetLevelLabel(int levelNumber) {
@@ -153,7 +153,7 @@ Task<void> FakeTopView::OnBonus(std::string_view operation, BonusType bonus, int
         co_return;
     }
     // An offered button ends quietly when its token is cancelled.
-    const auto tap = Wait(PlayerAction::Kind::Bonus, bonus, 0, token);
+    const auto tap = Wait(PlayerAction::Kind::Bonus, bonus, {}, token);
     const auto done = AsVoidTask(tap);
     const auto quiet = Async::SuppressCancellationThrow(done);
     co_await quiet;
@@ -169,20 +169,20 @@ void FakeKeyboardView::SetSubmitButtonVisible(bool visible) {
 
 Task<std::string> FakeKeyboardView::OnKeyDownAsync(CancellationToken token) {
     Record("OnKeyDownAsync");
-    const auto key = Wait(PlayerAction::Kind::Key, BonusType::None, 0, token);
+    const auto key = Wait(PlayerAction::Kind::Key, BonusType::None, {}, token);
     const PlayerAction action = co_await key;
     co_return action.key;
 }
 
 Task<void> FakeKeyboardView::OnCancelAsync(CancellationToken token) {
     Record("OnCancelAsync");
-    const auto button = Wait(PlayerAction::Kind::Button, BonusType::None, 2, token);
+    const auto button = Wait(PlayerAction::Kind::Button, BonusType::None, {2}, token);
     co_await button;
 }
 
 Task<int> FakeKeyboardView::OnSubmit(CancellationToken token) {
     Record("OnSubmit");
-    const auto button = Wait(PlayerAction::Kind::Button, BonusType::None, -1, token);
+    const auto button = Wait(PlayerAction::Kind::Button, BonusType::None, {0, 1}, token);
     const PlayerAction action = co_await button;
     co_return action.button;
 }
@@ -243,7 +243,7 @@ Task<void> FakeNoMoreQuestionsPopupView::WatchAdsAsync(CancellationToken token) 
 }
 
 Task<void> FakeNoMoreQuestionsPopupView::Button(int index, CancellationToken token) {
-    const auto press = Wait(PlayerAction::Kind::Button, BonusType::None, index, token);
+    const auto press = Wait(PlayerAction::Kind::Button, BonusType::None, {index}, token);
     co_await press;
 }
 
@@ -258,7 +258,7 @@ void FakeSingleButtonView<TContract>::SetText(const std::string& text) {
 
 template <class TContract>
 Task<void> FakeSingleButtonView<TContract>::OnOK(CancellationToken token) {
-    const auto ok = this->Wait(PlayerAction::Kind::Ok, BonusType::None, 0, token);
+    const auto ok = this->Wait(PlayerAction::Kind::Ok, BonusType::None, {}, token);
     co_await ok;
 }
 
@@ -446,12 +446,12 @@ int ScriptedPlayer::Count(std::string_view callPrefix) const {
 }
 
 Task<PlayerAction> ScriptedPlayer::Wait(PlayerAction::Kind kind, std::string_view view, BonusType bonus,
-                                        int button, CancellationToken token) {
+                                        std::vector<int> buttons, CancellationToken token) {
     auto wait = std::make_shared<PendingWait>();
     wait->kind = kind;
     wait->view = std::string(view);
     wait->bonus = bonus;
-    wait->button = button;
+    wait->buttons = std::move(buttons);
     waits_.push_back(wait);
     token.Register([wait] {
         wait->open = false;
@@ -468,7 +468,7 @@ bool ScriptedPlayer::Matches(const PendingWait& wait, const PlayerAction& action
         case PlayerAction::Kind::Bonus:
             return wait.bonus == action.bonus;
         case PlayerAction::Kind::Button:
-            return wait.button < 0 || wait.button == action.button;
+            return std::find(wait.buttons.begin(), wait.buttons.end(), action.button) != wait.buttons.end();
         default:
             return true;
     }

@@ -75,7 +75,7 @@ protected:
     void Record(std::string_view operation, std::string_view arguments = {}) const;
     // Completes after the player's animation delay (a cancellation of the token ends it).
     Task<void> Animate(CancellationToken token) const;
-    Task<PlayerAction> Wait(PlayerAction::Kind kind, BonusType bonus, int button,
+    Task<PlayerAction> Wait(PlayerAction::Kind kind, BonusType bonus, std::vector<int> buttons,
                             CancellationToken token) const;
 };
 
@@ -109,6 +109,7 @@ private:
                        bool isUnlimited, CancellationToken token);
 };
 
+// Its control buttons answer Button actions: 0 submit and 1 skip (OnSubmit), 2 cancel.
 class FakeKeyboardView final : public Engine::ComponentOf<FakeKeyboardView, FakeView>, public IKeyboardView {
 public:
     static constexpr std::string_view Name = IKeyboardView::Name;
@@ -317,8 +318,8 @@ public:
 
     // --- for the fakes ---
     double AnimationSeconds() const { return options_.animationSeconds; }
-    Task<PlayerAction> Wait(PlayerAction::Kind kind, std::string_view view, BonusType bonus, int button,
-                            CancellationToken token);
+    Task<PlayerAction> Wait(PlayerAction::Kind kind, std::string_view view, BonusType bonus,
+                            std::vector<int> buttons, CancellationToken token);
     void NoteKeyboard(FakeKeyboardView* keyboard) { keyboard_ = keyboard; }
 
 private:
@@ -326,7 +327,7 @@ private:
         PlayerAction::Kind kind;
         std::string view;
         BonusType bonus;
-        int button;
+        std::vector<int> buttons;  // the button indexes it answers
         TaskCompletionSource<PlayerAction> answer;
         bool open = true;
     };
