@@ -81,8 +81,15 @@ public:
                     co_return task.Result();
                 }
             }
-            const auto handling = HandleBonuses(bar.Result(), token);
+            const OutputData tapped = bar.Result();
+            const auto handling = HandleBonuses(tapped, token);
             co_await handling;
+            if (tapped.bonusTriggered == BonusType::None) {
+                // A bar that ended without a tap (stopped, or its view gone) is shown again
+                // from the next frame, never in a loop within one.
+                const auto frame = Async::NextFrame(token);
+                co_await frame;
+            }
         }
         if constexpr (!std::is_void_v<T>) co_return T{};
     }

@@ -220,5 +220,27 @@ TEST_F(GameplayBonusesTest, ABarStoppedByANewerOneGivesNone) {
     ASSERT_TRUE(player.Run(newer, 1.0));
 }
 
+TEST_F(GameplayBonusesTest, ABarThatEndsAtOnceIsRetriedFrameByFrameNotInALoop) {
+    TaskCompletionSource<int> step;
+    int passes = 0;
+    std::function<Task<int>(CancellationToken)> getter = [&](CancellationToken) {
+        ++passes;
+        return step.Task();
+    };
+    // The bar has no view to wait on, so every pass of it ends at once without a tap.
+    std::function<GameplayBonuses::InputData()> noView = [] {
+        return GameplayBonuses::InputData{{}, BonusType::Bomb, BonusType::None};
+    };
+    CancellationSource leave;
+    const auto wrapped =
+        GameplayBonuses::WrapTaskAsync<int>([] { return false; }, getter, noView, leave.Token());
+    EXPECT_EQ(passes, 1) << "the call returns at the first pass";
+    player.Frames(3);
+    EXPECT_EQ(passes, 4);
+    leave.Cancel();
+    ASSERT_TRUE(player.Run(wrapped, 1.0));
+    EXPECT_TRUE(wrapped.IsCanceled());
+}
+
 }  // namespace
 }  // namespace Vexo
