@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Shop/ShopBonusPack.h"
 #include "game/Shop/ShopItem.h"
 
 namespace Vexo {

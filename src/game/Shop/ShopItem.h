@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "game/Gameplay/Bonuses/BonusType.h"
-
 namespace Vexo {
 
 // One item of the runtime shop catalogue.
@@ -14,13 +12,6 @@ public:
     std::string Id;
     // Questions granted by the item; 0 for an item that sells something else.
     int Questions = 0;
-};
-
-// A pack of one bonus kind.
-class ShopBonusPack final : public ShopItem {
-public:
-    BonusType bonusType = BonusType::None;
-    int quantity = 0;
 };
 
 // The display metadata of an item.

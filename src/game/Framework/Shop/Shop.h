@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
-#include "game/Gameplay/Bonuses/BonusType.h"
+#include "game/Shop/ShopBonusPack.h"
 #include "game/Shop/ShopItem.h"
 
 namespace Vexo {

@@ -2,7 +2,7 @@
 
 #include "game/Framework/Localization/ILocalizationService.h"
 #include "game/Framework/Pooling/ViewHandle.h"
-#include "game/Gameplay/Views/ISingleButtonView.h"
+#include "game/Gameplay/Views/IErrorsPopupView.h"
 
 namespace Vexo {
 

@@ -6,7 +6,7 @@
 #include "game/Framework/Localization/ILocalizationService.h"
 #include "game/Framework/Pooling/ViewHandle.h"
 #include "game/Framework/Sound/Sound.h"
-#include "game/Gameplay/Views/ISingleButtonView.h"
+#include "game/Gameplay/Views/IHostSpeechPopupView.h"
 
 namespace Vexo {
 namespace {

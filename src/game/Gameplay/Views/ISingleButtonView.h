@@ -18,15 +18,4 @@ public:
     virtual Task<void> OnOK(CancellationToken token) = 0;
 };
 
-// The host with the speech bubble; its button moves on to the next line.
-class IHostSpeechPopupView : public ISingleButtonView {
-public:
-    static constexpr std::string_view Name = "HostSpeechPopupView";
-};
-
-class IErrorsPopupView : public ISingleButtonView {
-public:
-    static constexpr std::string_view Name = "ErrorsPopupView";
-};
-
 }  // namespace Vexo
