@@ -79,6 +79,10 @@ void ResetStandIns() {
 
 }  // namespace
 
+ScriptedPlayer::ServicesReset::~ServicesReset() {
+    Services::Clear();
+}
+
 ScriptedPlayer::ScriptedPlayer() : ScriptedPlayer(Options{}) {}
 
 ScriptedPlayer::ScriptedPlayer(Options options)

@@ -33,6 +33,12 @@ namespace Vexo::Testing {
 // script order, to the first wait of its kind once its time has come; until one is waiting it
 // holds back the actions after it. Animations last AnimationSeconds.
 class ScriptedPlayer {
+    // Declared first, so gone last: once every coroutine of the test has been cancelled, no
+    // service of this player stays registered for a later test to find.
+    struct ServicesReset {
+        ~ServicesReset();
+    } servicesReset_;
+
 public:
     struct Options {
         std::uint32_t seed = 1234;
