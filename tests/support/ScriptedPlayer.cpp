@@ -216,8 +216,7 @@ void ScriptedPlayer::StartLevel(int levelNumber, const std::vector<std::string>&
     std::set<std::string> letters;
     int line = 1;
     for (const auto& word : words) {
-        gridWords.push_back(
-            std::make_shared<GridWord>(word, 1, line++, "horizontal", "Définition de " + word, ""));
+        gridWords.push_back(std::make_shared<GridWord>(word, 1, line++, "H", "Définition de " + word, ""));
         for (char c : word) letters.insert(std::string(1, c));
     }
     auto grid = std::make_shared<Grid>(std::move(gridWords), "Thème",
