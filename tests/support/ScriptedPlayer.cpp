@@ -1,7 +1,5 @@
 #include "support/ScriptedPlayer.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -10,11 +8,9 @@
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
 #include "game/AppConfig/IAppConfigProvider.h"
-#include "game/Configs/GameplayConfig/GameplayConfig.h"
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
 #include "game/Framework/Ads/RewardedVideoController.h"
 #include "game/Framework/Configs/CatalogConfigProvider.h"
-#include "game/Framework/GameState/GameStateConfig.h"
 #include "game/Framework/GameState/GameStateProvider.h"
 #include "game/Framework/Localization/LocalizationService.h"
 #include "game/Framework/SaveSystem/PreferencesSaveSystem.h"
@@ -54,12 +50,15 @@ private:
     std::shared_ptr<AppConfig> config_;
 };
 
-std::string StateJson(const ScriptedPlayer::Options& options) {
-    return fmt::format(
-        R"({{"questions": {0}, "Bombs": {1}, "Letters": {1}, "Definitions": {1},
-             "GamePreferences": {{"MusicEnabled": true, "SoundFxEnabled": true, "NotificationsEnable": true,
-                                  "TutorialEnable": {2}}}}})",
-        options.questions, options.bonuses, options.tutorials ? "true" : "false");
+// The player's own start: no level played, the asked stock, tutorials as asked.
+void ResetState(GameState& state, const ScriptedPlayer::Options& options) {
+    state.CompletedLevels.clear();
+    state.achievementDatas.clear();
+    state.OpenChestWorlds.clear();
+    state.SetRawQuestions(options.questions);
+    state.Bombs = state.Letters = state.Definitions = options.bonuses;
+    state.GamePreferences.TutorialEnable = options.tutorials;
+    state.ClearCache();
 }
 
 // Stand-in controllers keep their queued answers for the life of the process.
@@ -93,21 +92,16 @@ ScriptedPlayer::ScriptedPlayer(Options options)
       sound_(std::make_shared<RecordingSoundSystem>()),
       questions_(std::make_shared<ScriptedQuestions>()),
       analytics_(std::make_shared<AttributionAnalytics>()),
-      configs_(std::make_shared<FakeConfigProvider>()),
       appConfig_(std::make_shared<AppConfig>()) {
     Engine::Random::Shared().Seed(options_.seed);
     Engine::Preferences::Open(folder_ / "prefs.db");
-    const std::string state = StateJson(options_);
-    configs_->Add<GameStateConfig>(
-        "GameStateConfig", R"({"debugOptions": {"Enabled": false}, "debugGameState": )" + state +
-                               R"(, "releaseGameState": )" + state + R"(, "emptyGameState": )" + state + "}");
-    configs_->Add<GameplayConfig>("GameplayConfig", "{}");
 
     Services::Register<ISharedDataProvider>(std::make_shared<SharedDataProvider>());
     Services::Register<ISpawner>(spawner_);
     Services::Register<IJsonService>(std::make_shared<JsonService>());
     Services::Register<ISaveSystem>(std::make_shared<PreferencesSaveSystem>());
-    Services::Register<IConfigProvider>(configs_);
+    // The shipped configuration assets: the game's own timings and scores.
+    Services::Register<IConfigProvider>(std::make_shared<CatalogConfigProvider>());
     Services::Register<ILocalizationService>(localization_);
     Services::Register<ISoundSystem>(sound_);
     Services::Register<IQuestionsProvider>(questions_);
@@ -132,8 +126,14 @@ ScriptedPlayer::ScriptedPlayer(Options options)
 
     start_ = Engine::Time::Clock().Time();
     Async::Forget(Pump(this, pump_.Token()), "ScriptedPlayer");
-    // The state is loaded once here, as the game's start-up does.
-    time_.RunUntilDone(Services::GetService<IGameStateProvider>()->LoadStateAsync());
+    // The state is loaded once here, as the game's start-up does, then set to the player's start.
+    auto provider = Services::GetService<IGameStateProvider>();
+    const auto load = provider->LoadStateAsync();
+    if (!time_.RunUntilDone(load) || !load.IsCompletedSuccessfully())
+        throw std::runtime_error("[ScriptedPlayer] the game state did not load");
+    ResetState(*load.Result(), options_);
+    const auto save = provider->SaveStateAsync(load.Result());
+    time_.RunUntilDone(save);
 }
 
 ScriptedPlayer::~ScriptedPlayer() {

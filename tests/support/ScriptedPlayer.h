@@ -11,7 +11,6 @@
 #include "game/Framework/Analytics/AttributionAnalytics.h"
 #include "game/Framework/Pooling/ViewHandle.h"
 #include "game/Gameplay/Views/ITopView.h"
-#include "support/FakeConfigProvider.h"
 #include "support/FakeSpawner.h"
 #include "support/FakeViews.h"
 #include "support/PlayerAction.h"
@@ -130,7 +129,6 @@ private:
     std::shared_ptr<ScriptedQuestions> questions_;
     std::shared_ptr<AttributionAnalytics> analytics_;
     std::shared_ptr<ScriptedAds> ads_ = std::make_shared<ScriptedAds>();
-    std::shared_ptr<FakeConfigProvider> configs_;
     std::shared_ptr<AppConfig> appConfig_;
     std::deque<Step> script_;
     std::vector<std::shared_ptr<PendingWait>> waits_;

@@ -17,10 +17,31 @@
 #include "game/Framework/GameState/GameStateProvider.h"
 #include "game/Framework/SaveSystem/PreferencesSaveSystem.h"
 #include "game/JSON/JsonService.h"
-#include "support/FakeConfigProvider.h"
 #include "support/TempFolder.h"
 
 namespace Vexo::Testing {
+
+// Configuration assets held in memory, each read from its authored JSON text, optionally
+// ready only some frames after the request (as a real asset load is).
+class FakeConfigProvider final : public IConfigProvider {
+public:
+    template <class T>
+    void Add(std::string_view name, std::string_view fieldStyleJson) {
+        assets_[std::string(name)] =
+            Entry{TypeId::Of<T>(), std::make_shared<T>(Engine::Json::Deserialize<T>(fieldStyleJson, true))};
+    }
+
+    int delayFrames = 0;
+    int loads = 0;
+
+protected:
+    Task<Entry> LoadConfigCore(std::string key, Engine::AssetType type, bool useCache) override;
+
+private:
+    static Task<Entry> Deliver(Entry entry, int frames);
+
+    std::map<std::string, Entry, std::less<>> assets_;
+};
 
 // The state's services over a real preference store in a temporary folder: the JSON service,
 // the preference save system, the configuration assets, shared data and a catalogue.

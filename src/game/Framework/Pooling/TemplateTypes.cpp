@@ -7,11 +7,7 @@
 #include "game/Framework/Sound/WooshSoundEmmiter.h"
 #include "game/Loading/LoadingView.h"
 #include "game/UI/Animation/AnimationComponentTypes.h"
-#include "game/UI/Views/KeyboardView.h"
-#include "game/UI/Views/NoMoreQuestionsPopupView.h"
-#include "game/UI/Views/QuestionView.h"
-#include "game/UI/Views/QuestionsLabel.h"
-#include "game/UI/Views/TopView.h"
+#include "game/UI/Views/ViewTypes.h"
 
 namespace Vexo {
 
@@ -24,11 +20,7 @@ void RegisterTemplateTypes() {
         Engine::ComponentTypes::Register<ClickSoundEmmiter>();
         Engine::ComponentTypes::Register<WooshSoundEmmiter>();
         Engine::ComponentTypes::Register<LoadingView>();
-        Engine::ComponentTypes::Register<TopView>();
-        Engine::ComponentTypes::Register<KeyboardView>();
-        Engine::ComponentTypes::Register<QuestionView>();
-        Engine::ComponentTypes::Register<QuestionsLabel>();
-        Engine::ComponentTypes::Register<NoMoreQuestionsPopupView>();
+        RegisterViewTypes();
         return true;
     }();
     (void)registered;

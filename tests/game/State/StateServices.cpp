@@ -1,8 +1,6 @@
-#include "support/FakeConfigProvider.h"
+#include "StateServices.h"
 
 #include <stdexcept>
-
-#include "engine/async/Scheduler.h"
 
 namespace Vexo::Testing {
 
