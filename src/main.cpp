@@ -27,8 +27,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "game/AppInfo.h"
-#include "game/Framework/Pooling/TemplateTypes.h"
 #include "game/PreStartup.h"
+#include "game/Startup.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ private:
 
 void Boot() {
     Engine::Scheduler::Main().AdoptCurrentThread();
-    RegisterTemplateTypes();
+    Startup::RegisterTemplateTypes();
     BuildScenes::Load(BuildScenes::Boot);
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/async/Task.h"
 #include "game/Framework/View.h"
-#include "game/Gameplay/Bonuses/BonusType.h"
+#include "game/Models/BonusType.h"
 #include "game/Gameplay/Views/IErrorsPopupView.h"
 #include "game/Gameplay/Views/IHostSpeechPopupView.h"
 #include "game/Gameplay/Views/IKeyboardView.h"

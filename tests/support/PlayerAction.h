@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/Gameplay/Bonuses/BonusType.h"
+#include "game/Models/BonusType.h"
 
 namespace Vexo::Testing {
 

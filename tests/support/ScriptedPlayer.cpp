@@ -34,6 +34,7 @@
 #include "game/Models/Level.h"
 #include "game/Models/LevelSharedData.h"
 #include "game/Models/RuntimeGrid.h"
+#include "game/Startup.h"
 #include "game/UI/Modules/GameplaySubscriptions.h"
 
 namespace Vexo::Testing {
@@ -96,6 +97,8 @@ ScriptedPlayer::ScriptedPlayer(Options options)
     Engine::Random::Shared().Seed(options_.seed);
     Engine::Preferences::Open(folder_ / "prefs.db");
 
+    // The floors are linked as the application entry links them.
+    Startup::LinkFloors();
     Services::Register<ISharedDataProvider>(std::make_shared<SharedDataProvider>());
     Services::Register<ISpawner>(spawner_);
     Services::Register<IJsonService>(std::make_shared<JsonService>());
@@ -108,7 +111,9 @@ ScriptedPlayer::ScriptedPlayer(Options options)
     Services::Register<IAnalyticsSystem>(analytics_);
     Services::Register<IAdsSystem>(ads_);
     Services::Register<IAppConfigProvider>(std::make_shared<FixedCatalogue>(appConfig_));
-    Services::Register<IGameStateProvider>(std::make_shared<GameStateProvider>());
+    auto stateProvider = std::make_shared<GameStateProvider>();
+    Startup::LinkGameState(stateProvider->Links());
+    Services::Register<IGameStateProvider>(stateProvider);
     Services::Register<IGameplayConfigProvider>(std::make_shared<GameplayConfigProvider>());
     Services::Register<IGameplayStatesService>(std::make_shared<TutorialStates>());
     SubscribeModulesToGameplay();

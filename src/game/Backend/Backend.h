@@ -9,10 +9,10 @@ namespace Vexo {
 
 // The backend facade: every call answers a bool task and never throws to its caller.
 //
-// Stand-in: the HTTP layer and the endpoint controllers are built by a later issue. Until
-// then each call is recorded and answers false, as an unreachable backend would, and has no
-// other effect. The log-ins keep their rules on what needs no call: without a Facebook token
-// the Facebook log-in succeeds at once, without an Apple id the Apple log-in fails at once.
+// Stand-in: no request is sent. Each call is recorded and answers false, as an unreachable
+// backend would, and has no other effect. The log-ins keep their rules on what needs no call:
+// without a Facebook token the Facebook log-in succeeds at once, without an Apple id the Apple
+// log-in fails at once.
 class Backend {
 public:
     using Progress = std::function<void(float)>;

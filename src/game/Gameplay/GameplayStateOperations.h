@@ -8,7 +8,7 @@
 
 #include "engine/async/Task.h"
 #include "game/Framework/Pooling/ViewHandle.h"
-#include "game/Gameplay/Bonuses/BonusType.h"
+#include "game/Models/BonusType.h"
 #include "game/Gameplay/Views/IKeyboardView.h"
 #include "game/Gameplay/Views/ITopView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Gameplay/Bonuses/BonusType.h"
+#include "game/Models/BonusType.h"
 #include "game/Shop/ShopItem.h"
 
 namespace Vexo {

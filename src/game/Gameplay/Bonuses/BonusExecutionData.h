@@ -10,7 +10,7 @@
 
 #include "engine/async/Task.h"
 #include "game/Framework/Disposables/DisposableContainer.h"
-#include "game/Gameplay/Bonuses/BonusType.h"
+#include "game/Models/BonusType.h"
 
 namespace Vexo {
 

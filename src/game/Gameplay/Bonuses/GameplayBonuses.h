@@ -8,7 +8,7 @@
 #include "game/Framework/Controller/Controller.h"
 #include "game/Framework/Pooling/ViewHandle.h"
 #include "game/Gameplay/AsVoidTask.h"
-#include "game/Gameplay/Bonuses/BonusType.h"
+#include "game/Models/BonusType.h"
 #include "game/Gameplay/Views/ITopView.h"
 
 namespace Vexo {

@@ -4,7 +4,7 @@
 
 #include "engine/async/Task.h"
 #include "game/Framework/Disposables/DisposableAction.h"
-#include "game/Gameplay/Bonuses/BonusType.h"
+#include "game/Models/BonusType.h"
 
 namespace Vexo {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Gameplay/Bonuses/BonusType.h"
+#include "game/Models/BonusType.h"
 #include "game/Gameplay/Dialogs/HostSpeechPopUpController.h"
 
 namespace Vexo {

@@ -5,7 +5,7 @@
 #include "game/Framework/GameState/IGameStateProvider.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Models/GameState.h"
-#include "game/Models/QuestionsTimer.h"
+#include "game/Framework/GameState/QuestionsTimer.h"
 
 namespace Vexo {
 namespace {
