@@ -7,13 +7,13 @@
 
 #include "engine/async/Task.h"
 #include "game/Framework/View.h"
-#include "game/Models/BonusType.h"
 #include "game/Gameplay/Views/IErrorsPopupView.h"
 #include "game/Gameplay/Views/IHostSpeechPopupView.h"
 #include "game/Gameplay/Views/IKeyboardView.h"
 #include "game/Gameplay/Views/INoMoreQuestionsPopupView.h"
 #include "game/Gameplay/Views/IQuestionView.h"
 #include "game/Gameplay/Views/ITopView.h"
+#include "game/Models/BonusType.h"
 #include "support/PlayerAction.h"
 
 namespace Vexo::Testing {

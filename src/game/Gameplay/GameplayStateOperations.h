@@ -8,9 +8,9 @@
 
 #include "engine/async/Task.h"
 #include "game/Framework/Pooling/ViewHandle.h"
-#include "game/Models/BonusType.h"
 #include "game/Gameplay/Views/IKeyboardView.h"
 #include "game/Gameplay/Views/ITopView.h"
+#include "game/Models/BonusType.h"
 
 namespace Vexo {
 

@@ -8,8 +8,8 @@
 #include "game/Framework/Controller/Controller.h"
 #include "game/Framework/Pooling/ViewHandle.h"
 #include "game/Gameplay/AsVoidTask.h"
-#include "game/Models/BonusType.h"
 #include "game/Gameplay/Views/ITopView.h"
+#include "game/Models/BonusType.h"
 
 namespace Vexo {
 

@@ -7,8 +7,8 @@
 
 #include "game/Framework/Controller/Controller.h"
 #include "game/Framework/Pooling/ViewHandle.h"
-#include "game/Models/BonusType.h"
 #include "game/Gameplay/Views/ITopView.h"
+#include "game/Models/BonusType.h"
 #include "game/Models/Question.h"
 
 namespace Vexo {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Models/BonusType.h"
 #include "game/Gameplay/Dialogs/HostSpeechPopUpController.h"
+#include "game/Models/BonusType.h"
 
 namespace Vexo {
 

@@ -3,9 +3,9 @@
 #include "engine/async/Scheduler.h"
 #include "engine/core/ToText.h"
 #include "game/Framework/GameState/IGameStateProvider.h"
+#include "game/Framework/GameState/QuestionsTimer.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Models/GameState.h"
-#include "game/Framework/GameState/QuestionsTimer.h"
 
 namespace Vexo {
 namespace {
