@@ -5,7 +5,7 @@
 
 namespace Vexo {
 
-// The answers a stand-in for a missing platform piece gives, in order: queued by a test, or
+// The answers a stand-in for a missing platform SDK gives, in order: queued by a test, or
 // the stand-in's desktop answer once none is queued.
 template <class T>
 class ScriptedAnswers {
