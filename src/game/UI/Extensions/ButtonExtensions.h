@@ -2,7 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Selectable.h"
+#include "engine/ui/Button.h"
 
 namespace Vexo {
 

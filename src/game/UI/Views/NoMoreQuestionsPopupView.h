@@ -3,9 +3,9 @@
 #include <tuple>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Selectable.h"
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Text.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/Framework/View.h"
 #include "game/Gameplay/Views/INoMoreQuestionsPopupView.h"
 

@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Text.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Text.h"
 #include "game/Framework/View.h"
 #include "game/Gameplay/Views/IQuestionView.h"
 #include "game/UI/Animation/Base/FiniteScriptableAnimation.h"

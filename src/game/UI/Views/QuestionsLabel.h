@@ -6,8 +6,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Text.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Text.h"
 
 namespace Vexo {
 

@@ -1,6 +1,6 @@
 #include "game/UI/Views/ViewTypes.h"
 
-#include "engine/scene/TemplateLoader.h"
+#include "engine/templates/ComponentTypes.h"
 #include "game/UI/Views/KeyboardView.h"
 #include "game/UI/Views/NoMoreQuestionsPopupView.h"
 #include "game/UI/Views/QuestionView.h"

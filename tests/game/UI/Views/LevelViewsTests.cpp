@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Text.h"
+#include "engine/ui/Text.h"
 #include "game/Framework/GameState/IGameStateProvider.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Models/AdSharedData.h"
