@@ -49,7 +49,7 @@
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Sound/SoundSystem.h"
 #include "game/Framework/Sound/SoundTypes.h"
-#include "game/Gameplay/TutorialStates.h"
+#include "game/Gameplay/Tutorial/TutorialStates.h"
 #include "game/Grids/GridsProviderConfig.h"
 #include "game/JSON/JsonService.h"
 #include "game/LegacySaveData/LegacySaveDataImporter.h"
@@ -67,6 +67,8 @@
 #include "game/UI/Animation/AnimationComponentTypes.h"
 #include "game/UI/CanvasEnableDisableHandler.h"
 #include "game/UI/Modules/AchievementsModule.h"
+#include "game/UI/Modules/GameplaySubscriptions.h"
+#include "game/UI/Views/ViewTypes.h"
 
 namespace Vexo {
 
@@ -276,6 +278,7 @@ void Startup::RegisterTemplateTypes() {
         RegisterLocalizationTypes();
         RegisterSoundTypes();
         RegisterLoadingTypes();
+        RegisterViewTypes();
         return true;
     }();
     (void)registered;
@@ -345,6 +348,7 @@ Task<void> Startup::RegisterServices() {
     Services::Register<IGameplayStatesService>(std::make_shared<TutorialStates>());
     Services::Register<ILogService>(std::make_shared<LoadingLogService>());
     Services::Register<ILocalLogService>(std::make_shared<DummyLocalLogService>());
+    SubscribeModulesToGameplay();
     return Task<void>::CompletedTask();
 }
 
