@@ -24,7 +24,7 @@ public:
     // Makes views of `name` with `make` instead of the plain fake.
     void Register(std::string name, std::function<std::shared_ptr<FakeView>()> make);
 
-    Task<void> InitPoolAsync(std::vector<std::pair<std::string, int>>, std::function<void(float)>) override {
+    Task<void> InitPoolAsync(std::vector<std::pair<std::string, int>>, Progress) override {
         return Task<void>::CompletedTask();
     }
     Task<Engine::Ref<Engine::Component>> SpawnCoreAsync(SpawnRequest request) override;

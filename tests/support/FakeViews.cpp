@@ -68,15 +68,13 @@ Task<void> FakeTopView::OnBonus(std::string_view operation, BonusType bonus, int
                                 bool isUnlimited, CancellationToken token) {
     Record(operation, fmt::format("{0},{1},{2}", amount, ToText(interactable), ToText(isUnlimited)));
     if (!interactable) {
-        const auto never = CancellationOf(token);
-        co_await never;
+        co_await CancellationOf(token);
         co_return;
     }
     // An offered button ends quietly when its token is cancelled.
     const auto tap = Wait(PlayerAction::Kind::Bonus, bonus, {}, token);
     const auto done = AsVoidTask(tap);
-    const auto quiet = Async::SuppressCancellationThrow(done);
-    co_await quiet;
+    co_await Async::SuppressCancellationThrow(done);
 }
 
 void FakeKeyboardView::SetControlButtonsVisible(bool visible) {

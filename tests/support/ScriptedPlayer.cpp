@@ -211,8 +211,7 @@ void ScriptedPlayer::Deliver() {
 Task<void> ScriptedPlayer::Pump(ScriptedPlayer* player, CancellationToken token) {
     while (!token.IsCancellationRequested()) {
         player->Deliver();
-        const auto frame = Async::NextFrame(token);
-        co_await frame;
+        co_await Async::NextFrame(token);
     }
 }
 

@@ -121,10 +121,8 @@ Task<GameplayStateOperations::QuestionResult> GameplayStateOperations::Question(
     const auto state = SharedData::Get<LevelSharedData>()->Step1State;
     if (isFirstQuestion) {
         if (auto line = state->FirstQuestionPopupInput(correctAnswer)) {
-            const auto pause = Async::DelayMilliseconds(1000, token);
-            co_await pause;
-            const auto speech = HostSpeechPopUpController::ShowAsync(std::move(*line), token);
-            co_await speech;
+            co_await Async::DelayMilliseconds(1000, token);
+            co_await HostSpeechPopUpController::ShowAsync(std::move(*line), token);
         }
     }
     if (token.IsCancellationRequested()) co_return QuestionResult(std::nullopt, 0.0f);
@@ -132,8 +130,7 @@ Task<GameplayStateOperations::QuestionResult> GameplayStateOperations::Question(
     QuestionContext context{std::move(gameplayConfig), keyboardView, std::move(topView), bonusMask,
                             unlimitedBonusMask};
     if (isFirstQuestion && state->BonusesUnlimitedMask() == BonusType::Bomb) {
-        const auto tutorial = WaitForBombTutorialAndKeyAsync(std::move(context), token);
-        co_return co_await tutorial;
+        co_return co_await WaitForBombTutorialAndKeyAsync(std::move(context), token);
     }
 
     if (auto* keyboard = keyboardView.Get()) {
@@ -143,19 +140,16 @@ Task<GameplayStateOperations::QuestionResult> GameplayStateOperations::Question(
             Async::Forget(keyboard->SetDisabled(std::move(guessedLetters), {}), TypeName);
     }
     if (state->NeedQuestionTimer()) {
-        const auto timed = WaitForKeyOrTimerAsync(std::move(context), token);
-        co_return co_await timed;
+        co_return co_await WaitForKeyOrTimerAsync(std::move(context), token);
     }
-    const auto untimed = WaitForKeyAsync(std::move(context), false, token);
-    co_return co_await untimed;
+    co_return co_await WaitForKeyAsync(std::move(context), false, token);
 }
 
 Task<GameplayStateOperations::QuestionResult> GameplayStateOperations::WaitForKeyAsync(
     QuestionContext context, bool useTimerReward, CancellationToken token) {
     auto* keyboard = context.keyboard.Get();
     if (keyboard == nullptr) throw std::runtime_error("[GameplayStateOperations] the keyboard is gone");
-    const auto keyDown = keyboard->OnKeyDownAsync(token);
-    std::string key = co_await keyDown;
+    std::string key = co_await keyboard->OnKeyDownAsync(token);
     co_return QuestionResult(std::move(key), useTimerReward ? context.config->Step1().QuestionTimer() : 0.0f);
 }
 
@@ -221,11 +215,9 @@ Task<GameplayStateOperations::QuestionResult> GameplayStateOperations::WaitForBo
 
     const auto lines = SharedData::Get<LevelSharedData>()->Step1State->StateSpecificPopupInputs();
     if (!lines.empty()) {
-        const auto speech = HostSpeechPopUpController::ShowAsync(lines.front(), token);
-        co_await speech;
+        co_await HostSpeechPopUpController::ShowAsync(lines.front(), token);
     }
-    const auto key = WaitForKeyAsync(std::move(context), false, token);
-    co_return co_await key;
+    co_return co_await WaitForKeyAsync(std::move(context), false, token);
 }
 
 Task<void> GameplayStateOperations::VictoryStep1(CancellationToken token) {
@@ -244,8 +236,7 @@ Task<void> GameplayStateOperations::VictoryAsync(bool step1, CancellationToken t
     const int quantity = level->RewardQuantity;
     const std::string levelId = level->Id;
     auto provider = Services::GetService<IGameStateProvider>();
-    const auto load = provider->LoadStateAsync();
-    const auto save = co_await load;
+    const auto save = co_await provider->LoadStateAsync();
     const bool claimed = save->IsRewardClaimed(levelId);
     Debug::Log(fmt::format("victory step1: rewType={0} quantity={1} level={2} claimed={3}",
                            CurrencyName(kind), quantity, levelId, ToText(claimed)));
@@ -264,9 +255,8 @@ Task<void> GameplayStateOperations::VictoryAsync(bool step1, CancellationToken t
         std::string text = localization->GetText(step1 ? "STEP1_VICTORY_REWARD" : "STEP2_VICTORY_REWARD");
         ReplaceAll(text, "_QUANTITY_", ToText(quantity));
         ReplaceAll(text, "_VAL_", localization->GetText(RewardKey(kind)));
-        const auto speech = HostSpeechPopUpController::ShowAsync(std::move(text), token,
-                                                                 HostSpeechPopUpController::defaultTimeout);
-        co_await speech;
+        co_await HostSpeechPopUpController::ShowAsync(std::move(text), token,
+                                                      HostSpeechPopUpController::defaultTimeout);
     }
 
     const auto grant = [due, kind, quantity, levelId](GameState& state) {
@@ -292,11 +282,9 @@ Task<void> GameplayStateOperations::VictoryAsync(bool step1, CancellationToken t
                            "\nState:" + Services::GetService<IJsonService>()->Serialize(state, true, true));
             });
         co_await complete;
-        const auto popup = LevelEndPopUp::StartAsync(token);
-        co_await popup;
+        co_await LevelEndPopUp::StartAsync(token);
     } else {
-        const auto saveReward = provider->ModifyStateAsync(grant);
-        co_await saveReward;
+        co_await provider->ModifyStateAsync(grant);
     }
     if (due)
         AnalyticsEvents::SendClaimBonusEvent(*Services::GetService<IAnalyticsSystem>(), CurrencyName(kind),

@@ -66,8 +66,8 @@ Task<ViewHandle<TContract>> SpawnViewAsync(std::string key = {}) {
                          {},
                          nullptr,
                          std::nullopt};
-    const auto spawn = Services::GetService<ISpawner>()->SpawnCoreAsync(std::move(request));
-    const Engine::Ref<Engine::Component> component = co_await spawn;
+    const Engine::Ref<Engine::Component> component =
+        co_await Services::GetService<ISpawner>()->SpawnCoreAsync(std::move(request));
     auto* view = dynamic_cast<View*>(component.Get());
     if (view == nullptr) co_return ViewHandle<TContract>();
     co_return ViewHandle<TContract>(Engine::Ref<View>(view), dynamic_cast<TContract*>(view));

@@ -66,8 +66,7 @@ Task<void> BonusExecutionData::Letter::Run() {
     Sound::Play("showletter");
     if (Action) Action();
     if (AsyncAction) {
-        const Task<void> work = AsyncAction();
-        co_await work;
+        co_await AsyncAction();
     }
     LogExecuted(!Action);
 }
@@ -125,8 +124,7 @@ Task<void> BonusExecutionData::Bomb::Run() {
     const std::vector<std::string> letters = ChooseLetters();
     if (Action) Action(letters);
     if (AsyncAction) {
-        const Task<void> work = AsyncAction();
-        co_await work;
+        co_await AsyncAction();
     }
     LogExecuted(!Action);
 }

@@ -37,8 +37,8 @@ int* StockOf(GameState& state, BonusType kind) {
 }  // namespace
 
 Task<void> GameplayBonuses::RunAsync(CancellationToken token) {
-    const auto load = Services::GetService<IGameStateProvider>()->LoadStateAsync();
-    const std::shared_ptr<GameState> state = co_await load;
+    const std::shared_ptr<GameState> state =
+        co_await Services::GetService<IGameStateProvider>()->LoadStateAsync();
     const InputData input = Input();
     ITopView* view = input.view.Get();
     if (view == nullptr) throw std::runtime_error("[GameplayBonuses] the top bar is gone");
@@ -78,8 +78,7 @@ Task<void> GameplayBonuses::HandleBonuses(OutputData bonusesResult, Cancellation
         const auto freeze = SharedData::Get<GameplayTimerContainer>()->freezeTimerScope();
         std::exception_ptr failure;
         try {
-            const auto shop = HandleBonusesShop(kind, false, token);
-            co_await shop;
+            co_await HandleBonusesShop(kind, false, token);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -95,8 +94,7 @@ Task<void> GameplayBonuses::HandleBonuses(OutputData bonusesResult, Cancellation
         co_return;
     }
     Debug::Log(fmt::format("Execute bonus {0} RUN", BonusTypeName(kind)));
-    const auto run = exec->Run();
-    co_await run;
+    co_await exec->Run();
     if (bonusesResult.isUnlimited) co_return;
 
     std::optional<AchievementType> achievement;
@@ -125,8 +123,7 @@ Task<void> GameplayBonuses::HandleBonusesShop(BonusType bonusType, bool, Cancell
     std::function<std::shared_ptr<ShopItem>()> item = [bonusType]() -> std::shared_ptr<ShopItem> {
         return SharedData::Get<Shop>()->GetFirstBonusPackOfType(bonusType);
     };
-    const auto popup = ShopPurchasePopupController::StartAsync(std::move(item), token);
-    const auto code = co_await popup;
+    const auto code = co_await ShopPurchasePopupController::StartAsync(std::move(item), token);
     switch (code) {
         case ShopPurchasePopupController::ResultCode::Error: {
             const auto error = ErrorsPopupController::StartAsync(ErrorType::ShopCancelTransaction, {});

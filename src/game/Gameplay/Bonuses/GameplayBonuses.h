@@ -82,8 +82,7 @@ public:
                 }
             }
             const OutputData tapped = bar.Result();
-            const auto handling = HandleBonuses(tapped, token);
-            co_await handling;
+            co_await HandleBonuses(tapped, token);
             if (tapped.bonusTriggered == BonusType::None) {
                 // A bar that ended without a tap (stopped, or its view gone) is shown again
                 // from the next frame, never in a loop within one.

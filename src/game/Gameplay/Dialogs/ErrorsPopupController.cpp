@@ -16,15 +16,13 @@ ErrorsPopupController::ErrorsPopupController()
                        {ErrorType::InternetGeneric, "POPUP_ERROR_INTERNET_GENERIC"}} {}
 
 Task<void> ErrorsPopupController::RunAsync(CancellationToken token) {
-    const auto spawn = SpawnViewAsync<IErrorsPopupView>();
-    ViewHandle<IErrorsPopupView> view = co_await spawn;
+    ViewHandle<IErrorsPopupView> view = co_await SpawnViewAsync<IErrorsPopupView>();
     std::exception_ptr failure;
     try {
         const auto key = errorStringKeys_.find(Input());
         if (view && key != errorStringKeys_.end()) {
             view->SetText(Services::GetService<ILocalizationService>()->GetText(key->second));
-            const auto ok = view->OnOK(token);
-            co_await ok;
+            co_await view->OnOK(token);
         }
     } catch (...) {
         failure = std::current_exception();

@@ -23,8 +23,7 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }  // namespace
 
 Task<void> HostSpeechPopUpController::ShowAsync(InputData input, CancellationToken token) {
-    const auto run = StartAsync(std::move(input), token);
-    co_await run;
+    co_await StartAsync(std::move(input), token);
 }
 
 Task<void> HostSpeechPopUpController::ShowAsync(std::string message, CancellationToken token, float timeout) {
@@ -53,16 +52,14 @@ std::string HostSpeechPopUpController::TextOf(const InputData& bubble) {
 Task<void> HostSpeechPopUpController::RunAsync(CancellationToken token) {
     Sound::Play("woosh");
     CancellationSource run(token);
-    const auto spawn = SpawnViewAsync<IHostSpeechPopupView>();
-    ViewHandle<IHostSpeechPopupView> view = co_await spawn;
+    ViewHandle<IHostSpeechPopupView> view = co_await SpawnViewAsync<IHostSpeechPopupView>();
 
     const InputData first = Input();
     try {
         for (const InputData* bubble = &first; bubble != nullptr && view && !token.IsCancellationRequested();
              bubble = bubble->next.get()) {
             view->SetText(TextOf(*bubble));
-            const auto skipDelay = Async::Delay(SkipDelaySeconds, run.Token());
-            co_await skipDelay;
+            co_await Async::Delay(SkipDelaySeconds, run.Token());
             // The loser of OK and time-out stops with the bubble.
             CancellationSource bubbleSource(run.Token());
             const auto ok = view->OnOK(bubbleSource.Token());
@@ -87,11 +84,9 @@ Task<void> HostSpeechPopUpController::RunAsync(CancellationToken token) {
     run.Release();
     token.ThrowIfCancellationRequested();
 
-    const auto pause = Async::DelayMilliseconds(250);
-    co_await pause;
+    co_await Async::DelayMilliseconds(250);
     Sound::Play("woosh");
-    const auto gone = closed.Task();
-    co_await gone;
+    co_await closed.Task();
 }
 
 }  // namespace Vexo

@@ -21,8 +21,7 @@ Task<std::optional<DisposableAction>> TutorialModule::Bonus(BonusType bonus) {
         default:
             co_return std::nullopt;
     }
-    const auto spawn = SpawnViewAsync<View>(std::move(key));
-    ViewHandle<View> overlay = co_await spawn;
+    ViewHandle<View> overlay = co_await SpawnViewAsync<View>(std::move(key));
     co_return DisposableAction::Scope({}, [overlay]() mutable { overlay.Dispose(); });
 }
 

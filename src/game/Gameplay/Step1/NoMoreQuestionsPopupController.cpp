@@ -36,8 +36,7 @@ std::shared_ptr<ShopItem> FirstQuestionsItem() {
 Task<NoMoreQuestionsPopupController::ResultData> NoMoreQuestionsPopupController::CheckShowAsync(
     ViewHandle<ITopView>, CancellationToken token) {
     auto provider = Services::GetService<IGameStateProvider>();
-    const auto load = provider->LoadStateAsync();
-    const auto save = co_await load;
+    const auto save = co_await provider->LoadStateAsync();
     if (save->Questions() >= 1) co_return ResultData::None;
     Debug::Log("[NoMoreQuestionsPopupController] out of questions or letters.");
 
@@ -47,16 +46,13 @@ Task<NoMoreQuestionsPopupController::ResultData> NoMoreQuestionsPopupController:
     try {
         while (!token.IsCancellationRequested()) {
             CancellationSource linked(token);
-            const auto popup = StartAsync(linked.Token());
-            const ResultData answer = co_await popup;
+            const ResultData answer = co_await StartAsync(linked.Token());
             if (linked.IsCancellationRequested()) {
                 linked.Release();
-                const auto saving = provider->SaveStateAsync(save);
-                co_await saving;
+                co_await provider->SaveStateAsync(save);
                 break;
             }
-            const auto handling = HandleAnswerAsync(answer, linked.Token(), token);
-            const auto settled = co_await handling;
+            const auto settled = co_await HandleAnswerAsync(answer, linked.Token(), token);
             linked.Release();
             if (settled) {
                 result = *settled;
@@ -81,8 +77,7 @@ NoMoreQuestionsPopupController::HandleAnswerAsync(ResultData answer, Cancellatio
         case ResultData::Vexo:
             co_return ResultData::Vexo;
         case ResultData::WatchAds: {
-            const auto video = RewardedVideoController::StartAsync(adScenarioType, linkedToken);
-            const bool earned = co_await video;
+            const bool earned = co_await RewardedVideoController::StartAsync(adScenarioType, linkedToken);
             if (!earned) co_return ResultData::Cancel;
             // Looked up now: the backend's scenarios may have arrived after the first popup.
             const auto scenario = SharedData::Get<AdSharedData>()->GetAdScenarioByType(adScenarioType);
@@ -97,19 +92,16 @@ NoMoreQuestionsPopupController::HandleAnswerAsync(ResultData answer, Cancellatio
                     state.SetQuestions(Engine::SaturatingAdd(state.Questions(), quantity));
                 });
             co_await grant;
-            const auto settle = Async::DelayMilliseconds(SettleMilliseconds);
-            co_await settle;
+            co_await Async::DelayMilliseconds(SettleMilliseconds);
             co_return ResultData::WatchAds;
         }
         case ResultData::BoughtQuestions: {
             bool bought = false;
             if (SharedData::Get<PromoPackSharedData>()->IsAvailable()) {
-                const auto promo = PromoPackController::StartAsync(token);
-                bought = co_await promo;
+                bought = co_await PromoPackController::StartAsync(token);
             } else {
-                const auto purchase =
-                    ShopPurchasePopupController::StartAsync(&FirstQuestionsItem, linkedToken);
-                const auto code = co_await purchase;
+                const auto code =
+                    co_await ShopPurchasePopupController::StartAsync(&FirstQuestionsItem, linkedToken);
                 bought = code == ShopPurchasePopupController::ResultCode::PurchaseCompleted;
                 if (code == ShopPurchasePopupController::ResultCode::Error) {
                     const auto error =
@@ -118,8 +110,7 @@ NoMoreQuestionsPopupController::HandleAnswerAsync(ResultData answer, Cancellatio
                 }
             }
             if (!bought) co_return std::nullopt;
-            const auto settle = Async::DelayMilliseconds(SettleMilliseconds);
-            co_await settle;
+            co_await Async::DelayMilliseconds(SettleMilliseconds);
             co_return ResultData::BoughtQuestions;
         }
         default:
@@ -130,8 +121,7 @@ NoMoreQuestionsPopupController::HandleAnswerAsync(ResultData answer, Cancellatio
 Task<void> NoMoreQuestionsPopupController::RunAsync(CancellationToken token) {
     SetResult(ResultData::None);
     if (const View* shown = view_.GetView(); shown != nullptr && shown->IsValid()) co_return;
-    const auto spawn = SpawnViewAsync<INoMoreQuestionsPopupView>();
-    view_ = co_await spawn;
+    view_ = co_await SpawnViewAsync<INoMoreQuestionsPopupView>();
     if (!view_) throw std::runtime_error("[NoMoreQuestionsPopupController] the popup view is missing");
 
     std::exception_ptr failure;
@@ -155,8 +145,7 @@ Task<void> NoMoreQuestionsPopupController::RunAsync(CancellationToken token) {
     else
         closed.TrySetResult();
     view_.Dispose();
-    const auto gone = closed.Task();
-    co_await gone;
+    co_await closed.Task();
     view_ = {};
     if (failure) std::rethrow_exception(failure);
 }

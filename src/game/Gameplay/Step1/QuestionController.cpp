@@ -42,8 +42,7 @@ Task<void> QuestionController::RunAsync(CancellationToken token) {
     auto provider = Services::GetService<IGameStateProvider>();
     auto localization = Services::GetService<ILocalizationService>();
     const auto levelSharedData = SharedData::Get<LevelSharedData>();
-    const auto load = provider->LoadStateAsync();
-    const auto save = co_await load;
+    const auto save = co_await provider->LoadStateAsync();
     const auto state = levelSharedData->Step1State;
     bonusMask_ = state->BonusesMask();
     unlimitedBonusMask_ = state->BonusesUnlimitedMask();
@@ -52,15 +51,13 @@ Task<void> QuestionController::RunAsync(CancellationToken token) {
 
     while (true) {
         if (localIndex_ >= 1) {
-            const auto check = NoMoreQuestionsPopupController::CheckShowAsync(topView, token);
-            const auto stock = co_await check;
+            const auto stock = co_await NoMoreQuestionsPopupController::CheckShowAsync(topView, token);
             if (stock == NoMoreQuestionsPopupController::ResultData::Cancel) {
                 SetResult({false, "", false});
                 co_return;
             }
             if (token.IsCancellationRequested()) {
-                const auto saving = provider->SaveStateAsync(save);
-                co_await saving;
+                co_await provider->SaveStateAsync(save);
                 co_return;
             }
             if (stock == NoMoreQuestionsPopupController::ResultData::Vexo) {
@@ -71,8 +68,7 @@ Task<void> QuestionController::RunAsync(CancellationToken token) {
         if (roundIndex >= 1 || localIndex_ >= 1 || levelSharedData->PromisedToPayOneQuestion) {
             save->SetQuestions(std::max(save->Questions() - 1, 0));
             levelSharedData->PromisedToPayOneQuestion = false;
-            const auto saving = provider->SaveStateAsync(save);
-            co_await saving;
+            co_await provider->SaveStateAsync(save);
         }
         Debug::Log(fmt::format("[{0}] Show question index={1} questionsLeft={2}]", TypeName, localIndex_,
                                save->Questions()));
@@ -92,8 +88,7 @@ Task<void> QuestionController::RunAsync(CancellationToken token) {
         const auto found = Services::GetService<IQuestionsProvider>()->Get(letter);
         if (!found) throw std::runtime_error("[QuestionController] no question for " + letter);
         const Question question = *found;
-        const auto show = ShowQuestion(question, token);
-        const bool right = co_await show;
+        const bool right = co_await ShowQuestion(question, token);
         events->OnSettingsVisibilityRequested.Raise(true);
         if (token.IsCancellationRequested()) co_return;
 
@@ -102,22 +97,18 @@ Task<void> QuestionController::RunAsync(CancellationToken token) {
             const std::string line = state->NeedAnswerExplanation() && !question.ResponseExplain.empty()
                                          ? question.ResponseExplain
                                          : localization->GetText("STEP1_GOOD_ANSWER");
-            const auto speech = HostSpeechPopUpController::ShowAsync(line, token, 6.8f);
-            co_await speech;
+            co_await HostSpeechPopUpController::ShowAsync(line, token, 6.8f);
             co_return;
         }
         SetResult({false, question.Letter, false});
-        const auto speech =
-            HostSpeechPopUpController::ShowAsync(localization->GetText("STEP1_BAD_ANSWER"), token, 6.8f);
-        co_await speech;
+        co_await HostSpeechPopUpController::ShowAsync(localization->GetText("STEP1_BAD_ANSWER"), token, 6.8f);
         if (token.IsCancellationRequested()) co_return;
         ++localIndex_;
     }
 }
 
 Task<bool> QuestionController::ShowQuestion(Question question, CancellationToken token) {
-    const auto configLoad = Services::GetService<IGameplayConfigProvider>()->GetAsync();
-    const auto config = co_await configLoad;
+    const auto config = co_await Services::GetService<IGameplayConfigProvider>()->GetAsync();
     Debug::Log("[" + std::string(TypeName) +
                "] question = " + Services::GetService<IJsonService>()->Serialize(question, true));
     const auto [roundIndex, topView, givenLetters] = Input();
@@ -126,15 +117,13 @@ Task<bool> QuestionController::ShowQuestion(Question question, CancellationToken
     const auto levelSharedData = SharedData::Get<LevelSharedData>();
 
     SharedData::Get<IQuestionView::SharedQuestionData>()->question = question;
-    const auto cardSpawn = SpawnViewAsync<IQuestionView>();
-    ViewHandle<IQuestionView> card = co_await cardSpawn;
+    ViewHandle<IQuestionView> card = co_await SpawnViewAsync<IQuestionView>();
     ViewHandle<IKeyboardView> keyboard;
     BonusExecutionData::Handle bombScope;
     std::exception_ptr failure;
     bool right = false;
     try {
-        const auto keyboardSpawn = SpawnViewAsync<IKeyboardView>();
-        keyboard = co_await keyboardSpawn;
+        keyboard = co_await SpawnViewAsync<IKeyboardView>();
         if (!card || !keyboard)
             throw std::runtime_error("[QuestionController] the question views are missing");
 
@@ -151,10 +140,9 @@ Task<bool> QuestionController::ShowQuestion(Question question, CancellationToken
             GameplayStateOperations operations;
             GameplayStateOperations::QuestionResult answer(std::nullopt, 0.0f);
             try {
-                const auto asked = operations.Question(
+                answer = co_await operations.Question(
                     config, keyboard, topView, roundIndex == 0 && localIndex_ == 0, question.Letter,
                     *guessedLetters, bonusMask_, unlimitedBonusMask_, token);
-                answer = co_await asked;
             } catch (const OperationCanceled&) {
                 answer = {std::nullopt, 0.0f};
             }
@@ -163,8 +151,7 @@ Task<bool> QuestionController::ShowQuestion(Question question, CancellationToken
                 card->ShowAnswer(question);
                 right = answer.first.has_value() && pressed == question.Letter;
                 Sound::Play(right ? "good" : "bad");
-                const auto shown = keyboard->ShowAnswer(pressed, question.Letter, token);
-                co_await shown;
+                co_await keyboard->ShowAnswer(pressed, question.Letter, token);
                 if (right) {
                     guessedLetters->push_back(question.Letter);
                     if (levelSharedData->CurrentRuntimeGrid)

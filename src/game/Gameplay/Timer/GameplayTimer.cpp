@@ -48,8 +48,7 @@ Task<void> GameplayTimer::RunAsync(CancellationToken token) {
             SetResult(Timer().Value().value_or(0.0f));
             OnResultChanged.Raise(Result());
         }
-        const auto frame = Async::NextFrame(token);
-        co_await frame;
+        co_await Async::NextFrame(token);
     }
 }
 

@@ -49,8 +49,8 @@ public:
                                                           Task<T> task, std::string soundKey,
                                                           CancellationToken token) {
         const Task<void> done = AsVoidTask(task);
-        const auto race = WrapTaskAsync(delay, std::move(onChanged), done, std::move(soundKey), token);
-        const auto [taskWon, timeLeft] = co_await race;
+        const auto [taskWon, timeLeft] =
+            co_await WrapTaskAsync(delay, std::move(onChanged), done, std::move(soundKey), token);
         if (taskWon) co_return std::tuple<bool, T, float>(true, task.Result(), timeLeft);
         co_return std::tuple<bool, T, float>(false, T{}, timeLeft);
     }

@@ -8,8 +8,7 @@ namespace {
 
 template <class T>
 Task<T> NeverAnswered(CancellationToken token) {
-    const auto cancelled = CancellationOf(token);
-    co_await cancelled;
+    co_await CancellationOf(token);
     co_return T{};
 }
 

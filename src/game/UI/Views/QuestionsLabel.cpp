@@ -12,15 +12,13 @@ namespace {
 
 Task<void> LoadAndShow(std::shared_ptr<IGameStateProvider> provider, Engine::Ref<Engine::Component> self,
                        std::shared_ptr<bool> enabled) {
-    const auto load = provider->LoadStateAsync();
-    const auto state = co_await load;
+    const auto state = co_await provider->LoadStateAsync();
     if (*enabled && self)
         if (auto* label = dynamic_cast<QuestionsLabel*>(self.Get())) label->UpdateLabel(*state);
 }
 
 Task<void> StartRefillClock(Engine::Ref<Engine::Component> self, std::shared_ptr<bool> enabled) {
-    const auto init = SharedData::Get<QuestionsTimer>()->InitAsync();
-    co_await init;
+    co_await SharedData::Get<QuestionsTimer>()->InitAsync();
     if (*enabled && self)
         if (auto* label = dynamic_cast<QuestionsLabel*>(self.Get())) label->OnRefillClockReady();
 }
