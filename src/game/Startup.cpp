@@ -44,6 +44,7 @@
 #include "game/Grids/GridsProviderConfig.h"
 #include "game/JSON/JsonService.h"
 #include "game/LegacySaveData/LegacySaveDataImporter.h"
+#include "game/Loading/AuthPleaseController.h"
 #include "game/Loading/InitialLoadingController.h"
 #include "game/Loading/LoadingSequence.h"
 #include "game/Models/GameState.h"
@@ -385,6 +386,7 @@ Task<void> Startup::RegisterServices() {
     Services::Register<IGameplayStatesService>(std::make_shared<TutorialStates>());
     Services::Register<ILogService>(std::make_shared<LoadingLogService>());
     Services::Register<ILocalLogService>(std::make_shared<DummyLocalLogService>());
+    AuthPleaseController::ListenToProgressReports();
     return Task<void>::CompletedTask();
 }
 

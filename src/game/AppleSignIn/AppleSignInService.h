@@ -4,11 +4,12 @@
 
 namespace Vexo {
 
-// The desktop has no Sign in with Apple, so the start-up completes at once. The sign-in flow
-// itself is built by a later issue.
+// Stand-in: the desktop has no Sign in with Apple, so the start-up completes at once and
+// nobody is ever signed in.
 class AppleSignInService final : public IAppleSignInService {
 public:
     Task<void> InitAsync() override { return Task<void>::CompletedTask(); }
+    bool IsLoggedIn() const override { return false; }
 };
 
 }  // namespace Vexo

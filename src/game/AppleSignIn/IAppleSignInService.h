@@ -11,6 +11,8 @@ public:
 
     // Sets up the sign-in where the platform has it; completes at once elsewhere.
     virtual Task<void> InitAsync() = 0;
+    // Whether a player is signed in with Apple.
+    virtual bool IsLoggedIn() const = 0;
 };
 
 }  // namespace Vexo
