@@ -326,6 +326,17 @@ void HttpClient::Remove(void* easy) {
     running_.erase(it);
 }
 
+void HttpClient::CancelAll() {
+    while (!running_.empty()) Cancel(running_.begin()->second->transfer);
+}
+
+void HttpClient::CloseConnections() {
+    CancelAll();
+    // The connection cache belongs to the multi handle: a new one starts with none.
+    curl_multi_cleanup(Multi(multi_));
+    multi_ = curl_multi_init();
+}
+
 void HttpClient::ClearCookies() {
     CURL* easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_SHARE, Share(share_));

@@ -109,6 +109,10 @@ public:
     // Moves every transfer on and completes those that ended.
     void Poll();
     std::size_t RunningTransfers() const { return running_.size(); }
+    // Cancels every running transfer (shutdown, test tear-down).
+    void CancelAll();
+    // Cancels every running transfer and closes the connections kept open for reuse.
+    void CloseConnections();
     // Forgets the session cookies (as a fresh start of the app would).
     void ClearCookies();
 

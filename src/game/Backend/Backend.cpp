@@ -40,6 +40,7 @@ Task<bool>& RunningRelogin() {
     static Task<bool> relogin;
     return relogin;
 }
+int finishedRelogins = 0;
 
 }  // namespace
 
@@ -57,10 +58,18 @@ Task<bool> Backend::LoginWithAppleIdAsync(Progress progress, CancellationToken) 
     return Task<bool>::FromResult(false);
 }
 
-Task<void> Backend::ReloginAfter401Async(CancellationToken token) {
+int Backend::FinishedRelogins() {
+    return finishedRelogins;
+}
+
+Task<void> Backend::ReloginAfter401Async(CancellationToken token, std::optional<int> finishedWhenSent) {
     auto& running = RunningRelogin();
-    // Started on no caller's token: one caller giving up must not end the others' log-in.
-    if (running.IsCompleted()) running = LoginWithDeviceIdAsync({}, CancellationToken::None());
+    if (running.IsCompleted() && finishedWhenSent && *finishedWhenSent != finishedRelogins) co_return;
+    if (running.IsCompleted()) {
+        // Started on no caller's token: one caller giving up must not end the others' log-in.
+        running = LoginWithDeviceIdAsync({}, CancellationToken::None());
+        running.OnCompleted([] { ++finishedRelogins; });
+    }
     Task<bool> relogin = running;
     if (relogin.IsCompleted()) co_return;
     auto wait = Async::WaitUntil([relogin] { return relogin.IsCompleted(); }, token);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -24,8 +25,12 @@ public:
     static Task<bool> LoginWithAppleIdAsync(Progress progress = {}, CancellationToken token = {});
 
     // The device log-in that answers a 401. While one runs, later callers wait for it instead
-    // of starting (and so cancelling) another; each wait ends with its caller's token.
-    static Task<void> ReloginAfter401Async(CancellationToken token);
+    // of starting (and so cancelling) another; each wait ends with its caller's token. A call
+    // that names the log-ins finished before its request went out (`finishedWhenSent`) does
+    // not log in again when one has finished since: its 401 came from the session before it.
+    static Task<void> ReloginAfter401Async(CancellationToken token, std::optional<int> finishedWhenSent = {});
+    // How many of those log-ins have finished.
+    static int FinishedRelogins();
 
     // The progress sync after a change: warns on failure. While the start-up's log-ins are
     // under way it waits for them, so that a sync never goes out under the wrong player.

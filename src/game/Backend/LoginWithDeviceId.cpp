@@ -22,8 +22,6 @@ int Saturated(std::int64_t value) {
 
 }  // namespace
 
-LoginWithDeviceId::LoginWithDeviceId() : gameStateProvider_(Services::GetService<IGameStateProvider>()) {}
-
 std::string LoginWithDeviceId::DeviceId() {
     return DeviceIdUtil::GetDeviceIdForBackend();
 }
@@ -52,7 +50,9 @@ void LoginWithDeviceId::ApplyLoginAnswer(GameState& state, const LoginResultData
 }
 
 Task<void> LoginWithDeviceId::RunAsync(CancellationToken token) {
-    auto load = gameStateProvider_->LoadStateAsync();
+    // Looked up per run, not kept: the one instance outlives any registration.
+    auto provider = Services::GetService<IGameStateProvider>();
+    auto load = provider->LoadStateAsync();
     std::shared_ptr<GameState> state = co_await load;
     const InputData body{DeviceId(), state->UserData.VexoId};
     auto post = Request::SendPostAsync<ResultData>(std::string(ENDPOINT), body, token, Input());
@@ -60,7 +60,7 @@ Task<void> LoginWithDeviceId::RunAsync(CancellationToken token) {
     if (result.IsSuccess()) {
         ApplyLoginAnswer(*state, result.Data, "LoginWithDeviceId");
         // No token: a log-in the backend accepted is always saved.
-        auto save = gameStateProvider_->SaveStateAsync(state);
+        auto save = provider->SaveStateAsync(state);
         co_await save;
     }
     SetResult(result.IsSuccess());

@@ -23,8 +23,6 @@ public:
     using InputData = DeviceLoginInputData;
     using ResultData = LoginResultData;
 
-    LoginWithDeviceId();
-
     static std::string DeviceId();
 
     // What every log-in answer does to the state: the player id (an answer without one keeps
@@ -32,9 +30,6 @@ public:
     static void ApplyLoginAnswer(GameState& state, const LoginResultData& answer, std::string_view owner);
 
     Task<void> RunAsync(CancellationToken token) override;
-
-private:
-    std::shared_ptr<IGameStateProvider> gameStateProvider_;
 };
 
 }  // namespace Vexo

@@ -71,9 +71,13 @@ void Request::ParseFailed(std::string_view text, const std::exception& error) {
     Debug::LogExceptionStackTrace(error);
 }
 
-Task<void> Request::ReauthAsync(CancellationToken token) {
+int Request::FinishedRelogins() {
+    return Backend::FinishedRelogins();
+}
+
+Task<void> Request::ReauthAsync(CancellationToken token, int reloginsWhenSent) {
     if (IsDebugging) Debug::Log(">> [401] Try Re-auth.");
-    auto login = Backend::ReloginAfter401Async(token);
+    auto login = Backend::ReloginAfter401Async(token, reloginsWhenSent);
     co_await login;
 }
 
@@ -144,11 +148,12 @@ Task<RequestResult<>> Request::SendGetDownloadAsync(std::string url, std::filesy
     request.url = url;
     request.downloadPath = downloadPath;
     auto send = Engine::HttpClient::Main().SendAsync(request, progress, token);
+    const int reloginsWhenSent = FinishedRelogins();
     std::shared_ptr<Engine::HttpTransfer> transfer = co_await send;
     token.ThrowIfCancellationRequested();
 
     if (transfer->IsFinished() && transfer->responseCode == 401) {
-        auto reauth = ReauthAsync(token);
+        auto reauth = ReauthAsync(token, reloginsWhenSent);
         co_await reauth;
         if (IsDebugging)
             Debug::Log(fmt::format(">> [GET] (after 401) url='{}', file='{}'", url, downloadPath.string()));

@@ -104,7 +104,8 @@ private:
     static Call MakeCall(Engine::HttpMethod method, std::string endpoint, std::string body);
     static bool Offline();
     static Task<Sent> SendRequestAsync(Call call, Progress progress, CancellationToken token);
-    static Task<void> ReauthAsync(CancellationToken token);
+    static Task<void> ReauthAsync(CancellationToken token, int reloginsWhenSent);
+    static int FinishedRelogins();
     static void LogOutgoing(const Call& call, bool after401);
     static void ParseFailed(std::string_view text, const std::exception& error);
 
@@ -151,11 +152,12 @@ private:
             co_return offline;
         }
         LogOutgoing(call, false);
+        const int reloginsWhenSent = FinishedRelogins();
         auto first = SendRequestAsync(call, progress, token);
         RequestResult<T> result = Read<T>(co_await first, call);
         LogResult(call, result, false);
         if (result.StatusCode == 401 && call.repeatOn401) {
-            auto reauth = ReauthAsync(token);
+            auto reauth = ReauthAsync(token, reloginsWhenSent);
             co_await reauth;
             LogOutgoing(call, true);
             auto repeat = SendRequestAsync(call, progress, token);

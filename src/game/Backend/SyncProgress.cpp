@@ -43,10 +43,6 @@ public:
     RunningScope& operator=(const RunningScope&) = delete;
 };
 
-SyncProgress::SyncProgress()
-    : stateProvider_(Services::GetService<IGameStateProvider>()),
-      configProvider_(Services::GetService<IConfigProvider>()) {}
-
 void SyncProgress::KeepChangesInFlight(SyncData& received, const SyncData& sent, const SyncData& now) {
     if (!received.bonuses || !sent.bonuses || !now.bonuses) return;
     auto& r = *received.bonuses;
@@ -71,7 +67,7 @@ SyncData SyncProgress::InitialRecord(GameState& initial, const SyncData& local) 
 }
 
 Task<SyncData> SyncProgress::InitialAsync(std::shared_ptr<GameState> state) {
-    auto load = configProvider_->LoadConfigAsync<GameStateConfig>({}, true);
+    auto load = Services::GetService<IConfigProvider>()->LoadConfigAsync<GameStateConfig>({}, true);
     std::shared_ptr<GameStateConfig> config = co_await load;
     std::shared_ptr<GameState> initial = config->GetInitialGameState();
     co_return InitialRecord(*initial, SyncData::FromGameState(*state));
@@ -83,7 +79,9 @@ Task<void> SyncProgress::RunAsync(CancellationToken token) {
     const InputData input = Input();
     if (!input.isFirstSync) OnProgressReported.Raise();
 
-    auto load = stateProvider_->LoadStateAsync();
+    // Looked up per run, not kept: the one instance outlives any registration.
+    auto stateProvider = Services::GetService<IGameStateProvider>();
+    auto load = stateProvider->LoadStateAsync();
     std::shared_ptr<GameState> state = co_await load;
     SyncData data = SyncData::FromGameState(*state);
     data.first_sync = input.isFirstSync;
@@ -127,7 +125,7 @@ Task<void> SyncProgress::RunAsync(CancellationToken token) {
             KeepChangesInFlight(received, data, SyncData::FromGameState(*state));
         }
         state->MergeWithSyncData(received);
-        auto save = stateProvider_->SaveStateAsync(state);
+        auto save = stateProvider->SaveStateAsync(state);
         co_await save;
         AnalyzeLoading::BackendSyncProgressSuccess();
         OnSuccess.Raise();
@@ -136,7 +134,7 @@ Task<void> SyncProgress::RunAsync(CancellationToken token) {
             auto initial = InitialAsync(state);
             const SyncData seed = co_await initial;
             state->MergeWithSyncData(seed);
-            auto save = stateProvider_->SaveStateAsync(state);
+            auto save = stateProvider->SaveStateAsync(state);
             co_await save;
             Debug::Log(fmt::format("[{}] Initial Sync: new local user created - initial game state loaded",
                                    ClassName));

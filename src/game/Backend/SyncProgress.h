@@ -43,8 +43,6 @@ public:
     // True while any sync runs; a run that is cancelled or fails clears its part too.
     static bool IsRunning() { return running_ > 0; }
 
-    SyncProgress();
-
     Task<void> RunAsync(CancellationToken token) override;
 
     // The answer's counts plus what changed locally since `sent` was taken from the state.
@@ -55,10 +53,8 @@ public:
 private:
     class RunningScope;
 
-    Task<SyncData> InitialAsync(std::shared_ptr<GameState> state);
+    static Task<SyncData> InitialAsync(std::shared_ptr<GameState> state);
 
-    std::shared_ptr<IGameStateProvider> stateProvider_;
-    std::shared_ptr<IConfigProvider> configProvider_;
     static inline int running_ = 0;
 };
 

@@ -158,12 +158,15 @@ bool Server::Start() {
         port_ = options_.port;
     }
     thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // Until it listens, a stop would not reach it.
+    while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::microseconds(50));
     return true;
 }
 
 void Server::Stop() {
     {
         std::lock_guard lock(mutex_);
+        if (stopping_) return;
         stopping_ = true;
     }
     released_.notify_all();
@@ -354,7 +357,13 @@ void Server::SyncProgress(const std::string& player, const httplib::Request& req
     const Json body = Json::parse(request.body, nullptr, false);
     if (body.is_discarded() || !body.is_object()) return Answer(response, 400, R"({"error":"bad_request"})");
     std::lock_guard lock(mutex_);
-    const OrderedJson merged = Merge(store_->Progress(player), body);
+    const Json stored = store_->Progress(player);
+    if (body.value("first_sync", false) == true && stored == Json(EmptyProgress())) {
+        // A player the server has no progress of: the empty record tells the game to seed a
+        // new player's stock; what it sends next is kept.
+        return Answer(response, 200, EmptyProgress().dump());
+    }
+    const OrderedJson merged = Merge(stored, body);
     store_->SetProgress(player, merged);
     Answer(response, 200, merged.dump());
 }
