@@ -136,6 +136,8 @@ Server::Server(Options options) : options_(std::move(options)) {
     http_ = std::make_unique<httplib::Server>();
     http_->set_payload_max_length(MaxBodyBytes);
     http_->set_keep_alive_max_count(100);
+    // Headers and body go out in two writes: without this, each answer waits on a delayed ACK.
+    http_->set_tcp_nodelay(true);
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, response);
     };
@@ -229,7 +231,13 @@ nlohmann::json Server::ProgressOf(const std::string& deviceId) const {
     return player ? store_->Progress(*player) : nlohmann::json();
 }
 
+double Server::HandlerSeconds() const {
+    std::lock_guard lock(mutex_);
+    return handlerSeconds_;
+}
+
 void Server::Handle(const httplib::Request& request, httplib::Response& response) {
+    const auto start = std::chrono::steady_clock::now();
     {
         std::lock_guard lock(mutex_);
         LoggedRequest logged{request.method, request.path, {}, {}, request.body};
@@ -238,6 +246,10 @@ void Server::Handle(const httplib::Request& request, httplib::Response& response
         requests_.push_back(std::move(logged));
     }
     if (!AnswerScripted(request.path, response)) Route(request, response);
+    {
+        std::lock_guard lock(mutex_);
+        handlerSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     if (options_.logRequests) {
         std::printf("%s %s %d\n", request.method.c_str(), request.path.c_str(), response.status);
         std::fflush(stdout);

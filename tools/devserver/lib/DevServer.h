@@ -95,6 +95,9 @@ public:
     std::size_t CountOf(std::string_view method, std::string_view path) const;
     void ClearRequests();
 
+    // Real time spent inside the handlers so far, for benches that subtract it.
+    double HandlerSeconds() const;
+
     // Adds questions and bonuses credited back to the device's player at its next log-in.
     void AddRecredit(const std::string& deviceId, const nlohmann::json& credit);
     // The progress the server keeps for the device's player (null when there is none).
@@ -126,6 +129,7 @@ private:
     std::map<std::string, std::deque<ScriptedAnswer>> scripts_;
     std::map<std::string, std::string> sessions_;
     std::vector<LoggedRequest> requests_;
+    double handlerSeconds_ = 0.0;
 };
 
 }  // namespace Vexo::DevServer
