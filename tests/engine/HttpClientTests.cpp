@@ -136,6 +136,22 @@ TEST_F(HttpClientTest, ARefusedConnectionIsAFailureWithoutStatus) {
     EXPECT_FALSE(refused->error.empty());
 }
 
+TEST_F(HttpClientTest, TheServerRefusesBodiesOverOneMegabyteAndTlsIsNeverSkipped) {
+    HttpRequest big;
+    big.method = HttpMethod::Post;
+    big.url = server.BaseUrl() + "api/profile/sync-progress";
+    big.body = std::string(DevServer::Server::MaxBodyBytes + 1, ' ');
+    big.contentType = "application/json";
+    EXPECT_EQ(Wait(client.Start(big))->responseCode, 413);
+
+    // The contract server speaks no TLS: an https:// address to it fails the handshake.
+    HttpRequest secure;
+    secure.url = "https://127.0.0.1:" + std::to_string(server.Port()) + "/api/global-settings";
+    auto failed = Wait(client.Start(secure));
+    EXPECT_EQ(failed->outcome, HttpOutcome::ConnectionFailed);
+    EXPECT_EQ(failed->responseCode, 0);
+}
+
 TEST(UrlEscapeTest, EscapesEverythingButLettersDigitsAndAFewMarks) {
     EXPECT_EQ(UrlEscape("level_1.a-b"), "level_1.a-b");
     EXPECT_EQ(UrlEscape("a b&c=d"), "a+b%26c%3dd");

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Paths.h"
 #include "game/Analysis/AnalyzeLoading.h"
 #include "game/Analysis/DummyLocalLogService.h"
+#include "game/Analysis/LocalLogFileSender.h"
 #include "game/Analysis/LocalLogService.h"
 #include "game/Framework/Services.h"
 #include "support/TempFolder.h"
@@ -88,6 +90,32 @@ TEST_F(LocalLogServiceTest, MilestonesReachTheRegisteredServiceAndTheDummyKeepsN
     AnalyzeLoading::StartLoading();
     AnalyzeLoading::End();
     EXPECT_EQ(recording->Entries(Loading).size(), 3u);
+}
+
+TEST_F(LocalLogServiceTest, TheUploaderIsConfiguredOnlyOnTheDeviceAndOnlyOverHttps) {
+    EXPECT_FALSE(LocalLogFileSender::Settings::Load()) << "nothing is built in";
+    struct Case {
+        const char* json;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {R"({"UploadFolder":"https://share.example.org/logs","Credential":"tester"})", true},
+        {R"({"UploadFolder":"http://share.example.org/logs/","Credential":"tester"})", false},
+        {R"({"UploadFolder":"https://user@share.example.org/logs/","Credential":"tester"})", false},
+        {R"({"UploadFolder":"https://share.example.org/logs/","Credential":""})", false},
+        {R"({"UploadFolder":"https://share.example.org/logs/"})", false},
+        {"not json", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        folder.Write("data/LocalLogUpload.json", c.json);
+        EXPECT_EQ(LocalLogFileSender::Settings::Load().has_value(), c.accepted);
+    }
+    folder.Write("data/LocalLogUpload.json", cases[0].json);
+    const auto settings = LocalLogFileSender::Settings::Load();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(LocalLogFileSender::Address(*settings, "Pixel 7.a/b", "Loading.csv"),
+              "https://share.example.org/logs/Pixel-7-a-b_Loading.csv");
 }
 
 }  // namespace
