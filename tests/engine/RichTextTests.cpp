@@ -174,3 +174,35 @@ TEST_F(TextLayout, MissingFontsAreLoggedOnceAndDrawNothing) {
     text->ForceMeshUpdate();
     EXPECT_EQ(text->GetTextInfo().characterCount, 6) << "back once the fonts are there";
 }
+
+TEST_F(TextLayout, NoBreakSpacesHoldTheMarkToItsWordAndAreDrawn) {
+    // A width at which the ordinary space before « ! » is where the line ends, so the mark would
+    // start the next line alone.
+    const std::string words = "Une question pour toi";
+    const auto markLine = [&](const std::string& space) {
+        text->SetText(words + space + "!");
+        const auto& chars = text->GetTextInfo().characterInfo;
+        return std::make_pair(chars.back().lineNumber, chars[chars.size() - 3].lineNumber);
+    };
+    float width = 0;
+    for (float w = 60; w < 600 && width == 0; w += 2) {
+        text->GetRectTransform()->SetSizeDelta({w, 400});
+        const auto [mark, before] = markLine(" ");
+        if (mark != before) width = w;
+    }
+    ASSERT_GT(width, 0) << "no width makes the ordinary space break before the mark";
+
+    for (const char* space : {"\u00A0", "\u202F", "\u2060"}) {
+        SCOPED_TRACE(space);
+        text->GetRectTransform()->SetSizeDelta({width, 400});
+        const auto [mark, before] = markLine(space);
+        EXPECT_EQ(mark, before) << "the line breaks before the word, not at the no-break space";
+        const auto& chars = text->GetTextInfo().characterInfo;
+        EXPECT_EQ(chars[chars.size() - 2].character, DecodeUtf8(space).front()) << "the font draws it";
+        for (const auto& ch : chars) {
+            if (ch.isVisible) {
+                EXPECT_LE(ch.bottomRight.x, width / 2 + 0.5f) << "no glyph beyond the right edge";
+            }
+        }
+    }
+}

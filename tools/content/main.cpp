@@ -4,6 +4,7 @@
 //
 //   content check [options]
 //   content build [options]
+//   content update [options]    checks the content update and writes its archive
 //
 // Options (defaults in brackets):
 //   --content DIR     the content sources [<source tree>/content]
@@ -26,7 +27,9 @@
 #include "content/lib/ContentAssets.h"
 #include "content/lib/ContentCheck.h"
 #include "content/lib/ContentSources.h"
+#include "content/lib/ContentUpdate.h"
 #include "content/lib/Dictionaries.h"
+#include "content/lib/ShippedRules.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -35,30 +38,49 @@ using namespace Vexo::Authoring;
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: content check|build [--content DIR] [--assets DIR] [--code DIR] [--word-list FILE] "
-                 "[--aff FILE] [--dic FILE]\n");
+                 "usage: content check|build|update [--content DIR] [--assets DIR] [--code DIR] "
+                 "[--word-list FILE] [--aff FILE] [--dic FILE] [--update DIR] [--archive FILE]\n");
     return 2;
+}
+
+bool Passes(const std::vector<ContentProblem>& problems, const std::filesystem::path& root) {
+    for (const auto& problem : problems) {
+        std::fprintf(stderr, "[content] %s\n", problem.ToString().c_str());
+    }
+    if (!problems.empty()) {
+        std::fprintf(stderr, "[content] %zu problem(s) in %s; nothing written\n", problems.size(),
+                     root.string().c_str());
+    }
+    return problems.empty();
+}
+
+int WriteUpdate(const ContentSet& builtIn, const ContentCheckRules& rules,
+                const std::map<std::string, std::filesystem::path>& options) {
+    const UpdateLayout layout{options.at("--update")};
+    const ContentUpdate update = ReadContentUpdate(layout);
+    if (!Passes(CheckContentUpdate(update, builtIn, rules), layout.root)) {
+        return 1;
+    }
+    const auto& archive = options.at("--archive");
+    WriteZipArchive(archive, BuildUpdateArchive(update));
+    std::printf("[content] update: %zu world(s), %zu grids, %zu questions written to %s\n",
+                update.content.appConfig->Worlds.size(), update.content.grids.size(),
+                update.content.questions.size(), archive.string().c_str());
+    return 0;
 }
 
 int Run(const std::string& command, const std::map<std::string, std::filesystem::path>& options) {
     const ContentLayout layout{options.at("--content")};
     const ContentSet content = ReadContent(layout);
 
-    const auto words = FoldedWordList::Load(options.at("--word-list"));
-    const HunspellChecker speller(options.at("--aff"), options.at("--dic"));
-    ContentCheckRules rules;
-    rules.gridWords = &words;
-    rules.spelling = &speller;
-    rules.allowedWords = ReadWordSet(layout.AllowedWords());
-    rules.codeKeys = FindTextKeys(options.at("--code"), options.at("--assets"), NonTextConstants());
-
-    const auto problems = CheckContent(content, rules);
-    for (const auto& problem : problems) {
-        std::fprintf(stderr, "[content] %s\n", problem.ToString().c_str());
+    const ShippedRules shipped({options.at("--word-list"), options.at("--aff"), options.at("--dic"),
+                                layout.AllowedWords(), options.at("--code"), options.at("--assets")});
+    const ContentCheckRules& rules = shipped.Rules();
+    if (command == "update") {
+        return WriteUpdate(content, rules, options);
     }
-    if (!problems.empty()) {
-        std::fprintf(stderr, "[content] %zu problem(s) in %s; nothing written\n", problems.size(),
-                     layout.root.string().c_str());
+    const auto problems = CheckContent(content, rules);
+    if (!Passes(problems, layout.root)) {
         return 1;
     }
     std::printf("[content] %zu grids, %zu questions, %zu language file(s): the check passes\n",
@@ -78,14 +100,15 @@ int main(int argc, char** argv) {
         return Usage();
     }
     const std::string command = argv[1];
-    if (command != "check" && command != "build") {
+    if (command != "check" && command != "build" && command != "update") {
         return Usage();
     }
     const std::filesystem::path source = VEXO_SOURCE_DIR;
     std::map<std::string, std::filesystem::path> options{
-        {"--content", source / "content"},        {"--assets", source / "assets"},
-        {"--code", source / "src" / "game"},      {"--word-list", FoldedWordList::DefaultPath},
-        {"--aff", HunspellChecker::DefaultAffix}, {"--dic", HunspellChecker::DefaultDictionary},
+        {"--content", source / "content"},           {"--assets", source / "assets"},
+        {"--code", source / "src" / "game"},         {"--word-list", FoldedWordList::DefaultPath},
+        {"--aff", HunspellChecker::DefaultAffix},    {"--dic", HunspellChecker::DefaultDictionary},
+        {"--update", source / "content" / "update"}, {"--archive", "content-update.zip"},
     };
     for (int i = 2; i < argc; i += 2) {
         if (!options.contains(argv[i]) || i + 1 >= argc) {

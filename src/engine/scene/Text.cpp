@@ -117,7 +117,14 @@ void Text::Layout() {
 namespace {
 
 bool IsBlank(char32_t c) {
-    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\u00A0';
+    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\u00A0' || c == U'\u202F' ||
+           c == U'\u2060';
+}
+
+// A blank where a line may end. The no-break spaces and the word joiner keep their neighbours
+// together: French sets them before « ! ? : ; % » so that no line starts with the mark alone.
+bool IsBreakPoint(char32_t c) {
+    return IsBlank(c) && c != U'\u00A0' && c != U'\u202F' && c != U'\u2060';
 }
 
 struct LaidGlyph {
@@ -267,7 +274,7 @@ void Text::Rebuild(bool force) {
             pen = 0;
             for (std::size_t k = lineStart; k < i; ++k) pen += glyphs[k].advance;
         }
-        if (IsBlank(g.ch)) lastBlank = i;
+        if (IsBreakPoint(g.ch)) lastBlank = i;
         pen += g.advance;
     }
     unwrappedWidth_ = std::max(unwrappedWidth_, hardWidth);

@@ -10,6 +10,8 @@
 #include "content/lib/ContentCheck.h"
 #include "content/lib/ContentSources.h"
 #include "content/lib/Dictionaries.h"
+#include "content/lib/FrenchTypography.h"
+#include "content/lib/ShippedRules.h"
 #include "content/lib/TextFolding.h"
 #include "engine/data/Json.h"
 #include "game/Models/Level.h"
@@ -32,11 +34,20 @@ std::shared_ptr<GridWord> Word(std::string mot, int col, int line, std::string d
     return std::make_shared<GridWord>(std::move(mot), col, line, std::move(direction), std::move(def), "");
 }
 
+// An answer for each letter of the fixture, none of them a word of its grid.
+const std::map<std::string, std::string>& Answers() {
+    static const std::map<std::string, std::string> answers{
+        {"C", "Cygne"}, {"H", "Hibou"}, {"A", "Âne"},    {"T", "Tigre"},
+        {"I", "Ibis"},  {"E", "Émeu"},  {"N", "Nandou"}, {"h", "hibou"},
+    };
+    return answers;
+}
+
 std::shared_ptr<Question> QuestionFor(std::string letter) {
     auto q = std::make_shared<Question>();
     q->Letter = std::move(letter);
     q->QuestionText = "Animal";
-    q->Response = "Chat";
+    q->Response = Answers().at(q->Letter);
     return q;
 }
 
@@ -55,6 +66,7 @@ struct Fixture {
         }
         auto level = std::make_shared<Level>();
         level->Id = "level_1";
+        level->Type = "Step1";
         level->GridLinks.push_back(GridLink{"g1", "Step1", "g1", 1});
         auto world = std::make_shared<World>();
         world->Id = "A1";
@@ -69,7 +81,11 @@ struct Fixture {
 
     std::vector<ContentProblem> Check() const {
         static const FoldedWordList words = FoldedWordList::FromWords({"chat", "chien", "chât"});
-        static const ListSpeller speller({"Animal", "Chat"});
+        static const ListSpeller speller = [] {
+            std::set<std::string> known{"Animal", "Chat", "Chien", "l’eau", "l'eau", "Oui", "non"};
+            for (const auto& [letter, answer] : Answers()) known.insert(answer);
+            return ListSpeller(known);
+        }();
         ContentCheckRules rules;
         rules.gridWords = &words;
         rules.spelling = &speller;
@@ -193,8 +209,75 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        ContentProblemKind::LetterWithoutQuestion, "grid g1"},
         BadContentCase{"KeyWithoutText", [](Fixture& f) { f.codeKeys.insert("UI_QUIT"); },
-                       ContentProblemKind::MissingTextKey, "French, UI_QUIT"}),
+                       ContentProblemKind::MissingTextKey, "French, UI_QUIT"},
+        BadContentCase{"TypographyOfAText",
+                       [](Fixture& f) { f.content.languages[0].entries[0].second = "Animal !"; },
+                       ContentProblemKind::Typography, "French, STEP1_GO"},
+        BadContentCase{
+            "TypographyOfADefinition",
+            [](Fixture& f) {
+                ReplaceWords(f, {Word("CHAT", 1, 1, "H", "Animal..."), Word("CHIEN", 1, 1, "V", "Animal")});
+            },
+            ContentProblemKind::Typography, "word CHAT, definition"},
+        BadContentCase{"AnswerOfAnotherLetter",
+                       [](Fixture& f) { f.content.questions[1]->Response = "Cygne"; },
+                       ContentProblemKind::AnswerLetterMismatch, "question 2 (H)"},
+        // Accents, case and hyphens aside, « Chât » is the grid's CHAT.
+        BadContentCase{"AnswerThatIsAWordOfTheLevelsGrid",
+                       [](Fixture& f) { f.content.questions[0]->Response = "Chât"; },
+                       ContentProblemKind::AnswerIsGridWord, "question 1 (C), world A1, level_1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContentCheck, AnswersAreComparedOnlyWithTheGridsThatAskQuestions) {
+    Fixture fixture;
+    fixture.content.questions[0]->Response = "Chien";
+    fixture.content.appConfig->Worlds[0]->Levels[0]->Type = "Step2";
+    EXPECT_TRUE(fixture.Check().empty()) << "a card grid asks no question";
+    fixture.content.appConfig->Worlds[0]->Levels[0]->Type = "Step1";
+    const auto problems = fixture.Check();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].kind, ContentProblemKind::AnswerIsGridWord);
+}
+
+TEST(FrenchTypography, CatchesEachRuleAndPassesRightText) {
+    struct Case {
+        const char* text;
+        const char* rule;  // part of the fault's wording; null when the text is right
+    };
+    const Case cases[] = {
+        {"Bravo\u202F! Une question\u202F? Oui\u202F; non.", nullptr},
+        {"Score\u00A0: _VALSCORE_ et 78\u00A0% de l\u2019air, à 10:30.", nullptr},
+        {"Le mont Everest culmine à 8\u00A0849 mètres, 10\u202F000 fois rien.", nullptr},
+        {"La réponse était «\u00A0_VAL_\u00A0»\u202F!", nullptr},
+        {"Quoi\u202F?! Et alors\u2026\u202F!", nullptr},
+        {"<FONT COLOR=\"#2A9D8F\">_VAL_</FONT>\u202F!", nullptr},
+        {"<size=125%>Oui</size>", nullptr},
+        {"Bravo !", "U+202F"},
+        {"Bravo!", "U+202F"},
+        {"Une question\u00A0?", "U+202F"},
+        {"Oui ; non", "U+202F"},
+        {"Score : 10", "U+00A0"},
+        {"78 % de l\u2019air", "U+00A0"},
+        {"78% de l\u2019air", "U+00A0"},
+        {"8 849 mètres", "groups of a number"},
+        {"10000 mètres", "groups of three"},
+        {"la réponse était \"_VAL_\"", "straight quotes"},
+        {"la réponse était « _VAL_ »", "after « « »"},
+        {"la réponse était «\u00A0_VAL_ »", "before « » »"},
+        {"l'eau", "apostrophe"},
+        {"Temps écoulé...", "ellipsis"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto faults = FindTypographyFaults(c.text);
+        if (!c.rule) {
+            for (const auto& fault : faults) ADD_FAILURE() << fault;
+            continue;
+        }
+        ASSERT_FALSE(faults.empty());
+        EXPECT_NE(faults.front().find(c.rule), std::string::npos) << faults.front();
+    }
+}
 
 TEST(TextFolding, FoldsFrenchLettersToPlainCapitals) {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
@@ -288,14 +371,12 @@ TEST(ShippedContent, PassesTheContentCheck) {
     EXPECT_EQ(content.appConfig->Worlds.size(), 2u);
     EXPECT_FALSE(content.grids.empty());
 
-    const auto words = FoldedWordList::Load(FoldedWordList::DefaultPath);
-    const HunspellChecker speller(HunspellChecker::DefaultAffix, HunspellChecker::DefaultDictionary);
-    ContentCheckRules rules;
-    rules.gridWords = &words;
-    rules.spelling = &speller;
-    rules.allowedWords = ReadWordSet(layout.AllowedWords());
-    rules.codeKeys = FindTextKeys(source / "src" / "game", source / "assets", NonTextConstants());
-    for (const auto& problem : CheckContent(content, rules)) {
+    ShippedRules::Sources sources;
+    sources.allowedWords = layout.AllowedWords();
+    sources.code = source / "src" / "game";
+    sources.templates = source / "assets";
+    const ShippedRules shipped(sources);
+    for (const auto& problem : CheckContent(content, shipped.Rules())) {
         ADD_FAILURE() << problem.ToString();
     }
 }

@@ -50,7 +50,7 @@ TEST_F(ShippedAssets, EveryConfigurationLoadsAndTheXmlFallbackReadsTheSame) {
     const auto tables = localization->GetSupportedLanguages();
     ASSERT_TRUE(tables.contains(SystemLanguage::French));
     EXPECT_EQ(tables.at(SystemLanguage::French).at("STEP1_GOOD_ANSWER"),
-              "<color=#2A9D8F>Bonne réponse !</color>");
+              "<color=#2A9D8F>Bonne réponse\u202F!</color>");
     EXPECT_TRUE(Load<Engine::TextAsset>(localization->GetSupportedLanguagesRaw().at(SystemLanguage::French)));
     const auto rateApp = Load<RateAppConfig>("RateAppConfig");
     ASSERT_TRUE(rateApp);

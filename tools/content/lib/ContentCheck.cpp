@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/lib/FrenchTypography.h"
 #include "content/lib/TextFolding.h"
 #include "engine/text/Utf.h"
 #include "game/Models/Level.h"
@@ -28,6 +29,7 @@ public:
         CheckCatalogue();
         CheckLetters();
         CheckQuestionTexts();
+        CheckAnswersAgainstGrids();
         CheckLanguages();
         return std::move(problems);
     }
@@ -168,7 +170,73 @@ private:
             CheckText(where + ", more", q.QuestionMoreText);
             CheckText(where + ", answer", q.Response);
             CheckText(where + ", explanation", q.ResponseExplain);
+            const auto plain = FoldToPlainCapitals(Squeezed(FirstWord(q.Response)));
+            if (!plain || !plain->starts_with(q.Letter)) {
+                Report(ContentProblemKind::AnswerLetterMismatch, where,
+                       "the answer \"" + q.Response + "\" does not begin with " + q.Letter);
+            }
         }
+    }
+
+    static std::string FirstWord(const std::string& text) {
+        const auto words = SplitWords(text);
+        return words.empty() ? std::string() : words.front();
+    }
+
+    // The round draws its questions by letter alone, so a question whose answer is a word of the
+    // level's own grid hands that word to the player.
+    void CheckAnswersAgainstGrids() {
+        if (!content.appConfig) {
+            return;
+        }
+        for (const auto& world : content.appConfig->Worlds) {
+            for (const auto& level : world->Levels) {
+                if (level->Type != Level::Step1) {
+                    continue;
+                }
+                std::set<std::string> words;
+                for (const auto& grid : LevelGrids(*level)) {
+                    for (const auto& word : grid->Words()) {
+                        words.insert(Engine::Utf16ToUtf8(word->Word()));
+                    }
+                }
+                for (std::size_t i = 0; i < content.questions.size(); ++i) {
+                    const Question& q = *content.questions[i];
+                    const auto plain = FoldToPlainCapitals(Squeezed(q.Response));
+                    if (plain && words.contains(*plain)) {
+                        Report(ContentProblemKind::AnswerIsGridWord,
+                               fmt::format("question {} ({}), world {}, {}", i + 1, q.Letter, world->Id,
+                                           level->Id),
+                               "the answer \"" + q.Response + "\" is a word of the level's grid");
+                    }
+                }
+            }
+        }
+    }
+
+    // A grid spells « porte-avions » and « aujourd’hui » as PORTEAVIONS and AUJOURDHUI.
+    static std::string Squeezed(const std::string& text) {
+        std::string squeezed;
+        for (auto word : SplitWords(text)) {
+            for (const std::string_view joiner : {"-", "'", "\u2019"}) {
+                for (auto at = word.find(joiner); at != std::string::npos; at = word.find(joiner)) {
+                    word.erase(at, joiner.size());
+                }
+            }
+            squeezed += word;
+        }
+        return squeezed;
+    }
+
+    std::vector<std::shared_ptr<Grid>> LevelGrids(const Level& level) const {
+        std::vector<std::shared_ptr<Grid>> grids = level.Grids;
+        for (const auto& link : level.GridLinks) {
+            const auto found = content.grids.find(link.Link);
+            if (found != content.grids.end() && found->second) {
+                grids.push_back(found->second);
+            }
+        }
+        return grids;
     }
 
     void CheckLanguages() {
@@ -194,7 +262,13 @@ private:
     }
 
     void CheckText(const std::string& where, const std::string& text) {
-        if (!rules.spelling || text.empty()) {
+        if (text.empty()) {
+            return;
+        }
+        for (const auto& fault : FindTypographyFaults(text)) {
+            Report(ContentProblemKind::Typography, where, fault);
+        }
+        if (!rules.spelling) {
             return;
         }
         for (const auto& word : SplitWords(StripMarkupAndPlaceholders(text))) {
@@ -209,8 +283,14 @@ private:
             return true;
         }
         // "d'Ithaque": the elided article is French, the name after it is the allowed part.
-        const auto apostrophe = word.find_last_of('\'');
-        return apostrophe != std::string::npos && rules.allowedWords.contains(word.substr(apostrophe + 1));
+        for (const std::string_view mark : {"'", "\u2019"}) {
+            const auto apostrophe = word.rfind(mark);
+            if (apostrophe != std::string::npos &&
+                rules.allowedWords.contains(word.substr(apostrophe + mark.size()))) {
+                return true;
+            }
+        }
+        return false;
     }
 
     const ContentSet& content;
@@ -238,6 +318,12 @@ const char* ToString(ContentProblemKind kind) {
             return "letter without a question";
         case ContentProblemKind::MissingTextKey:
             return "missing text";
+        case ContentProblemKind::Typography:
+            return "typography";
+        case ContentProblemKind::AnswerLetterMismatch:
+            return "answer not beginning with its letter";
+        case ContentProblemKind::AnswerIsGridWord:
+            return "answer that is a grid word";
     }
     return "problem";
 }

@@ -37,6 +37,9 @@ enum class ContentProblemKind {
     MissingGrid,            // a level without a grid, or a link to a grid that does not exist
     LetterWithoutQuestion,  // a letter some grid can ask that no question answers
     MissingTextKey,         // a key the code uses that a language file lacks
+    Typography,             // a player-facing text that breaks a French typesetting rule
+    AnswerLetterMismatch,   // a question whose answer does not begin with its letter
+    AnswerIsGridWord,       // a question whose answer is a word of a grid that asks questions
 };
 
 const char* ToString(ContentProblemKind kind);
