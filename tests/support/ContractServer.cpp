@@ -7,16 +7,6 @@
 
 namespace Vexo::Testing {
 
-bool RunFramesUntil(VirtualTime& time, const std::function<bool()>& done, double realSeconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        time.Frame();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-}
-
 ContractServer::ContractServer() : server_(DevServer::Server::Options{}) {
     if (!server_.Start()) throw std::runtime_error("the contract server cannot listen");
     Engine::HttpClient::Main().CancelAll();

@@ -1,26 +1,11 @@
 #pragma once
 
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "devserver/lib/DevServer.h"
-#include "engine/async/Task.h"
-#include "support/VirtualTime.h"
+#include "support/RealTimeFrames.h"
 
 namespace Vexo::Testing {
-
-// Runs frames (each polling the HTTP client) until `done` holds, for at most `realSeconds` of
-// real time; answers whether it holds. Transfers move in real time, so a frame also lets a
-// little real time pass.
-bool RunFramesUntil(VirtualTime& time, const std::function<bool()>& done, double realSeconds = 5.0);
-
-template <class T>
-bool RunUntilDone(VirtualTime& time, const Task<T>& task, double realSeconds = 5.0) {
-    return RunFramesUntil(
-        time, [&task] { return task.IsCompleted(); }, realSeconds);
-}
 
 // The contract server in the test's process on an ephemeral port, with the game's backend
 // settings pointing at it and short time-outs (a hanging answer times out after one second).
