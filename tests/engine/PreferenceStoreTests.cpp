@@ -156,7 +156,7 @@ TEST(PreferenceStore, FallsBackToMemoryWhenNoFileCanBeMade) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "kept in memory"));
     EXPECT_TRUE(store.SetString("k", "v"));
     EXPECT_EQ(store.GetString("k"), "v");
-    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.Flush()) << "nothing is kept: the flush must not say it was";
     EXPECT_EQ(TempFolder::Read(blocker), "a file where a folder should be");
 }
 

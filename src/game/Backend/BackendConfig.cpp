@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -108,6 +109,11 @@ const std::string& BackendConfig::BaseUrl() {
 Engine::HttpTimeouts BackendConfig::Timeouts() const {
     return Engine::HttpTimeouts{ConnectTimeoutSeconds, RequestTimeoutSeconds, DownloadLowSpeedBytesPerSecond,
                                 DownloadLowSpeedSeconds};
+}
+
+UpdateCaps BackendConfig::GetUpdateCaps() const {
+    const auto cap = [](int value) { return static_cast<std::size_t>(std::max(value, 0)); };
+    return {cap(MaxUpdateWorlds), cap(MaxUpdateLevels), cap(MaxUpdateQuestions)};
 }
 
 void BackendConfig::SetOverride(std::string url) {

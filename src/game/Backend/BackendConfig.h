@@ -7,11 +7,14 @@
 
 #include "engine/data/Fields.h"
 #include "engine/net/HttpClient.h"
+#include "game/Models/UpdateConfigState.h"
 
 namespace Vexo {
 
-// The backend's settings, authored in assets/configs/BackendConfig.json: the base address
-// every endpoint path is appended to, and the HTTP time-outs. The shipped address is empty:
+// The backend's settings, authored in assets/configs/BackendConfig.json (also loaded by class
+// name from the asset catalogue): the base address every endpoint path is appended to, the
+// HTTP time-outs, and the caps on what one content update may bring (an update beyond any of
+// them is refused whole). The shipped address is empty:
 // the game then plays offline, and every backend call fails at once with status 0 without
 // touching the network. `--backend URL` on the command line replaces the authored address.
 //
@@ -25,6 +28,9 @@ public:
     double RequestTimeoutSeconds = 20.0;
     long DownloadLowSpeedBytesPerSecond = 1024;
     long DownloadLowSpeedSeconds = 20;
+    int MaxUpdateWorlds = static_cast<int>(UpdateCaps{}.Worlds);
+    int MaxUpdateLevels = static_cast<int>(UpdateCaps{}.Levels);
+    int MaxUpdateQuestions = static_cast<int>(UpdateCaps{}.Questions);
 
     // The settings in use, read on first use and kept for the run.
     static const BackendConfig& Current();
@@ -32,6 +38,8 @@ public:
     static const std::string& BaseUrl();
     static bool IsOnline() { return !BaseUrl().empty(); }
     Engine::HttpTimeouts Timeouts() const;
+    // The caps as the content-update merge takes them; a negative cap allows nothing.
+    UpdateCaps GetUpdateCaps() const;
 
     // The command line's address, taken instead of the authored one. Call before first use.
     static void SetOverride(std::string url);
@@ -49,7 +57,10 @@ public:
             Engine::Field("ConnectTimeoutSeconds", &BackendConfig::ConnectTimeoutSeconds),
             Engine::Field("RequestTimeoutSeconds", &BackendConfig::RequestTimeoutSeconds),
             Engine::Field("DownloadLowSpeedBytesPerSecond", &BackendConfig::DownloadLowSpeedBytesPerSecond),
-            Engine::Field("DownloadLowSpeedSeconds", &BackendConfig::DownloadLowSpeedSeconds));
+            Engine::Field("DownloadLowSpeedSeconds", &BackendConfig::DownloadLowSpeedSeconds),
+            Engine::Field("MaxUpdateWorlds", &BackendConfig::MaxUpdateWorlds),
+            Engine::Field("MaxUpdateLevels", &BackendConfig::MaxUpdateLevels),
+            Engine::Field("MaxUpdateQuestions", &BackendConfig::MaxUpdateQuestions));
     }
 };
 

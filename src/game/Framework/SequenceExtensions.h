@@ -7,6 +7,7 @@
 #include <iterator>
 #include <ranges>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -98,18 +99,37 @@ public:
 
     // `first` with the items of `other` merged in by key: an item replaces the first entry with
     // its key, in place, or is appended. The search covers items merged before it, so a later
-    // item of `other` can replace an earlier one of the same key.
+    // item of `other` can replace an earlier one of the same key. Hashable keys are found
+    // through an index, so merging thousands of items stays linear.
     template <std::ranges::range R1, std::ranges::range R2, class F>
     static std::vector<Item<R1>> MergeReplaceAsList(const R1& first, const R2& other, F lookup) {
+        using Key = std::decay_t<std::invoke_result_t<F&, const Item<R1>&>>;
         std::vector<Item<R1>> result(std::ranges::begin(first), std::ranges::end(first));
-        for (const auto& item : other) {
-            const auto key = lookup(item);
-            auto match =
-                std::ranges::find_if(result, [&](const auto& entry) { return lookup(entry) == key; });
-            if (match != result.end()) {
-                *match = item;
-            } else {
-                result.push_back(item);
+        if constexpr (requires(const Key& k) { std::hash<Key>{}(k); }) {
+            // Where each key stands first; replacing never moves an entry, appending adds one.
+            std::unordered_map<Key, std::size_t> firstIndex;
+            if constexpr (std::ranges::sized_range<R2>) {
+                firstIndex.reserve(result.size() + std::ranges::size(other));
+            }
+            for (std::size_t i = 0; i < result.size(); ++i) firstIndex.emplace(lookup(result[i]), i);
+            for (const auto& item : other) {
+                const auto [at, added] = firstIndex.emplace(lookup(item), result.size());
+                if (added) {
+                    result.push_back(item);
+                } else {
+                    result[at->second] = item;
+                }
+            }
+        } else {
+            for (const auto& item : other) {
+                const auto key = lookup(item);
+                auto match =
+                    std::ranges::find_if(result, [&](const auto& entry) { return lookup(entry) == key; });
+                if (match != result.end()) {
+                    *match = item;
+                } else {
+                    result.push_back(item);
+                }
             }
         }
         return result;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -70,6 +71,12 @@ void LegacyAchievements::Apply(GameState& state) {
         }
         Debug::Log(fmt::format("[{0}] Applying achievement [{1}:{2}]: id={1} progress={3} isAchieved={4}",
                                ClassName, id, value.dump(), progress, Engine::BoolText(achieved)));
+        // An achievement the state already tracks keeps one entry, with the better of both.
+        if (const auto known = state.GetAchievementData(id)) {
+            known->progress = std::max(known->progress, progress);
+            known->isAchieved = known->isAchieved || achieved;
+            continue;
+        }
         auto data = std::make_shared<AchievementData>();
         data->id = id;
         data->progress = progress;

@@ -22,7 +22,8 @@ public:
     // achievements, which says when a progress counts as achieved.
     LegacyAchievements(std::string_view text, std::vector<std::shared_ptr<Achievement>> catalogue);
 
-    // Appends one achievement record per entry, also for ids the state already has.
+    // Appends one achievement record per entry; an id the state already has keeps its one
+    // record, with the larger progress and achieved when either side is.
     void Apply(GameState& state) override;
 
 private:

@@ -44,7 +44,9 @@ void LevelsLegacyData::Apply(GameState& state) {
         if (!record.IsValidLevelSave()) {
             if (record.chestStatus.empty()) continue;
             const bool opened = record.IsChestOpened();
-            if (opened) state.OpenChestWorlds.push_back(key);
+            // A chest opened in both editions is one opened chest.
+            if (opened && std::ranges::find(state.OpenChestWorlds, key) == state.OpenChestWorlds.end())
+                state.OpenChestWorlds.push_back(key);
             Debug::Log(fmt::format("[{}] Chest: {} state={}", ClassName, key, Engine::BoolText(opened)));
             continue;
         }
@@ -58,7 +60,9 @@ void LevelsLegacyData::Apply(GameState& state) {
             existing->SetMissionStep(std::max(existing->MissionStep(), record.MissionStep()));
             if (!(existing->LastTimePlayed.HasValue() && existing->LastTimePlayed.Value() > played))
                 existing->LastTimePlayed = SerializableDateTime(played);
-            existing->ClaimedReward = existing->BestPercent > 0 || record.bestPercent > 0 || record.bestVexo;
+            // A reward once granted stays granted, or the player could claim it twice.
+            existing->ClaimedReward = existing->ClaimedReward || existing->BestPercent > 0 ||
+                                      record.bestPercent > 0 || record.bestVexo;
             Debug::Log(
                 fmt::format("[{}] Applied {}:{} to existing {}", ClassName, key, recordJson, existing->Id));
             continue;

@@ -62,8 +62,8 @@ public:
     // std::out_of_range for a "missionTime" outside the range of dates.
     explicit LevelsLegacyData(std::string_view text);
 
-    // Merges each record into the completed levels (keeping the better result) or the opened
-    // chests.
+    // Merges each record into the completed levels (keeping the better result; a claimed
+    // reward stays claimed) or the opened chests (a world at most once).
     void Apply(GameState& state) override;
 
     const std::vector<std::pair<std::string, LevelData>>& Entries() const { return entries_; }

@@ -24,6 +24,16 @@ void Grid::EnsurePlayable(std::string_view owner) const {
     if (letters.empty()) throw std::invalid_argument("the grid of " + where + " has no letter list");
     for (const auto& word : words) {
         if (!word) throw std::invalid_argument("the grid of " + where + " holds an empty word entry");
+        const std::string at =
+            " at column " + std::to_string(word->Column()) + ", line " + std::to_string(word->Line());
+        // Neither can be typed or drawn: an empty word has no cell, a word without a direction
+        // would stack all its letters on one cell.
+        if (word->Mot().empty())
+            throw std::invalid_argument("the grid of " + where + " holds an empty word" + at);
+        if (word->Direction() == Direction::Unknown) {
+            throw std::invalid_argument("the grid of " + where + " gives \"" + word->Mot() + "\"" + at +
+                                        " no direction (\"V\" or \"H\")");
+        }
         if (word->Column() < 1 || word->Line() < 1) {
             throw std::invalid_argument("the grid of " + where + " places \"" + word->Mot() +
                                         "\" at column " + std::to_string(word->Column()) + ", line " +

@@ -25,8 +25,9 @@ public:
     // The letter list in invariant upper case, computed on first use and held.
     const std::vector<std::u16string>& Letters() const;
 
-    // Throws std::invalid_argument naming `owner` when the grid cannot be put in play: no
-    // words, no letter list, or a word whose column or line is below 1.
+    // Throws std::invalid_argument naming `owner` and the word when the grid cannot be put in
+    // play: no words, no letter list, an empty word, a word without a direction, or a word
+    // whose column or line is below 1.
     void EnsurePlayable(std::string_view owner) const;
 
     static constexpr auto Fields() {

@@ -14,6 +14,7 @@ InputWord::InputWord(std::vector<char16_t> unlockedChars)
     for (int i = length_ - 1; i >= 0; --i) {
         if (unlockedChars_[i] == u'\0') {
             lastEditableIndex_ = i;
+            hasEditablePosition_ = true;
             break;
         }
     }
@@ -34,6 +35,9 @@ int InputWord::AddChar(char16_t c, int& animateLetterIndex) {
             animateLetterIndex = slowIndex_;
             ++slowIndex_;
         }
+        // Every letter is already shown: there is no place to type into, and the step back to
+        // the last free place below would land on a fixed letter and step past it for ever.
+        if (!hasEditablePosition_) return index_;
         if (index_ > lastEditableIndex_ && animateLetterIndex == -1) {
             index_ = lastEditableIndex_;
             slowIndex_ = lastEditableIndex_;

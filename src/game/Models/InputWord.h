@@ -19,7 +19,8 @@ public:
     int SlowIndex() const { return slowIndex_; }
 
     // Types `c` and answers the new cursor. `animateLetterIndex` is the position of a fixed
-    // letter that `c` confirmed, or -1.
+    // letter that `c` confirmed, or -1. On a word whose letters are all shown nothing is
+    // written and the cursor stays where it is.
     int AddChar(char16_t c, int& animateLetterIndex);
     int AddChar(char16_t c) {
         int ignored = -1;
@@ -39,6 +40,7 @@ private:
     std::vector<char16_t> currentChars_;
     int length_ = 0;
     int lastEditableIndex_ = 0;
+    bool hasEditablePosition_ = false;
     int slowIndex_ = 0;
     int index_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -15,6 +16,15 @@ namespace Vexo {
 
 struct UpdateConfig;
 
+// The most one content update may bring; an update beyond any of them is refused whole. The
+// defaults are far above any real update and guard only against an archive that would take
+// the game's memory and time.
+struct UpdateCaps {
+    std::size_t Worlds = 2000;
+    std::size_t Levels = 100000;
+    std::size_t Questions = 200000;
+};
+
 // Everything the content updates have brought so far, accumulated update after update.
 class UpdateConfigState {
 public:
@@ -27,10 +37,13 @@ public:
 
     // Merges one update: worlds by Id and art by worldId, each replacing in place or appended;
     // this update's questions only when "questions_ids" lists them, by Id; the date stamped.
-    // Throws std::invalid_argument, leaving this state unchanged, when the update lacks a
-    // required part or brings a grid that cannot be played.
-    void AppendUpdateConfig(const UpdateConfig& cfg);
-    void AppendUpdateConfig(const UpdateConfig& cfg, Engine::DateTime utcNow);
+    // Within the update a later world or question of an id replaces an earlier one, and each
+    // such id is logged once as a warning. Throws std::invalid_argument, leaving this state
+    // unchanged, when the update lacks a required part, brings a grid that cannot be played,
+    // holds more than `caps` allows, or gives one level id to two levels (the map and the
+    // saved progress know a level by its id alone).
+    void AppendUpdateConfig(const UpdateConfig& cfg, const UpdateCaps& caps = {});
+    void AppendUpdateConfig(const UpdateConfig& cfg, Engine::DateTime utcNow, const UpdateCaps& caps = {});
 
     // The stored date, or 16 October 2020 07:13:00 before the first update.
     SerializableDateTime LastContentUpdate() const;

@@ -21,10 +21,21 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
+// The file's lines: a line feed ends a line, with or without a carriage return before it, and
+// the empty piece after a final line feed is no line.
+std::vector<std::string_view> Lines(std::string_view text) {
+    auto lines = Split(text, '\n');
+    for (auto& line : lines) {
+        if (line.ends_with('\r')) line.remove_suffix(1);
+    }
+    if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<Question>> QuestionsCsvParser::Parse(std::string_view fileContent) {
-    const auto lines = Split(fileContent, '\n');
+    const auto lines = Lines(fileContent);
     std::vector<std::shared_ptr<Question>> questions;
     questions.reserve(lines.size());
     for (std::size_t i = 1; i < lines.size(); ++i) {

@@ -60,7 +60,6 @@ TEST(RuntimeGridTest, SizeTable) {
         {"horizontal of three at (2, 3)", {W("abc", 2, 3, "H")}, 4, 3},
         {"vertical alone in the right-most column", {W("abcd", 7, 1, "V")}, 7, 4},
         {"horizontal alone in the bottom line", {W("ab", 1, 6, "H")}, 2, 6},
-        {"word without a direction adds only its cell", {W("abcdef", 3, 2, "")}, 3, 2},
         {"crossing words", {W("abc", 1, 2, "H"), W("xby", 2, 1, "V")}, 3, 3},
     };
     for (const auto& c : cases) {
@@ -104,6 +103,33 @@ TEST(RuntimeGridTest, UnplayableGridsAreRejectedClearly) {
     };
     for (const auto& [name, grid] : cases) {
         EXPECT_THROW(RuntimeGrid{grid}, std::invalid_argument) << name;
+    }
+}
+
+TEST(GridTest, WordsThatCannotBeTypedOrDrawnAreRefusedByName) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<GridWord> word;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"no direction", W("abcdef", 3, 2, ""), "\"abcdef\" at column 3, line 2 no direction"},
+        {"a direction that is not V or H", W("mer", 1, 1, "X"), "\"mer\" at column 1, line 1 no direction"},
+        {"lower-case direction", W("mer", 1, 1, "h"), "\"mer\" at column 1, line 1 no direction"},
+        {"empty word", W("", 2, 4, "H"), "an empty word at column 2, line 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto grid = MakeGrid({W("ab", 1, 1, "H"), c.word});
+        try {
+            grid->EnsurePlayable("grid \"g7\"");
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& error) {
+            const std::string text = error.what();
+            EXPECT_NE(text.find("grid \"g7\""), std::string::npos) << text;
+            EXPECT_NE(text.find(c.named), std::string::npos) << text;
+        }
+        EXPECT_THROW(RuntimeGrid{grid}, std::invalid_argument);
     }
 }
 

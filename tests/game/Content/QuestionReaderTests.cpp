@@ -40,14 +40,35 @@ TEST(QuestionsCsvParserTest, ShortRowsFailTheWholeParse) {
     const std::string row = Row("A", "Q");
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"sixteen fields", "h\n" + row.substr(0, row.rfind(','))},
-        {"empty last line", "h\n" + row + "\n"},
         {"short row among good ones", "h\n" + row + "\nA,B,C\n" + row},
+        {"empty line inside the file", "h\n" + row + "\n\n" + row + "\n"},
+        {"two empty lines at the end", "h\n" + row + "\n\n"},
     };
     for (const auto& [name, csv] : cases) {
         EXPECT_THROW(QuestionsCsvParser::Parse(csv), std::invalid_argument) << name;
     }
-    // A carriage return stays in the last field of its line.
-    EXPECT_EQ(QuestionsCsvParser::Parse("h\r\n" + row + "\r")[0]->Response, "reponse\r");
+}
+
+TEST(QuestionsCsvParserTest, FilesAsEditorsWriteThemParse) {
+    const std::string a = Row("A", "Quelle ville ?");
+    const std::string b = Row("B", "Qui ?");
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"no final line feed", "h\n" + a + "\n" + b},
+        {"a final line feed", "h\n" + a + "\n" + b + "\n"},
+        {"CRLF lines", "h\r\n" + a + "\r\n" + b},
+        {"CRLF lines and a final CRLF", "h\r\n" + a + "\r\n" + b + "\r\n"},
+        {"mixed line ends", "h\r\n" + a + "\n" + b + "\r\n"},
+    };
+    for (const auto& [name, csv] : cases) {
+        SCOPED_TRACE(name);
+        const auto questions = QuestionsCsvParser::Parse(csv);
+        ASSERT_EQ(questions.size(), 2u);
+        // The answer is the last field: a carriage return left in it would never match.
+        EXPECT_EQ(questions[0]->Response, "reponse");
+        EXPECT_EQ(questions[1]->Response, "reponse");
+        EXPECT_EQ(questions[1]->Letter, "B");
+    }
+    EXPECT_TRUE(QuestionsCsvParser::Parse("only a header\r\n").empty());
 }
 
 }  // namespace

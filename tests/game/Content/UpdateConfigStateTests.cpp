@@ -11,6 +11,7 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/data/Json.h"
+#include "engine/log/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "game/Backend/Endpoints/Content/UpdateConfigStateProvider.h"
 #include "support/TempFolder.h"
@@ -25,11 +26,23 @@ UpdateConfig Read(const std::string& text) {
     return Engine::Json::Deserialize<UpdateConfig>(text, false);
 }
 
+std::string WorldWithLevels(const std::string& id, const std::vector<std::string>& levels,
+                            const std::string& word = "mer") {
+    std::string json = R"({"identifier": ")" + id +
+                       R"(", "chest": {"questions": 3}, "ui": {"background": "bg_)" + id +
+                       R"("}, "levels": [)";
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i > 0) json += ", ";
+        json +=
+            R"({"identifier": ")" + levels[i] +
+            R"(", "type": "Step1", "reward_type": "letter", "reward_quantity": 1, "crosswords": [{"theme": "t", "letters": ["a"], "words": [{"word": ")" +
+            word + R"(", "col": 1, "row": 1, "direction": 1, "definition1": "d"}]}]})";
+    }
+    return json + "]}";
+}
+
 std::string WorldJson(const std::string& id, const std::string& level, const std::string& word = "mer") {
-    return R"({"identifier": ")" + id + R"(", "chest": {"questions": 3}, "ui": {"background": "bg_)" + id +
-           R"("}, "levels": [{"identifier": ")" + level +
-           R"(", "type": "Step1", "reward_type": "letter", "reward_quantity": 1, "crosswords": [{"theme": "t", "letters": ["a"], "words": [{"word": ")" +
-           word + R"(", "col": 1, "row": 1, "direction": 1, "definition1": "d"}]}]}]})";
+    return WorldWithLevels(id, {level}, word);
 }
 
 std::string QuestionJson(int id, const std::string& letter) {
@@ -109,6 +122,127 @@ TEST(UpdateConfigStateTest, ARejectedUpdateLeavesTheStateAsItWas) {
         EXPECT_THROW(state.AppendUpdateConfig(Read(text), Now.AddDays(3)), std::invalid_argument) << name;
         EXPECT_EQ(Engine::Json::Serialize(state, true), before) << name;
     }
+}
+
+TEST(UpdateConfigStateTest, CollidingIdsAreToldOnceOrRefused) {
+    struct Case {
+        const char* name;
+        std::string update;
+        // Empty when the update is refused; else the worlds and questions it leaves.
+        std::vector<std::string> worlds;
+        std::vector<int> questions;
+        std::vector<std::string> warnings;  // each told exactly once
+        const char* refusal = nullptr;
+    };
+    // Stored before each case: world A2 with level_41, question 1.
+    const std::vector<Case> cases = {
+        {"one world id twice: the last is kept where the first stood",
+         UpdateJson(WorldJson("B2", "level_42", "un") + "," + WorldJson("C2", "level_43") + "," +
+                        WorldJson("B2", "level_42", "deux") + "," + WorldJson("B2", "level_42", "trois"),
+                    "", ""),
+         {"A2:level_41", "B2:level_42", "C2:level_43"},
+         {1},
+         {"world \"B2\" comes 3 times in the update; the last one is kept"}},
+        {"a question id twice: the last is kept",
+         UpdateJson("", QuestionJson(7, "A") + "," + QuestionJson(7, "B"), "7"),
+         {"A2:level_41"},
+         {1, 7},
+         {"question 7 comes 2 times in the update; the last one is kept"}},
+        {"a question id listed twice",
+         UpdateJson("", QuestionJson(7, "A"), "7, 7"),
+         {"A2:level_41"},
+         {1, 7},
+         {"question 7 is listed 2 times in \"questions_ids\""}},
+        {"a stored world replaced with its own levels is no collision",
+         UpdateJson(WorldWithLevels("A2", {"level_41", "level_44"}), "", ""),
+         {"A2:level_41"},
+         {1},
+         {}},
+        {"one level id in two worlds of the update",
+         UpdateJson(WorldJson("B2", "level_42") + "," + WorldJson("C2", "level_42"), "", ""),
+         {},
+         {},
+         {},
+         "level id \"level_42\" of world \"C2\" is also used by world \"B2\""},
+        {"a level id of a stored world",
+         UpdateJson(WorldJson("B2", "level_41"), "", ""),
+         {},
+         {},
+         {},
+         "level id \"level_41\" of world \"B2\" is also used by world \"A2\""},
+        {"one level id twice in one world",
+         UpdateJson(WorldWithLevels("B2", {"level_42", "level_42"}), "", ""),
+         {},
+         {},
+         {},
+         "is also used by another level of that world"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdateConfigState state;
+        state.AppendUpdateConfig(Read(UpdateJson(WorldJson("A2", "level_41"), QuestionJson(1, "A"), "1")),
+                                 Now);
+        const std::string before = Engine::Json::Serialize(state, true);
+        Engine::LogCapture log;
+        if (c.refusal) {
+            try {
+                state.AppendUpdateConfig(Read(c.update), Now.AddDays(1));
+                ADD_FAILURE() << "taken";
+            } catch (const std::invalid_argument& error) {
+                EXPECT_NE(std::string(error.what()).find(c.refusal), std::string::npos) << error.what();
+            }
+            EXPECT_EQ(Engine::Json::Serialize(state, true), before);
+            continue;
+        }
+        state.AppendUpdateConfig(Read(c.update), Now.AddDays(1));
+        EXPECT_EQ(WorldIds(state), c.worlds);
+        EXPECT_EQ(QuestionIds(state), c.questions);
+        std::size_t warnings = 0;
+        for (const auto& record : log.Records())
+            warnings += record.level == Engine::LogLevel::Warning ? 1 : 0;
+        EXPECT_EQ(warnings, c.warnings.size());
+        for (const auto& warning : c.warnings) {
+            EXPECT_EQ(log.Count("[UpdateConfigState] " + warning), 1u) << warning;
+        }
+    }
+}
+
+TEST(UpdateConfigStateTest, UpdatesBeyondTheCapsAreRefusedWhole) {
+    const UpdateCaps caps{2, 3, 2};
+    const std::string threeWorlds = UpdateJson(
+        WorldJson("A2", "level_1") + "," + WorldJson("B2", "level_2") + "," + WorldJson("C2", "level_3"), "",
+        "");
+    const std::string fourLevels = UpdateJson(
+        WorldWithLevels("A2", {"level_1", "level_2"}) + "," + WorldWithLevels("B2", {"level_3", "level_4"}),
+        "", "");
+    const std::string threeQuestions =
+        UpdateJson("", QuestionJson(1, "A") + "," + QuestionJson(2, "B") + "," + QuestionJson(3, "C"), "1");
+    const std::vector<std::pair<std::string, const char*>> refused = {
+        {threeWorlds, "the update brings 3 worlds, more than the 2 one update may hold"},
+        {fourLevels, "the update brings 4 levels, more than the 3 one update may hold"},
+        {threeQuestions, "the update brings 3 questions, more than the 2 one update may hold"},
+    };
+    for (const auto& [text, message] : refused) {
+        SCOPED_TRACE(message);
+        UpdateConfigState state;
+        try {
+            state.AppendUpdateConfig(Read(text), Now, caps);
+            ADD_FAILURE() << "taken";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+        EXPECT_TRUE(state.wordDatas.empty());
+        EXPECT_TRUE(state.questionDatas.empty());
+        EXPECT_FALSE(state.lastContentUpdate.HasValue());
+    }
+    // Right at the caps is fine.
+    UpdateConfigState state;
+    state.AppendUpdateConfig(
+        Read(UpdateJson(WorldWithLevels("A2", {"level_1", "level_2"}) + "," + WorldJson("B2", "level_3"),
+                        QuestionJson(1, "A") + "," + QuestionJson(2, "B"), "1, 2")),
+        Now, caps);
+    EXPECT_EQ(state.wordDatas.size(), 2u);
+    EXPECT_EQ(state.questionDatas.size(), 2u);
 }
 
 using Testing::TempFolder;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "engine/data/Json.h"
 #include "game/Backend/Endpoints/Content/UpdateConfig.h"
@@ -26,8 +27,7 @@ const char* const FullUpdate = R"({
         {"identifier": "level_201", "number": 201, "type": "Step2", "reward_type": "bomb", "reward_quantity": 2,
          "crosswords": [{"identifier": "g1", "theme": "Mer", "letters": ["a", "b"],
                          "words": [{"word": "mer", "col": 1, "row": 2, "direction": 1, "definition1": "d1", "definition2": "d2"},
-                                   {"word": "me", "col": 1, "row": 2, "direction": 0},
-                                   {"word": "xy", "col": 3, "row": 3, "direction": 2}]}]},
+                                   {"word": "me", "col": 1, "row": 2, "direction": 0}]}]},
         {"identifier": "level_202", "type": "Step1", "reward_type": "gold", "reward_quantity": null,
          "crosswords": [{"letters": ["c"], "words": [{"word": "ce", "col": 1, "row": 1, "direction": 1}]}]},
         {"identifier": "level_203", "type": "Mission",
@@ -66,7 +66,7 @@ TEST(UpdateConfigTest, ConvertsWorldsLevelsGridsAndQuestions) {
     const auto& grid = *level.Grids[0];
     EXPECT_EQ(grid.Theme(), "Mer");
     EXPECT_EQ(grid.Letters(), (std::vector<std::u16string>{u"A", u"B"}));
-    ASSERT_EQ(grid.Words().size(), 3u);
+    ASSERT_EQ(grid.Words().size(), 2u);
     EXPECT_EQ(grid.Words()[0]->Word(), u"MER");
     EXPECT_EQ(grid.Words()[0]->Column(), 1);
     EXPECT_EQ(grid.Words()[0]->Line(), 2);
@@ -74,9 +74,6 @@ TEST(UpdateConfigTest, ConvertsWorldsLevelsGridsAndQuestions) {
     EXPECT_EQ(grid.Words()[0]->Definition(), "d1");
     EXPECT_EQ(grid.Words()[0]->Definition2(), "d2");
     EXPECT_EQ(grid.Words()[1]->Direction(), Direction::Vertical);
-    // Direction 2 gives no direction: every letter on the first cell.
-    EXPECT_EQ(grid.Words()[2]->Direction(), Direction::Unknown);
-    EXPECT_EQ(grid.Words()[2]->GetLetters()[1].first, (Vector2Int{2, 2}));
 
     EXPECT_EQ(world.Levels[1]->RewardType, Currency::None);
     EXPECT_EQ(world.Levels[1]->RewardQuantity, 0);  // null
@@ -140,6 +137,27 @@ TEST(UpdateConfigTest, MissingOrUnplayableContentIsRejectedClearly) {
     for (const auto& [name, text] : cases) {
         const UpdateConfig config = Read(text);
         EXPECT_THROW(config.GetWorlds(), std::invalid_argument) << name;
+    }
+    // A word the player could never type or see is refused with its grid and its own name.
+    const std::vector<std::tuple<const char*, std::string, const char*>> words = {
+        {"unknown direction", R"({"word": "mer", "col": 1, "row": 1, "direction": 7})", "\"mer\""},
+        {"direction 2", R"({"word": "mer", "col": 1, "row": 1, "direction": 2})", "\"mer\""},
+        {"empty word", R"({"word": "", "col": 1, "row": 1, "direction": 1})", "an empty word"},
+        {"no word", R"({"col": 1, "row": 1, "direction": 1})", "an empty word"},
+    };
+    for (const auto& [name, word, named] : words) {
+        SCOPED_TRACE(name);
+        const UpdateConfig config = Read(world(R"({"identifier": "A2", "levels": [{"identifier": "level_9", )"
+                                               R"("crosswords": [{"letters": ["a"], "words": [)" +
+                                               word + "]}]}], " + chest + "}"));
+        try {
+            config.GetWorlds();
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& error) {
+            const std::string text = error.what();
+            EXPECT_NE(text.find("level \"level_9\""), std::string::npos) << text;
+            EXPECT_NE(text.find(named), std::string::npos) << text;
+        }
     }
     // Worlds without questions, and the other way round.
     EXPECT_THROW(Read(R"({"updateData": {"universes": [{"identifier": "A2", "levels": [], "chest": {}}]}})")

@@ -62,6 +62,10 @@ TEST(SequenceExtensionsTest, MergeReplaceAndDistinctByKey) {
          {"b2", "c2", "c3"},
          {"a1", "b2", "c3"}},
         {"only the first match is replaced", {"a1", "a2"}, {"a3"}, {"a3", "a2"}},
+        {"repeated keys on both sides",
+         {"a1", "b1", "a2"},
+         {"a3", "c1", "a4", "c2"},
+         {"a4", "b1", "a2", "c2"}},
         {"empty first", {}, {"x1", "x2"}, {"x2"}},
         {"empty other", {"q1"}, {}, {"q1"}},
     };

@@ -63,6 +63,10 @@ TEST(LocalizationMarkup, ConvertsColoursAndSizesIntoWellFormedTags) {
         {"size 36", R"(<FONT SIZE="36">a</FONT>)", "<size=150%>a</size>", "a"},
         {"size 48", R"(<FONT SIZE="48">a</FONT>)", "<size=200%>a</size>", "a"},
         {"size not a whole percent", R"(<FONT SIZE="10">a</FONT>)", "<size=41.666668%>a</size>", "a"},
+        {"one-digit size", R"(<FONT SIZE="6">petit</FONT>)", "<size=25%>petit</size>", "petit"},
+        {"one-digit size, not a whole percent", R"(<FONT SIZE="9">a</FONT>)", "<size=37.5%>a</size>", "a"},
+        {"one- and two-digit sizes together", R"(<FONT SIZE="6">a</FONT><FONT SIZE="48">b</FONT>)",
+         "<size=25%>a</size><size=200%>b</size>", "ab"},
         {"size inside colour", R"(<FONT COLOR="#FF0000"><FONT SIZE="30">Vexo</FONT> !</FONT>)",
          "<color=#FF0000><size=125%>Vexo</size> !</color>", "Vexo !"},
         {"colour inside size", R"(<FONT SIZE="36">Le <FONT COLOR="#00FF00">vert</FONT></FONT>)",
@@ -101,8 +105,10 @@ TEST(LocalizationXml, ReadsEveryStringElementInDocumentOrder) {
           <string name="STEP1_GOOD_ANSWER">Bravo !</string>
           <group><string name="NESTED"><![CDATA[<FONT COLOR="#FFCC00">Vexo</FONT>]]></string></group>
           <string name="ESCAPED">&lt;FONT SIZE="24"&gt;a&lt;/FONT&gt;</string>
+          <string name="SMALL"><![CDATA[<FONT SIZE="6">mentions</FONT>]]></string>
         </resources>)");
-    ASSERT_EQ(texts.size(), 3u);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[3], (std::pair<std::string, std::string>{"SMALL", "<size=25%>mentions</size>"}));
     EXPECT_EQ(texts[0], (std::pair<std::string, std::string>{"STEP1_GOOD_ANSWER", "Bravo !"}));
     EXPECT_EQ(texts[1], (std::pair<std::string, std::string>{"NESTED", "<color=#FFCC00>Vexo</color>"}));
     EXPECT_EQ(texts[2], (std::pair<std::string, std::string>{"ESCAPED", "<size=100%>a</size>"}));
@@ -118,6 +124,7 @@ TEST(LocalizationXml, RefusesFilesThatCannotBePrepared) {
         {"size not a number", R"(<r><string name="A"><![CDATA[<FONT SIZE="ab">a</FONT>]]></string></r>)"},
         {"colour cut short", R"(<r><string name="A"><![CDATA[<FONT COLOR="#FF]]></string></r>)"},
         {"size cut short", R"(<r><string name="A"><![CDATA[<FONT SIZE="3]]></string></r>)"},
+        {"size empty", R"(<r><string name="A"><![CDATA[<FONT SIZE="">a</FONT>]]></string></r>)"},
     };
     for (const auto& [name, xml] : cases) {
         SCOPED_TRACE(name);

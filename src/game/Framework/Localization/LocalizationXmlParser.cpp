@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -19,7 +20,8 @@ constexpr std::string_view FontClose = "</FONT>";
 constexpr std::string_view ColorAttribute = "FONT COLOR=";
 constexpr std::string_view SizeAttribute = "FONT SIZE=";
 constexpr std::size_t ColorLength = 7;  // "#" and six hexadecimal digits
-constexpr std::size_t SizeLength = 2;
+constexpr std::size_t MinSizeLength = 1;
+constexpr std::size_t MaxSizeLength = 2;
 
 enum class FontKind { Color, Size, Other };
 
@@ -50,9 +52,14 @@ std::string PercentText(float percent) {
 OpeningTag ReadSizeTag(std::string_view rest) {
     const std::string_view attribute = rest.substr(1);
     if (!attribute.starts_with(SizeAttribute)) return {};
-    if (attribute.size() < SizeAttribute.size() + 1 + SizeLength)
+    if (attribute.size() < SizeAttribute.size() + 1 + MinSizeLength + 1)
         throw LocalizationXmlError("size mark-up is cut short: " + std::string(rest));
-    const std::string size(attribute.substr(SizeAttribute.size() + 1, SizeLength));
+    // One digit or two, up to the closing quotation mark: authors write "6" as well as "18".
+    const std::string_view value = attribute.substr(SizeAttribute.size() + 1, MaxSizeLength + 1);
+    const std::size_t quote = value.find('"');
+    const std::size_t length =
+        quote == std::string_view::npos ? MaxSizeLength : std::max(quote, MinSizeLength);
+    const std::string size(value.substr(0, length));
     const auto points = Engine::TryParseInt(size);
     if (!points) throw LocalizationXmlError("size mark-up holds no number: \"" + size + "\"");
     const std::string tag = "<FONT SIZE=\"" + size + "\">";

@@ -20,7 +20,7 @@ public:
 // attribute as the key and its first child (a text or character-data node) as the text, with
 // the file's HTML-like mark-up turned into the rich-text renderer's tags:
 //   <FONT COLOR="#rrggbb">...</FONT>  ->  <color=#rrggbb>...</color>
-//   <FONT SIZE="nn">...</FONT>        ->  <size=P%>...</size>, P = nn x 100 / 24
+//   <FONT SIZE="nn">...</FONT>        ->  <size=P%>...</size>, P = nn x 100 / 24 (nn: 1 or 2 digits)
 // Every opening tag is converted and every "</FONT>" closes the tag it belongs to, so texts
 // that nest sizes in colours or carry several colours come out well-formed.
 class LocalizationXmlParser {

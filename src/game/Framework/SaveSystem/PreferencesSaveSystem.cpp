@@ -34,6 +34,16 @@ bool PreferencesSaveSystem::SaveCore(std::string_view key, std::string_view type
         return false;
     }
     auto& store = Engine::Preferences::Store();
+    // A store that lost its file keeps the game going in memory. The game state tries the file
+    // again at each save, since space or write access may have come back meanwhile.
+    if (key == DurableKey && !store.IsPersistent() && !store.TryReopen()) {
+        store.SetString(key, text);
+        Debug::LogError(fmt::format(
+            "[PreferencesSaveSystem] Failed to save <{}>: the preference store cannot write its file ({}); "
+            "the game goes on in memory",
+            typeName, store.WhyNotPersistent()));
+        return false;
+    }
     if (!store.SetString(key, text)) {
         Debug::LogError(fmt::format(
             "[PreferencesSaveSystem] Failed to save <{}>: the store refused the write", typeName));

@@ -8,7 +8,9 @@ namespace Vexo {
 // IJsonService from Services afresh. Writes stay in the store until it is flushed (the router
 // flushes on every route), except the game state: a save of "GameState" is flushed before it
 // reports success, so a finished level or a purchase is never lost to a kill. A write or flush
-// the store refuses is reported as false.
+// the store refuses is reported as false. While the store is not on its file (a full disk, a
+// read-only folder), a save of the game state first tries the file again; when that fails the
+// state is kept in the store's memory, so the game goes on, and the save answers false.
 class PreferencesSaveSystem final : public ISaveSystem {
 public:
     static inline bool IsDebugging = false;

@@ -26,14 +26,21 @@ std::vector<std::shared_ptr<Question>> UpdateConfig::GetQuestions() const {
 }
 
 std::vector<UiData> UpdateConfig::GetUiDatas() {
+    auto uis = ReadUiDatas();
+    for (std::size_t i = 0; i < uis.size(); ++i) (*updateData.universes)[i].ui->worldId = uis[i].worldId;
+    return uis;
+}
+
+std::vector<UiData> UpdateConfig::ReadUiDatas() const {
     if (!updateData.universes) throw std::invalid_argument("the update has no \"universes\"");
     std::vector<UiData> uis;
-    for (auto& world : *updateData.universes) {
+    uis.reserve(updateData.universes->size());
+    for (const auto& world : *updateData.universes) {
         if (!world.ui) {
             throw std::invalid_argument("world \"" + world.identifier.value_or("") + "\" has no \"ui\"");
         }
-        world.ui->worldId = world.identifier.value_or("");
         uis.push_back(*world.ui);
+        uis.back().worldId = world.identifier.value_or("");
     }
     return uis;
 }

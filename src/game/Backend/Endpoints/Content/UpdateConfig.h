@@ -22,8 +22,10 @@ struct UpdateConfig {
     // The conversions throw std::invalid_argument naming what is missing or unplayable.
     std::vector<std::shared_ptr<World>> GetWorlds() const;
     std::vector<std::shared_ptr<Question>> GetQuestions() const;
-    // Each world's art, its worldId set to the world's identifier.
+    // Each world's art, its worldId set to the world's identifier (in this update too).
     std::vector<UiData> GetUiDatas();
+    // The same records, leaving this update as it is.
+    std::vector<UiData> ReadUiDatas() const;
 
     static constexpr auto Fields() {
         return std::make_tuple(Engine::Field("updateData", &UpdateConfig::updateData).Required(),

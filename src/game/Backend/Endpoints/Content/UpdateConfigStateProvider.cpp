@@ -79,13 +79,13 @@ Task<> UpdateConfigStateProvider::ModifyStateAsync(std::function<void(UpdateConf
     cachedState = std::move(copy);
 }
 
-Task<> UpdateConfigStateProvider::AppendUpdateConfigAsync(UpdateConfig config) {
+Task<> UpdateConfigStateProvider::AppendUpdateConfigAsync(UpdateConfig config, UpdateCaps caps) {
     if (config.IsEmpty()) co_return;
     const Engine::DateTime now = DateTimeUtil::Provider().UtcNow();
     auto shared = std::make_shared<const UpdateConfig>(std::move(config));
     // Named first: GCC 12 may free a temporary passed inside a co_await expression too early.
-    auto modify =
-        ModifyStateAsync([shared, now](UpdateConfigState& state) { state.AppendUpdateConfig(*shared, now); });
+    auto modify = ModifyStateAsync(
+        [shared, now, caps](UpdateConfigState& state) { state.AppendUpdateConfig(*shared, now, caps); });
     co_await modify;
 }
 

@@ -33,8 +33,9 @@ public:
 
     // The merge of one downloaded update, as the content update runs it: an empty update
     // changes nothing; otherwise the update is merged on a worker thread, stamped with the
-    // current universal time read here on the main thread.
-    Task<> AppendUpdateConfigAsync(UpdateConfig config);
+    // current universal time read here on the main thread. `caps` are the backend
+    // configuration's (BackendConfig::GetUpdateCaps).
+    Task<> AppendUpdateConfigAsync(UpdateConfig config, UpdateCaps caps = {});
 
 private:
     std::shared_ptr<UpdateConfigState> ReadFile() const;

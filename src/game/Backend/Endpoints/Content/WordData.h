@@ -14,7 +14,7 @@ struct WordData {
     std::string word;
     int col = 0;        // 1-based column of the first letter
     int row = 0;        // 1-based line of the first letter
-    int direction = 0;  // 0 vertical, 1 horizontal, anything else none
+    int direction = 0;  // 0 vertical, 1 horizontal, anything else none (the grid is then refused)
     std::string definition1;
     std::string definition2;
 
