@@ -79,8 +79,9 @@ void SaveAndFlush(benchmark::State& bench) {
     Vexo::PreferencesSaveSystem saves;
     auto state = MakeState();
     for (auto _ : bench) {
-        ++state->Bombs;                                                   // a real change each time
-        const bool saved = saves.SaveAsync("GameState", state).Result();  // writes and flushes
+        ++state->Bombs;  // a real change each time
+        const bool saved =
+            saves.SaveAsync("GameState", state, Vexo::ISaveSystem::Durability::Flushed).Result();
         if (!saved) bench.SkipWithError("save failed");
     }
     Vexo::Engine::Preferences::Close();

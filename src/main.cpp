@@ -31,8 +31,8 @@
 #include "engine/time/Clock.h"
 #include "game/AppInfo.h"
 #include "game/Backend/BackendConfig.h"
-#include "game/Framework/Pooling/TemplateTypes.h"
 #include "game/PreStartup.h"
+#include "game/Startup.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ private:
 
 void Boot() {
     Engine::Scheduler::Main().AdoptCurrentThread();
-    RegisterTemplateTypes();
+    Startup::RegisterTemplateTypes();
     BuildScenes::Load(BuildScenes::Boot);
 }
 

@@ -16,22 +16,28 @@
 #include "game/Analysis/ILogService.h"
 #include "game/Analysis/LoadingLogService.h"
 #include "game/AppConfig/AppConfigProvider.h"
+#include "game/AppConfig/IAppConfigProvider.h"
 #include "game/AppleSignIn/AppleSignInService.h"
 #include "game/Backend/Backend.h"
+#include "game/Backend/Endpoints/AdSettings/AdScenario.h"
 #include "game/Backend/Endpoints/Content/UpdateConfigStateProvider.h"
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
 #include "game/Debug.h"
 #include "game/Facebook/FacebookService.h"
+#include "game/Framework/Ads/IAdsSystem.h"
 #include "game/Framework/Ads/MobileAdsComponentSystem.h"
 #include "game/Framework/Analytics/AttributionAnalytics.h"
 #include "game/Framework/Configs/CatalogConfigProvider.h"
 #include "game/Framework/GameState/GameStateProvider.h"
+#include "game/Framework/GameState/QuestionsTimer.h"
 #include "game/Framework/Localization/LocalizationService.h"
+#include "game/Framework/Localization/LocalizationTypes.h"
 #include "game/Framework/Pooling/AssetTemplateCatalog.h"
 #include "game/Framework/Pooling/BuiltInTemplateCreateObjectHandler.h"
 #include "game/Framework/Pooling/CatalogTemplateCreateObjectHandler.h"
 #include "game/Framework/Pooling/SceneObjectEnableDisableHandler.h"
 #include "game/Framework/Pooling/SimpleSpawner.h"
+#include "game/Framework/Pooling/TemplateTypes.h"
 #include "game/Framework/Router/SimpleRouter.h"
 #include "game/Framework/SaveSystem/PreferencesSaveSystem.h"
 #include "game/Framework/Services.h"
@@ -40,6 +46,7 @@
 #include "game/Framework/Shop/StoreService.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Sound/SoundSystem.h"
+#include "game/Framework/Sound/SoundTypes.h"
 #include "game/Gameplay/TutorialStates.h"
 #include "game/Grids/GridsProviderConfig.h"
 #include "game/JSON/JsonService.h"
@@ -47,12 +54,17 @@
 #include "game/Loading/AuthPleaseController.h"
 #include "game/Loading/InitialLoadingController.h"
 #include "game/Loading/LoadingSequence.h"
+#include "game/Loading/LoadingTypes.h"
 #include "game/Models/GameState.h"
-#include "game/Models/QuestionsTimer.h"
+#include "game/Models/GameStateLinks.h"
+#include "game/Models/PromoPackSharedData.h"
 #include "game/Notifications/PushNotifications.h"
+#include "game/PreStartup.h"
 #include "game/Questions/QuestionProviderConfig.h"
 #include "game/SpriteProvider/UniversalSpriteProvider.h"
+#include "game/UI/Animation/AnimationComponentTypes.h"
 #include "game/UI/CanvasEnableDisableHandler.h"
+#include "game/UI/Modules/AchievementsModule.h"
 
 namespace Vexo {
 
@@ -344,13 +356,46 @@ void Startup::ShowFatalError(const std::string& message) {
     text.SetText("Le jeu n'a pas pu démarrer.\n" + message);
 }
 
+void Startup::RegisterTemplateTypes() {
+    static const bool registered = [] {
+        RegisterFrameworkTypes();
+        RegisterAnimationComponentTypes();
+        RegisterLocalizationTypes();
+        RegisterSoundTypes();
+        RegisterLoadingTypes();
+        return true;
+    }();
+    (void)registered;
+}
+
 void Startup::InitAppSettings() {
     Engine::Application::SetTargetFrameRate(30);
     Engine::Application::SetSleepTimeout(Engine::Application::NeverSleep);
     Engine::Application::SetRunInBackground(true);
 }
 
+void Startup::LinkFloors() {
+    AdScenario::SetAdsRules(AdScenario::AdsRules{
+        [] { return Services::GetService<IAdsSystem>()->DoesScenarioAllowInterstitial(); },
+        [](AdScenarioType type) {
+            return Services::GetService<IAdsSystem>()->DoesScenarioAllowRewarded(type);
+        }});
+    PromoPackSharedData::SetShopOffer([] { return SharedData::Get<Shop>()->IsPromoPackAvailable; });
+    InitialLoadingController::SetWork(InitialLoadingController::Work{
+        [] { PreStartup::Destroy(); },
+        [](std::shared_ptr<IProgress<float>> progress) { return InitServices(std::move(progress)); }});
+}
+
+void Startup::LinkGameState(GameStateLinks& links) {
+    links.Catalogue = [] { return Services::GetService<IAppConfigProvider>()->GetAppConfig(); };
+    links.OnQuestionsWritten += [] { SharedData::Get<QuestionsTimer>()->UpdateState(); };
+    links.OnAchieved += [](std::shared_ptr<Achievement> achievement) {
+        SharedData::Get<AchievementsModule>()->ShowBanner(achievement);
+    };
+}
+
 Task<void> Startup::RegisterServices() {
+    LinkFloors();
     Services::Register<IRouter>(std::make_shared<SimpleRouter<InitialLoadingController>>());
     {
         auto catalog = std::make_shared<AssetTemplateCatalog>();
@@ -365,7 +410,9 @@ Task<void> Startup::RegisterServices() {
     Services::Register<IConfigProvider>(std::make_shared<CatalogConfigProvider>());
     Services::Register<IGameplayConfigProvider>(std::make_shared<GameplayConfigProvider>());
     Services::Register<ILocalizationService>(std::make_shared<LocalizationService>());
-    Services::Register<IGameStateProvider>(std::make_shared<GameStateProvider>());
+    auto stateProvider = std::make_shared<GameStateProvider>();
+    LinkGameState(stateProvider->Links());
+    Services::Register<IGameStateProvider>(stateProvider);
     Services::Register<ISoundSystem>(std::make_shared<SoundSystem>());
     Services::Register<ISharedDataProvider>(std::make_shared<SharedDataProvider>());
     Services::Register<IQuestionsProvider>(std::make_shared<QuestionProviderConfig>());

@@ -15,6 +15,7 @@
 namespace Vexo {
 
 class ILogService;
+struct GameStateLinks;
 
 // A branch of the service start-up ended with an error; the message names the branch and
 // the error. The loading screen shows it instead of going on into the game.
@@ -66,9 +67,22 @@ public:
     // Settings, the 23 services, French, then the route to the loading screen. What escapes
     // is logged and shown on screen; the task never fails.
     static Task<void> MainAsync();
+    // Makes every component class that a template names known to the template loader, folder
+    // by folder in a fixed order; once per process, before the first template loads.
+    static void RegisterTemplateTypes();
     static void InitAppSettings();
-    // Complete when it returns.
+    // Complete when it returns. Links the floors first (LinkFloors), and every state of the
+    // registered state provider (LinkGameState).
     static Task<void> RegisterServices();
+    // Hands the lower floors what they ask of the upper ones, each answered through the
+    // services at the time of asking: the ads service's rules to the ad scenarios, the shop's
+    // offer to the promotion pack, the boot background's removal and the service start-up to
+    // the loading screen.
+    static void LinkFloors();
+    // Gives the game states the catalogue of the registered app-config provider, runs the
+    // shared questions timer's update on every write of the stock, and shows the shared
+    // achievements module's banner for every achievement reached.
+    static void LinkGameState(GameStateLinks& links);
 
     // Loads the services' data behind the loading screen in two weighted branches, reporting
     // the combined progress to `progress`. Fails with StartupFailed when a branch failed, once

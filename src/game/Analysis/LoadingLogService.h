@@ -14,8 +14,7 @@ namespace Vexo {
 // starts a new part.
 //
 // A send that fails is kept and tried again every 90 seconds, also after the log is disposed.
-// The upload itself comes with the backend layer of a later issue: until then the backend
-// facade answers failure.
+// The upload goes through the backend facade, whose stand-in answers failure to every send.
 class LoadingLogService final : public ILogService {
 public:
     static inline bool IsDebugging = false;

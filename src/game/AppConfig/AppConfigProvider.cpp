@@ -72,7 +72,14 @@ Task<> AppConfigProvider::InitAsync() {
         loaded = AppConfigXmlParser::Parse(text);
     }
 
-    EnsurePlayable(*loaded, *Services::GetService<IGridsProvider>());
+    const std::shared_ptr<IGridsProvider> grids = Services::GetService<IGridsProvider>();
+    EnsurePlayable(*loaded, *grids);
+    // The links resolve against the grids they were checked against, for as long as those live.
+    GridLink::SetGridSource([weak = std::weak_ptr<IGridsProvider>(grids)](std::string_view key) {
+        const auto live = weak.lock();
+        if (!live) throw std::out_of_range("[GridLink] The grids the catalogue was checked against are gone");
+        return live->Get(key);
+    });
     appConfig = std::move(loaded);
 }
 

@@ -13,9 +13,9 @@ class IConfigProvider;
 class IGameStateProvider;
 class ILocalizationService;
 
-// Stand-in: the Facebook SDK does not exist on the desktop; the sign-in flows are built by a
-// later issue. It takes what the real service takes at construction, so the registration
-// order is checked, and its start-up completes at once with no session.
+// Stand-in: the desktop has no Facebook SDK, so there is no sign-in flow. It takes what the
+// real service takes at construction, so the registration order is checked, and its start-up
+// completes at once with no session.
 class FacebookService final : public IFacebookService {
 public:
     static constexpr int SdkTimeoutSeconds = 30;

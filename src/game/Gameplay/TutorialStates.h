@@ -4,8 +4,7 @@
 
 namespace Vexo {
 
-// Stand-in: the tutorial rules are built by the gameplay issue. It fetches no service and
-// keeps no state.
+// Stand-in: it holds no tutorial rule, fetches no service and keeps no state.
 class TutorialStates final : public IGameplayStatesService {};
 
 }  // namespace Vexo

@@ -2,16 +2,27 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+#include <utility>
+
 #include "engine/async/Scheduler.h"
 #include "game/Debug.h"
 #include "game/Framework/Shortcuts/Spawner.h"
 #include "game/Loading/LoadingView.h"
-#include "game/PreStartup.h"
-#include "game/Startup.h"
 
 namespace Vexo {
 
 namespace {
+
+InitialLoadingController::Work& HandedWork() {
+    static InitialLoadingController::Work work;
+    return work;
+}
+
+Task<void> NoStartup(std::shared_ptr<IProgress<float>>) {
+    return Task<void>::FromException(
+        std::make_exception_ptr(std::runtime_error("no start-up was handed to the loading screen")));
+}
 
 std::string FailureText(const Task<void>& task) {
     try {
@@ -35,11 +46,12 @@ Task<void> Run(CancellationToken token) {
         Debug::LogError(
             fmt::format("[InitialLoadingController] The loading view could not be spawned: {}", e.what()));
     }
-    PreStartup::Destroy();
+    const auto& work = HandedWork();
+    if (work.RemoveBootBackground) work.RemoveBootBackground();
     auto sink = Progress<float>::Make([view](float value) {
         if (view) view->Report(value);
     });
-    Task<void> startup = Startup::InitServices(sink);
+    Task<void> startup = work.InitServices ? work.InitServices(sink) : NoStartup(sink);
     try {
         auto done = Async::WaitUntil([startup] { return startup.IsCompleted(); }, token);
         co_await done;
@@ -59,6 +71,10 @@ Task<void> Run(CancellationToken token) {
 }
 
 }  // namespace
+
+void InitialLoadingController::SetWork(Work work) {
+    HandedWork() = std::move(work);
+}
 
 Task<void> InitialLoadingController::RunAsync(CancellationToken token) {
     return Run(std::move(token));

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
+#include "engine/async/Progress.h"
 #include "game/Framework/Controller/IController.h"
 
 namespace Vexo {
@@ -11,6 +15,15 @@ struct InitialLoadingController final : IController<> {
     static constexpr bool IsValueType = true;
     static constexpr bool NeedArbitraryDelays = false;
 
+    // What the screen runs, handed over by the application entry before anything routes here:
+    // the removal of the boot background, and the service start-up reporting to the bar.
+    struct Work {
+        std::function<void()> RemoveBootBackground;
+        std::function<Task<void>(std::shared_ptr<IProgress<float>>)> InitServices;
+    };
+    static void SetWork(Work work);
+
+    // Without the start-up handed over, the screen tells that start-up failed.
     Task<void> RunAsync(CancellationToken token) override;
 };
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/Backend/Endpoints/AdSettings/AdScenario.h"
-#include "game/Gameplay/Bonuses/BonusType.h"
+#include "game/Models/BonusType.h"
 
 namespace Vexo {
 

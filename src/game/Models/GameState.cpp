@@ -10,26 +10,16 @@
 #include "engine/core/Saturating.h"
 #include "engine/data/Json.h"
 #include "engine/time/Clock.h"
-#include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Backend/Endpoints/Saves/SyncData.h"
 #include "game/Debug.h"
-#include "game/Framework/Services.h"
-#include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Models/AppConfig.h"
 #include "game/Models/LevelNumHelper.h"
-#include "game/Models/QuestionsTimer.h"
-#include "game/UI/Modules/AchievementsModule.h"
 
 namespace Vexo {
 
 namespace {
 
 constexpr std::string_view ClassName = "GameState";
-
-// The catalogue the status rules read; none while it has not loaded.
-std::shared_ptr<AppConfig> CurrentAppConfig() {
-    return Services::GetService<IAppConfigProvider>()->GetAppConfig();
-}
 
 const std::vector<std::shared_ptr<World>>& AllWorlds(const std::shared_ptr<AppConfig>& appConfig) {
     static const std::vector<std::shared_ptr<World>> none;
@@ -97,13 +87,15 @@ void GameState::Caches::Clear() {
 
 GameState::GameState() : caches_(std::make_unique<Caches>(*this)) {}
 
-GameState::GameState(const GameState& other) : caches_(std::make_unique<Caches>(*this)) {
+GameState::GameState(const GameState& other)
+    : links_(other.links_), caches_(std::make_unique<Caches>(*this)) {
     CopySavedFields(other);
 }
 
 GameState& GameState::operator=(const GameState& other) {
     if (this != &other) {
         CopySavedFields(other);
+        links_ = other.links_;
         caches_->Clear();
     }
     return *this;
@@ -113,6 +105,7 @@ GameState::GameState(GameState&& other) noexcept : GameState() {
     std::apply(
         [&](const auto&... field) { ((this->*(field.member) = std::move(other.*(field.member))), ...); },
         Fields());
+    links_ = std::move(other.links_);
 }
 
 GameState& GameState::operator=(GameState&& other) noexcept {
@@ -120,12 +113,21 @@ GameState& GameState::operator=(GameState&& other) noexcept {
         std::apply(
             [&](const auto&... field) { ((this->*(field.member) = std::move(other.*(field.member))), ...); },
             Fields());
+        links_ = std::move(other.links_);
         caches_->Clear();
     }
     return *this;
 }
 
 GameState::~GameState() = default;
+
+void GameState::Link(std::shared_ptr<GameStateLinks> links) {
+    links_ = std::move(links);
+}
+
+std::shared_ptr<AppConfig> GameState::CurrentAppConfig() const {
+    return links_ && links_->Catalogue ? links_->Catalogue() : nullptr;
+}
 
 void GameState::CopySavedFields(const GameState& other) {
     std::apply([&](const auto&... field) { ((this->*(field.member) = other.*(field.member)), ...); },
@@ -139,7 +141,7 @@ int GameState::Questions() {
 
 void GameState::SetQuestions(int value) {
     questions = std::max(value, MinQuestions);
-    SharedData::Get<Vexo::QuestionsTimer>()->UpdateState();
+    if (links_) links_->OnQuestionsWritten.Raise();
 }
 
 std::shared_ptr<GameLevel> GameState::GetLevel(std::string_view levelId) const {
@@ -472,7 +474,7 @@ void GameState::ReportAchievement(const std::string& id, int progress,
         data->isAchieved = achieved;
         achievementDatas.push_back(data);
     }
-    if (achieved) SharedData::Get<AchievementsModule>()->ShowBanner(achievement);
+    if (achieved && links_) links_->OnAchieved.Raise(achievement);
     if (IsDebugging) {
         Debug::Log(fmt::format("[{}] ReportAchievement({}) => {}", ClassName, id,
                                Engine::Json::Serialize(*data, true)));

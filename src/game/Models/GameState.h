@@ -19,6 +19,7 @@
 #include "game/Models/GameLevel.h"
 #include "game/Models/GameLevelStatus.h"
 #include "game/Models/GamePreferences.h"
+#include "game/Models/GameStateLinks.h"
 #include "game/Models/GameUniverseStatus.h"
 #include "game/Models/GameWorldStatus.h"
 #include "game/Models/UserData.h"
@@ -26,6 +27,7 @@
 namespace Vexo {
 
 struct SyncData;
+class AppConfig;
 class Universe;
 struct Achievement;
 struct Chest;
@@ -33,7 +35,8 @@ struct Chest;
 // The player's whole persistent progress, saved whole under "GameState", plus the rules that
 // turn progress and the content catalogue into the statuses the map shows. Status answers are
 // cached; every change of progress (a level result, an opened chest, a sync merge, the legacy
-// import) empties the caches. One object is shared by everyone through the state provider.
+// import) empties the caches. One object is shared by everyone through the state provider,
+// which links it to the catalogue and to the floors that listen to it (GameStateLinks).
 class GameState {
 public:
     static constexpr int MinQuestions = 0;
@@ -60,15 +63,20 @@ public:
     std::optional<GlobalSettings> RemoteGlobalConfig;
 
     GameState();
-    // Copies carry the saved fields only; their caches start empty and belong to the copy.
+    // Copies carry the saved fields and the links; their caches start empty and belong to the copy.
     GameState(const GameState& other);
     GameState& operator=(const GameState& other);
     GameState(GameState&& other) noexcept;
     GameState& operator=(GameState&& other) noexcept;
     ~GameState();
 
+    // Where the catalogue comes from and whom a change is told; none: an empty catalogue, nobody.
+    void Link(std::shared_ptr<GameStateLinks> links);
+    const std::shared_ptr<GameStateLinks>& Links() const { return links_; }
+
     // The free-question stock. A negative stored value reads (and is stored back) as 0;
-    // writing runs the refill clock's update, which may refill, restart the clock and save.
+    // writing raises OnQuestionsWritten, on which the refill clock's update runs (it may
+    // refill, restart the clock and save).
     int Questions();
     void SetQuestions(int value);
     // The stored value as it is, for the serialiser and the sync merge.
@@ -150,6 +158,7 @@ private:
 
     void RecordLevel(const std::string& levelId, int score, int percent, bool vexo, int missionStep);
     void CopySavedFields(const GameState& other);
+    std::shared_ptr<AppConfig> CurrentAppConfig() const;
 
     GameLevelStatus ComputeLevelStatus(const std::string& levelId);
     GameChestStatus ComputeChestStatus(const std::string& worldId);
@@ -158,6 +167,7 @@ private:
     std::shared_ptr<GameLevel> ComputeFurthestLevel(const std::shared_ptr<Universe>& universe) const;
 
     int questions = 0;
+    std::shared_ptr<GameStateLinks> links_;
     std::unique_ptr<Caches> caches_;
 };
 

@@ -1,12 +1,27 @@
 #include "game/Models/GridLink.h"
 
-#include "game/Framework/Services.h"
-#include "game/Grids/IGridsProvider.h"
+#include <stdexcept>
+#include <utility>
 
 namespace Vexo {
 
+namespace {
+
+GridLink::GridSource& Source() {
+    static GridLink::GridSource source;
+    return source;
+}
+
+}  // namespace
+
+void GridLink::SetGridSource(GridSource source) {
+    Source() = std::move(source);
+}
+
 std::shared_ptr<Grid> GridLink::Grid() const {
-    return Services::GetService<IGridsProvider>()->Get(Link);
+    const auto& source = Source();
+    if (!source) throw std::out_of_range("[GridLink] No grids are loaded to find \"" + Link + "\" in");
+    return source(Link);
 }
 
 }  // namespace Vexo

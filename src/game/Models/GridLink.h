@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/data/Fields.h"
@@ -18,8 +20,15 @@ struct GridLink {
     std::string Link;
     int Difficulty = 0;
 
-    // The grid behind the link, asked of the registered grids provider at each read. Throws
-    // when the provider lacks the key.
+    // Answers the grid of a key; throws std::out_of_range for a key it lacks.
+    using GridSource = std::function<std::shared_ptr<Vexo::Grid>(std::string_view key)>;
+
+    // Where every link finds its grid: set by whoever loads the catalogue, to the grids it
+    // checked the catalogue against.
+    static void SetGridSource(GridSource source);
+
+    // The grid behind the link, asked of the grid source at each read. Throws
+    // std::out_of_range when the source lacks the key, and before a source is set.
     std::shared_ptr<Vexo::Grid> Grid() const;
 
     static constexpr auto Fields() {

@@ -1,7 +1,5 @@
 #include "game/Models/Level.h"
 
-#include "game/Framework/Services.h"
-#include "game/Grids/IGridsProvider.h"
 #include "game/Models/LevelNumHelper.h"
 
 namespace Vexo {
@@ -12,10 +10,9 @@ int Level::LevelNum() const {
 
 std::vector<std::shared_ptr<Grid>> Level::GetGrids() const {
     if (GridLinks.empty()) return Grids;
-    const auto provider = Services::GetService<IGridsProvider>();
     std::vector<std::shared_ptr<Grid>> grids;
     grids.reserve(GridLinks.size());
-    for (const auto& link : GridLinks) grids.push_back(provider->Get(link.Link));
+    for (const auto& link : GridLinks) grids.push_back(link.Grid());
     return grids;
 }
 

@@ -31,8 +31,8 @@ struct Level {
     std::vector<GridLink> GridLinks;
     std::vector<std::shared_ptr<Grid>> Grids;
 
-    // The linked grids from the registered grids provider when there are links, else the
-    // inline grids (empty when there are none).
+    // The linked grids (GridLink::Grid) when there are links, else the inline grids (empty
+    // when there are none).
     std::vector<std::shared_ptr<Grid>> GetGrids() const;
     int LevelNum() const;
     LevelType GetLevelType() const;

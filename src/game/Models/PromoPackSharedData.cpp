@@ -1,12 +1,25 @@
 #include "game/Models/PromoPackSharedData.h"
 
-#include "game/Framework/Shop/Shop.h"
-#include "game/Framework/Shortcuts/SharedData.h"
+#include <utility>
 
 namespace Vexo {
 
+namespace {
+
+std::function<bool()>& ShopOffer() {
+    static std::function<bool()> offer;
+    return offer;
+}
+
+}  // namespace
+
+void PromoPackSharedData::SetShopOffer(std::function<bool()> offer) {
+    ShopOffer() = std::move(offer);
+}
+
 bool PromoPackSharedData::IsAvailable() const {
-    return !WasBoughtDuringThisSession && SharedData::Get<Shop>()->IsPromoPackAvailable && !WasShown;
+    const auto& offer = ShopOffer();
+    return !WasBoughtDuringThisSession && offer && offer() && !WasShown;
 }
 
 }  // namespace Vexo

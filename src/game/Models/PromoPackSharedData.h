@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Vexo {
 
 struct PromoPackSharedData {
@@ -7,7 +9,12 @@ struct PromoPackSharedData {
     bool WasShown = false;
     bool WasBoughtDuringThisSession = false;
 
-    // Offered at most once a run, never after it was bought, and only while the shop has it.
+    // Answers whether the shop offers the pack now; the application entry hands over the shared
+    // shop's answer at start-up.
+    static void SetShopOffer(std::function<bool()> offer);
+
+    // Offered at most once a run, never after it was bought, and only while the shop has it
+    // (never before the shop's answer is handed over).
     bool IsAvailable() const;
 };
 

@@ -6,8 +6,8 @@ namespace Vexo {
 
 // Push notifications.
 //
-// Stand-in: the push SDK does not exist on the desktop; it is built by a later issue. The
-// start-up completes at once.
+// Stand-in: the desktop has no push service; the start-up completes at once and no
+// notification ever arrives.
 class PushNotifications {
 public:
     static Task<void> InitAsync();

@@ -13,7 +13,7 @@
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
 #include "game/Framework/GameState/GameStateProvider.h"
 #include "game/Models/GameState.h"
-#include "game/State/StateServices.h"
+#include "support/StateServices.h"
 #include "support/ContractServer.h"
 
 namespace Vexo::Testing {

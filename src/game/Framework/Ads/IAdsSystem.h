@@ -5,8 +5,8 @@
 
 namespace Vexo {
 
-// The ads service. The ad SDK and its stand-in are built by a later issue; this is what the
-// ad-scenario records ask of it.
+// The ads service: what the ad scenarios ask of it (through the rules the application entry
+// hands them at start-up).
 class IAdsSystem {
 public:
     virtual ~IAdsSystem() = default;

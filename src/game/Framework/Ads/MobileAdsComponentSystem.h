@@ -10,8 +10,8 @@ namespace Vexo {
 
 // The ads service, a component on a scene object that survives scene loads.
 //
-// Stand-in: the ad SDK and the scenario rules are built by a later issue. Its start-up
-// completes at once and it never allows an ad.
+// Stand-in: there is no ad SDK and no scenario rule. Its start-up completes at once and it
+// never allows an ad.
 class MobileAdsComponentSystem final
     : public Engine::ComponentOf<MobileAdsComponentSystem, Engine::Component>,
       public IAdsSystem {

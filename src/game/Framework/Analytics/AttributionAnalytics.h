@@ -4,8 +4,7 @@
 
 namespace Vexo {
 
-// Stand-in: the attribution SDK and the events are built by a later issue; the start-up
-// completes at once.
+// Stand-in: nothing is sent anywhere; the start-up completes at once.
 class AttributionAnalytics final : public IAnalyticsSystem {
 public:
     Task<void> InitAsync() override {

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/data/Json.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/time/Clock.h"
 #include "game/Debug.h"
 #include "game/Framework/Configs/IConfigProvider.h"
@@ -14,6 +13,7 @@
 #include "game/Framework/SaveSystem/ISaveSystem.h"
 #include "game/Framework/Services.h"
 #include "game/Models/GameState.h"
+#include "game/Models/GameStateLinks.h"
 
 namespace Vexo {
 
@@ -38,7 +38,9 @@ GameStateProvider::GameStateProvider()
 
 GameStateProvider::GameStateProvider(std::shared_ptr<ISaveSystem> saveSystem,
                                      std::shared_ptr<IConfigProvider> configProvider)
-    : saveSystem_(std::move(saveSystem)), configProvider_(std::move(configProvider)) {}
+    : saveSystem_(std::move(saveSystem)),
+      configProvider_(std::move(configProvider)),
+      links_(std::make_shared<GameStateLinks>()) {}
 
 Task<std::shared_ptr<GameState>> GameStateProvider::LoadStateAsync() {
     if (cachedState_) co_return cachedState_;
@@ -72,6 +74,7 @@ Task<std::shared_ptr<GameState>> GameStateProvider::ReadStateAsync() {
         state = co_await GetEmptyGameState();
         if (IsDebugging) Debug::Log(fmt::format("[{}] Load state from initial", ClassName));
     }
+    state->Link(links_);
     // The whole state carries the player's ids: development builds only, whatever the switch.
     if (IsDebugging && Debug::isDebugBuild) {
         Debug::Log(
@@ -81,15 +84,10 @@ Task<std::shared_ptr<GameState>> GameStateProvider::ReadStateAsync() {
 }
 
 void GameStateProvider::KeepUnreadableText(const std::exception_ptr& error) {
-    auto& store = Engine::Preferences::Store();
-    const std::string text = store.GetString(Key);
-    std::string asideKey;
-    if (!text.empty()) {
-        const auto now = Engine::Time::Clock().UtcNow();
-        asideKey = fmt::format("{}{:04}{:02}{:02}T{:02}{:02}{:02}Z", UnreadableKeyPrefix, now.Year(),
-                               now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second());
-        if (!store.SetString(asideKey, text) || !store.Flush()) asideKey.clear();
-    }
+    const auto now = Engine::Time::Clock().UtcNow();
+    std::string asideKey = fmt::format("{}{:04}{:02}{:02}T{:02}{:02}{:02}Z", UnreadableKeyPrefix, now.Year(),
+                                       now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second());
+    if (!saveSystem_->KeepAside(Key, asideKey)) asideKey.clear();
     Debug::LogError(
         fmt::format("[{}] The saved state cannot be read ({}); it is kept under '{}' and the game goes on "
                     "with a new state.",
@@ -104,6 +102,7 @@ Task<void> GameStateProvider::SaveStateAsync(std::shared_ptr<GameState> state) {
         co_await refused;
         co_return;
     }
+    state->Link(links_);
     cachedState_ = state;
     try {
         onSave_.Raise(state);
@@ -111,8 +110,14 @@ Task<void> GameStateProvider::SaveStateAsync(std::shared_ptr<GameState> state) {
         // A failing listener must not cost the player the save.
         Debug::LogException(e);
     }
-    const auto write = saveSystem_->SaveAsync(Key, *state);
-    co_await write;
+    const auto write = saveSystem_->SaveAsync(Key, *state, ISaveSystem::Durability::Flushed);
+    const bool stored = co_await write;
+    if (!stored) {
+        Debug::LogError(
+            fmt::format("[{}] The state was not stored; the game goes on with it in memory and the next save "
+                        "writes it whole again.",
+                        ClassName));
+    }
 }
 
 Task<void> GameStateProvider::ModifyStateAsync(std::function<void(GameState&)> func) {
@@ -131,7 +136,9 @@ Task<void> GameStateProvider::DeleteStateAsync() {
 Task<std::shared_ptr<GameState>> GameStateProvider::GetEmptyGameState() {
     const auto config = co_await configProvider_->LoadConfigAsync<GameStateConfig>();
     if (!config) throw std::runtime_error("[GameStateProvider] The GameStateConfig asset holds no config");
-    co_return config->GetEmptyGameState();
+    auto empty = config->GetEmptyGameState();
+    empty->Link(links_);
+    co_return empty;
 }
 
 }  // namespace Vexo

@@ -10,10 +10,12 @@ namespace Vexo {
 
 class ISaveSystem;
 class IConfigProvider;
+struct GameStateLinks;
 
 // Owns the one shared GameState: loads it once from the preference key "GameState", hands
-// the same object to every caller, and writes it whole on every save. A new installation
-// starts from a copy of the authored empty state.
+// the same object to every caller, and writes it whole, durably, on every save. A new
+// installation starts from a copy of the authored empty state. Every state it hands out or
+// takes is linked to its GameStateLinks, which the application entry fills at start-up.
 class GameStateProvider final : public IGameStateProvider {
 public:
     static inline bool IsDebugging = false;
@@ -26,6 +28,8 @@ public:
     GameStateProvider();
     GameStateProvider(std::shared_ptr<ISaveSystem> saveSystem,
                       std::shared_ptr<IConfigProvider> configProvider);
+
+    GameStateLinks& Links() { return *links_; }
 
     SaveEvent& OnSave() override { return onSave_; }
     Task<std::shared_ptr<GameState>> LoadStateAsync() override;
@@ -42,6 +46,7 @@ private:
 
     std::shared_ptr<ISaveSystem> saveSystem_;
     std::shared_ptr<IConfigProvider> configProvider_;
+    std::shared_ptr<GameStateLinks> links_;
     std::shared_ptr<GameState> cachedState_;
     // The first load while it runs: loads that overlap it wait for it and get its object.
     std::optional<Task<std::shared_ptr<GameState>>> pendingLoad_;

@@ -9,7 +9,6 @@
 #include "game/Framework/Pooling/CatalogTemplateCreateObjectHandler.h"
 #include "game/Framework/Pooling/IInitable.h"
 #include "game/Framework/Pooling/SceneObjectEnableDisableHandler.h"
-#include "game/Framework/Pooling/TemplateTypes.h"
 
 namespace Vexo {
 
@@ -26,7 +25,6 @@ SimpleSpawner::SimpleSpawner(std::shared_ptr<ILoadTemplateHandler> loadTemplateH
             std::make_shared<BuiltInTemplateCreateObjectHandler>(nullptr));
     }
     if (!enableDisableHandler_) enableDisableHandler_ = std::make_shared<SceneObjectEnableDisableHandler>();
-    RegisterTemplateTypes();
 }
 
 Task<void> SimpleSpawner::InitPoolAsync(std::vector<std::pair<std::string, int>>,

@@ -2,9 +2,9 @@
 
 namespace Vexo {
 
-// Makes the game's component classes known to the view-template loader: every class that a
-// template carries by name (views and their parts, canvas animations) is listed in
-// TemplateTypes.cpp. The spawner calls it once; a class spawned by type is known anyway.
-void RegisterTemplateTypes();
+// Makes the framework's own component classes known to the view-template loader. Every folder
+// whose classes templates carry by name keeps a list like this one; the application entry
+// calls them all, in order, before the first template loads.
+void RegisterFrameworkTypes();
 
 }  // namespace Vexo

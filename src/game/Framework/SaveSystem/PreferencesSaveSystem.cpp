@@ -25,8 +25,14 @@ void PreferencesSaveSystem::LoadCore(std::string_view key, std::string_view type
     }
 }
 
-bool PreferencesSaveSystem::SaveCore(std::string_view key, std::string_view typeName,
-                                     const TextWriter& write) {
+bool PreferencesSaveSystem::KeepAside(std::string_view key, std::string_view asideKey) {
+    auto& store = Engine::Preferences::Store();
+    const std::string text = store.GetString(key);
+    return !text.empty() && store.SetString(asideKey, text) && store.Flush();
+}
+
+bool PreferencesSaveSystem::SaveCore(std::string_view key, std::string_view typeName, const TextWriter& write,
+                                     Durability durability) {
     const auto json = Services::GetService<IJsonService>();
     const std::string text = write(*json);
     if (text.empty()) {
@@ -34,9 +40,9 @@ bool PreferencesSaveSystem::SaveCore(std::string_view key, std::string_view type
         return false;
     }
     auto& store = Engine::Preferences::Store();
-    // A store that lost its file keeps the game going in memory. The game state tries the file
-    // again at each save, since space or write access may have come back meanwhile.
-    if (key == DurableKey && !store.IsPersistent() && !store.TryReopen()) {
+    // A store that lost its file keeps the game going in memory. A flushed save tries the file
+    // again each time, since space or write access may have come back meanwhile.
+    if (durability == Durability::Flushed && !store.IsPersistent() && !store.TryReopen()) {
         store.SetString(key, text);
         Debug::LogError(fmt::format(
             "[PreferencesSaveSystem] Failed to save <{}>: the preference store cannot write its file ({}); "
@@ -49,7 +55,7 @@ bool PreferencesSaveSystem::SaveCore(std::string_view key, std::string_view type
             "[PreferencesSaveSystem] Failed to save <{}>: the store refused the write", typeName));
         return false;
     }
-    if (key == DurableKey && !store.Flush()) {
+    if (durability == Durability::Flushed && !store.Flush()) {
         Debug::LogError(
             fmt::format("[PreferencesSaveSystem] Failed to save <{}>: the store could not flush", typeName));
         return false;

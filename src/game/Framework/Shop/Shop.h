@@ -8,8 +8,8 @@ namespace Vexo {
 
 // The shared shop model.
 //
-// Stand-in: the shop catalogue, the store and the promotions are built by a later issue.
-// Until then it carries what the promotion-pack offer reads and the start-up's two calls.
+// Stand-in: it has no catalogue, no store and no promotion; it carries only what the
+// promotion-pack offer reads and the start-up's two calls.
 class Shop {
 public:
     // False until the backend's promotions have been applied to the shop.

@@ -9,8 +9,8 @@ struct Achievement;
 
 // The achievement banner shown over every screen.
 //
-// Stand-in: the banner view and its queue are built by a later issue. Until then a request
-// is only recorded, so the game state's rules can be followed.
+// Stand-in: no banner is drawn; each request is only recorded, in order, so the game state's
+// rules can be followed.
 class AchievementsModule {
 public:
     // Shows the banner of `achievement` without waiting; none shows nothing.

@@ -8,8 +8,8 @@ namespace Vexo {
 
 // The settings overlay, one for the whole run (SharedData).
 //
-// Stand-in: the overlay and its buttons are built with the menus of a later issue. Setting it
-// up only marks it as set up, once until disposed.
+// Stand-in: there is no overlay and no button; setting it up only marks it as set up, once
+// until disposed.
 class SettingsModule {
 public:
     Task<void> InitAsync();

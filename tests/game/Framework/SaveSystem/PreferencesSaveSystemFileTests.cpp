@@ -73,7 +73,7 @@ void PlayThrough(const Trouble& trouble) {
     played.questions = 41;
     {
         LogCapture log;
-        EXPECT_FALSE(saves.SaveAsync("GameState", played).Result());
+        EXPECT_FALSE(saves.SaveAsync("GameState", played, ISaveSystem::Durability::Flushed).Result());
         EXPECT_EQ(log.Count("[PreferencesSaveSystem]"), 1u) << "one clear line per refused save";
         EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to save <Progress>"));
         EXPECT_TRUE(log.Contains(LogLevel::Error, "goes on in memory"));
@@ -81,13 +81,14 @@ void PlayThrough(const Trouble& trouble) {
     // The game goes on with what it played.
     EXPECT_EQ(saves.LoadAsync<Progress>("GameState").Result().questions, 41);
     played.questions = 40;
-    EXPECT_FALSE(saves.SaveAsync("GameState", played).Result()) << "each save tries the file again";
+    EXPECT_FALSE(saves.SaveAsync("GameState", played, ISaveSystem::Durability::Flushed).Result())
+        << "each save tries the file again";
     EXPECT_FALSE(AnyMovedAside(trouble.folder));
     EXPECT_TRUE(std::filesystem::exists(file));
 
     trouble.end();
     played.questions = 39;
-    EXPECT_TRUE(saves.SaveAsync("GameState", played).Result());
+    EXPECT_TRUE(saves.SaveAsync("GameState", played, ISaveSystem::Durability::Flushed).Result());
     EXPECT_TRUE(Preferences::Store().IsPersistent());
     Preferences::Close();
 

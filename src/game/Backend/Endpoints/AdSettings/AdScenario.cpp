@@ -1,9 +1,21 @@
 #include "game/Backend/Endpoints/AdSettings/AdScenario.h"
 
-#include "game/Framework/Ads/IAdsSystem.h"
-#include "game/Framework/Services.h"
+#include <utility>
 
 namespace Vexo {
+
+namespace {
+
+AdScenario::AdsRules& Rules() {
+    static AdScenario::AdsRules rules;
+    return rules;
+}
+
+}  // namespace
+
+void AdScenario::SetAdsRules(AdsRules rules) {
+    Rules() = std::move(rules);
+}
 
 AdScenarioType AdScenario::GetScenarioType() {
     if (type_ != AdScenarioType::unknown) return type_;
@@ -21,9 +33,9 @@ BonusType AdScenario::GetBonusType() const {
 
 bool AdScenario::IsAvailable() {
     const auto type = GetScenarioType();
-    const auto ads = Services::GetService<IAdsSystem>();
-    if (type == AdScenarioType::scenarioPopupMap) return ads->DoesScenarioAllowInterstitial();
-    return ads->DoesScenarioAllowRewarded(type);
+    const auto& rules = Rules();
+    if (type == AdScenarioType::scenarioPopupMap) return rules.AllowInterstitial && rules.AllowInterstitial();
+    return rules.AllowRewarded && rules.AllowRewarded(type);
 }
 
 }  // namespace Vexo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -7,7 +8,7 @@
 
 #include "engine/data/Fields.h"
 #include "game/Backend/Endpoints/AdSettings/AdScenarioType.h"
-#include "game/Gameplay/Bonuses/BonusType.h"
+#include "game/Models/BonusType.h"
 
 namespace Vexo {
 
@@ -27,7 +28,15 @@ public:
     // The type named by `scenario`; a successful parse is remembered.
     AdScenarioType GetScenarioType();
     BonusType GetBonusType() const;
-    // Whether the ads system lets this scenario show now.
+    // What the ads service answers: may an interstitial show now, may a rewarded video of a
+    // scenario show now. The application entry hands it over at start-up.
+    struct AdsRules {
+        std::function<bool()> AllowInterstitial;
+        std::function<bool(AdScenarioType)> AllowRewarded;
+    };
+    static void SetAdsRules(AdsRules rules);
+
+    // Whether the ads service lets this scenario show now; false before the rules are set.
     bool IsAvailable();
 
     static constexpr auto Fields() {

@@ -1,0 +1,14 @@
+#include "game/Framework/Sound/SoundTypes.h"
+
+#include "engine/scene/TemplateLoader.h"
+#include "game/Framework/Sound/ClickSoundEmmiter.h"
+#include "game/Framework/Sound/WooshSoundEmmiter.h"
+
+namespace Vexo {
+
+void RegisterSoundTypes() {
+    Engine::ComponentTypes::Register<ClickSoundEmmiter>();
+    Engine::ComponentTypes::Register<WooshSoundEmmiter>();
+}
+
+}  // namespace Vexo

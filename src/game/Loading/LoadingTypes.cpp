@@ -1,0 +1,12 @@
+#include "game/Loading/LoadingTypes.h"
+
+#include "engine/scene/TemplateLoader.h"
+#include "game/Loading/LoadingView.h"
+
+namespace Vexo {
+
+void RegisterLoadingTypes() {
+    Engine::ComponentTypes::Register<LoadingView>();
+}
+
+}  // namespace Vexo

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vexo {
+
+// Makes the loading screen's template components known to the view-template loader.
+void RegisterLoadingTypes();
+
+}  // namespace Vexo
