@@ -12,9 +12,9 @@
 #include "game/Framework/Configs/IConfigProvider.h"
 #include "game/Framework/GameState/GameStateConfig.h"
 #include "game/Framework/GameState/IGameStateProvider.h"
+#include "game/Framework/GameState/QuestionsTimer.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Models/GameState.h"
-#include "game/Models/QuestionsTimer.h"
 #include "game/Models/SyncErrorData.h"
 
 namespace Vexo {
