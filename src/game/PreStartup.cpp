@@ -1,9 +1,9 @@
 #include "game/PreStartup.h"
 
 #include "engine/assets/AssetCatalog.h"
-#include "engine/assets/ViewTemplate.h"
 #include "engine/async/Scheduler.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/templates/ViewTemplate.h"
 #include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Debug.h"
 #include "game/Framework/Services.h"

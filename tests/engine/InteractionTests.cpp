@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/random/Random.h"
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Collider2D.h"
-#include "engine/scene/Graphic.h"
-#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
-#include "engine/scene/ScrollRect.h"
-#include "engine/scene/Selectable.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/world2d/BoxCollider2D.h"
+#include "engine/world2d/CircleCollider2D.h"
+#include "engine/world2d/ParticleSystem.h"
+#include "engine/world2d/Physics2D.h"
 #include "support/VirtualTime.h"
 
 using namespace Vexo::Engine;

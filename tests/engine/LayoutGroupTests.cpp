@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Canvas.h"
-#include "engine/scene/LayoutGroup.h"
-#include "engine/scene/SafeArea.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
-#include "engine/scene/Text.h"
-#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace Vexo::Engine;
 

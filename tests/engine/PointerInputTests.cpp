@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "engine/input/PointerInput.h"
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Graphic.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
-#include "engine/scene/Selectable.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 
 using namespace Vexo::Engine;
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Canvas.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 
 using namespace Vexo::Engine;
 

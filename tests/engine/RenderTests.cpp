@@ -4,16 +4,19 @@
 #include <filesystem>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture2D.h"
-#include "engine/scene/Camera.h"
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Graphic.h"
+#include "engine/resources/Texture2D.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
-#include "engine/scene/SpriteRenderer.h"
-#include "engine/scene/Text.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "engine/world2d/Camera.h"
+#include "engine/world2d/SpriteRenderer.h"
 #include "support/VirtualTime.h"
 
 using namespace Vexo::Engine;

@@ -3,13 +3,14 @@
 #include <filesystem>
 
 #include "engine/log/Log.h"
-#include "engine/render/FontLibrary.h"
-#include "engine/scene/Canvas.h"
-#include "engine/scene/RichText.h"
+#include "engine/resources/FontLibrary.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Text.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
 
 using namespace Vexo::Engine;
 

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Graphic.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Selectable.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 using namespace Vexo::Engine;
 

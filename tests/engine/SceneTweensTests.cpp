@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Graphic.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/SceneTweens.h"
+#include "engine/ui/Image.h"
 #include "support/VirtualTime.h"
 
 namespace Vexo::Engine {

@@ -5,17 +5,20 @@
 #include <vector>
 
 #include "engine/assets/FileAssetCatalog.h"
-#include "engine/assets/TemplateAssets.h"
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Graphic.h"
-#include "engine/scene/LayoutGroup.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/ScrollRect.h"
-#include "engine/scene/Selectable.h"
-#include "engine/scene/TemplateLoader.h"
-#include "engine/scene/Text.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/ComponentTypes.h"
+#include "engine/templates/TemplateAssets.h"
+#include "engine/templates/TemplateLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace Vexo::Engine;
 
@@ -28,12 +31,9 @@ class Panel : public TemplateComponent<Panel> {
 public:
     static constexpr std::string_view Name = "Panel";
     static auto TemplateFields() {
-        return std::make_tuple(
-            TemplateField("close", &Panel::close), TemplateField("title", &Panel::title),
-            TemplateField("window", &Panel::window), TemplateField("stars", &Panel::stars),
-            TemplateField("duration", &Panel::duration), TemplateField("count", &Panel::count),
-            TemplateField("shown", &Panel::shown), TemplateField("tint", &Panel::tint),
-            OptionalTemplateField("mood", &Panel::mood), OptionalTemplateField("label", &Panel::label));
+        return std::tuple_cat(
+            VEXO_TEMPLATE_FIELDS(Panel, close, title, window, stars, duration, count, shown, tint),
+            VEXO_OPTIONAL_TEMPLATE_FIELDS(Panel, mood, label));
     }
 
     Ref<Button> close;
@@ -121,6 +121,16 @@ TEST_F(TemplateLoading, AnInstancePointsItsReferencesAtItsOwnObjects) {
     EXPECT_EQ(root->GetComponent<Panel>()->window.Get(), root->Find("Window"));
 }
 
+TEST(TemplateFieldList, EachMemberBecomesAFieldOfItsNameInTheOrderListed) {
+    const auto binders = TemplateFieldBinders<Panel>();
+    std::vector<std::pair<std::string, bool>> fields;
+    for (const auto& binder : binders) fields.emplace_back(binder.name, binder.required);
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"close", true}, {"title", true}, {"window", true}, {"stars", true}, {"duration", true},
+        {"count", true}, {"shown", true}, {"tint", true},   {"mood", false}, {"label", false}};
+    EXPECT_EQ(fields, expected);
+}
+
 TEST_F(TemplateLoading, AMissingDeclaredFieldFailsNamingTheTemplateAndTheField) {
     const char* const withoutClose = R"({
       "components": [{"type": "Panel", "title": {"ref": "T"}, "window": null, "stars": [],
@@ -202,9 +212,7 @@ struct BadgeConfig {
 class Badge : public TemplateComponent<Badge> {
 public:
     static constexpr std::string_view Name = "Badge";
-    static auto TemplateFields() {
-        return std::make_tuple(TemplateField("config", &Badge::config), TemplateField("icon", &Badge::icon));
-    }
+    static auto TemplateFields() { return VEXO_TEMPLATE_FIELDS(Badge, config, icon); }
     std::shared_ptr<BadgeConfig> config;
     std::shared_ptr<Sprite> icon;
 };

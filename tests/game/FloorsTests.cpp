@@ -282,7 +282,7 @@ TEST(FloorsTest, TheMostSpecificEntryPlacesAFile) {
         int floor;
     };
     for (const Case& c :
-         std::vector<Case>{{"engine/scene/Text.h", 0},
+         std::vector<Case>{{"engine/ui/Text.h", 0},
                            {"game/Framework/Services.h", 1},
                            {"game/Framework/Pooling/ISpawner.h", 1},
                            {"game/Debug.cpp", 1},

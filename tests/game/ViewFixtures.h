@@ -8,7 +8,8 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/TemplateLoader.h"
+#include "engine/templates/ComponentTypes.h"
+#include "engine/templates/TemplateLoader.h"
 #include "game/Framework/Pooling/ITemplateCatalog.h"
 #include "game/Framework/View.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"

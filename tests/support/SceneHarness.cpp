@@ -4,10 +4,10 @@
 
 #include "engine/assets/FileAssetCatalog.h"
 #include "engine/log/Log.h"
-#include "engine/scene/Graphic.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Screen.h"
-#include "engine/scene/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "game/Framework/Pooling/AssetTemplateCatalog.h"
 #include "game/Framework/Pooling/BuiltInTemplateCreateObjectHandler.h"
 #include "game/Framework/Pooling/CatalogTemplateCreateObjectHandler.h"

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Graphic.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
-#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace Vexo::Engine {
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/PointerEvents.h"
+#include "engine/ui/PointerEvents.h"
 
 union SDL_Event;
 

@@ -7,16 +7,18 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
-#include "engine/render/Texture2D.h"
-#include "engine/scene/Camera.h"
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Graphic.h"
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Renderable2D.h"
+#include "engine/resources/Texture2D.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
-#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/world2d/Camera.h"
+#include "engine/world2d/ParticleSystem.h"
+#include "engine/world2d/Renderable2D.h"
 
 namespace Vexo::Engine {
 
@@ -453,176 +455,225 @@ Renderer::Baked* Renderer::BakedFor(const BakeKey& key, const Texture2D& texture
     return &(baked_[key] = baked);
 }
 
+// One pass of an item. The first blends the colour (brightness up to 1); a brightness above 1
+// adds a second, additive pass of the colour times the excess.
+struct Renderer::DrawPass {
+    bool first;
+    float k;  // the factor on the colour
+    SDL_BlendMode blend;
+    Uint8 r, g, b, a;
+};
+
+// A textured quad as it lands on the screen: its pixel rectangle (y down), its turn, the
+// mirroring it needs and the part of the texture it shows.
+struct Renderer::PlacedQuad {
+    Vector2 scale;
+    bool aligned;
+    bool fx, fy;
+    SDL_FRect dst;
+    SDL_Rect src;
+};
+
 void Renderer::DrawItem(const struct DrawItem& item) {
     const float b = item.brightness;
     const float base = std::min(1.0f, std::max(0.0f, b));
     const Color c = item.color;
     if (item.texture != nullptr && item.texture->Surface() == nullptr) return;
-    const float H = static_cast<float>(height_);
-    const Affine2D& m = item.toWorld;
-    const Rect& l = item.local;
     const Uint8 a = ToByte(c.a);
     if (a == 0) return;
 
     for (int pass = 0; pass < (b > 1.0f ? 2 : 1); ++pass) {
-        const float k = pass == 0 ? base : b - 1.0f;
-        const SDL_BlendMode blend = pass == 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
-        const Uint8 r = ToByte(c.r * k), g = ToByte(c.g * k), bl = ToByte(c.b * k);
-
-        if (!item.triangles.empty()) {
-            SDL_Texture* texture = item.texture != nullptr ? TextureFor(*item.texture) : nullptr;
-            if (texture != nullptr) {
-                SDL_SetTextureColorMod(texture, 255, 255, 255);
-                SDL_SetTextureAlphaMod(texture, 255);
-                SDL_SetTextureBlendMode(texture, blend);
-            }
-            std::vector<SDL_Vertex> vertices;
-            vertices.reserve(item.triangles.size());
-            const float tw = item.texture != nullptr ? static_cast<float>(item.texture->Width()) : 1.0f;
-            const float th = item.texture != nullptr ? static_cast<float>(item.texture->Height()) : 1.0f;
-            for (const auto& v : item.triangles)
-                vertices.push_back(
-                    {{v.position.x, H - v.position.y},
-                     {ToByte(v.color.r * k), ToByte(v.color.g * k), ToByte(v.color.b * k), ToByte(v.color.a)},
-                     {v.uv.x / tw, v.uv.y / th}});
-            SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                               nullptr, 0);
-            continue;
-        }
-
-        if (item.texture == nullptr) {
-            // Plain colour: opaque fills skip blending, which costs ten times more in software.
-            SDL_SetRenderDrawBlendMode(renderer_, pass == 0 && a == 255 ? SDL_BLENDMODE_NONE : blend);
-            SDL_SetRenderDrawColor(renderer_, r, g, bl, a);
-            if (m.IsAxisAligned()) {
-                const Vector2 p0 = m.Apply(l.Min()), p1 = m.Apply(l.Max());
-                // Clipped to the screen first, so that a runaway size stays a sane rectangle.
-                const float W = static_cast<float>(width_);
-                const float x0 = std::clamp(std::min(p0.x, p1.x), -1.0f, W + 1.0f);
-                const float x1 = std::clamp(std::max(p0.x, p1.x), -1.0f, W + 1.0f);
-                const float top = std::clamp(H - std::max(p0.y, p1.y), -1.0f, H + 1.0f);
-                const float bottom = std::clamp(H - std::min(p0.y, p1.y), -1.0f, H + 1.0f);
-                if (!(x1 > x0 && bottom > top)) continue;
-                const SDL_FRect dst{x0, top, x1 - x0, bottom - top};
-                SDL_RenderFillRectF(renderer_, &dst);
-            } else {
-                SDL_SetRenderDrawBlendMode(renderer_, blend);
-                const Vector2 corners[4] = {m.Apply(l.Min()), m.Apply({l.x, l.y + l.height}),
-                                            m.Apply(l.Max()), m.Apply({l.x + l.width, l.y})};
-                bool sane = true;
-                for (const auto& p : corners) sane = sane && std::fabs(p.x) < 1e6f && std::fabs(p.y) < 1e6f;
-                if (!sane) continue;
-                SDL_Vertex v[4];
-                for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, H - corners[i].y}, {r, g, bl, a}, {0, 0}};
-                const int indices[6] = {0, 1, 2, 0, 2, 3};
-                SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
-            }
-            continue;
-        }
-
-        // Textured quad: its size on screen, its turn and its mirroring.
-        const Vector2 scale = m.LossyScale();
-        const float det = m.a * m.d - m.b * m.c;
-        const bool aligned = m.IsAxisAligned();
-        bool fx = item.flipX, fy = item.flipY;
-        if (aligned) {
-            fx = fx != (m.a < 0.0f);
-            fy = fy != (m.d < 0.0f);
-        } else {
-            fy = fy != (det < 0.0f);
-        }
-        SDL_FRect dst;
-        if (aligned) {
-            const Vector2 p0 = m.Apply(l.Min()), p1 = m.Apply(l.Max());
-            const float x0 = std::round(std::min(p0.x, p1.x)), x1 = std::round(std::max(p0.x, p1.x));
-            const float top = std::round(H - std::max(p0.y, p1.y)),
-                        bottom = std::round(H - std::min(p0.y, p1.y));
-            dst = {x0, top, x1 - x0, bottom - top};
-        } else {
-            const Vector2 centre = m.Apply(l.Center());
-            const float w = std::round(l.width * scale.x), h = std::round(l.height * scale.y);
-            dst = {centre.x - w * 0.5f, H - centre.y - h * 0.5f, w, h};
-        }
-        if (!(dst.w >= 1.0f && dst.h >= 1.0f)) continue;  // also NaN
-        // Far larger than any screen (a runaway scale): not worth keeping as pixels, and too big
-        // for the integer sizes below. Drawn clipped to the screen instead.
-        const bool huge =
-            !(dst.w < 16384.0f && dst.h < 16384.0f) || !(std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f);
-        const SDL_Rect src{static_cast<int>(std::lround(item.source.x)),
-                           static_cast<int>(std::lround(item.source.y)),
-                           static_cast<int>(std::lround(item.source.width)),
-                           static_cast<int>(std::lround(item.source.height))};
-        if (src.w <= 0 || src.h <= 0) continue;
-        const int dw = huge ? 0 : static_cast<int>(dst.w), dh = huge ? 0 : static_cast<int>(dst.h);
-        const std::uint32_t rgb = (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | bl;
-        const bool direct =
-            huge || (!item.sliced && dw == src.w && dh == src.h && rgb == 0xFFFFFF && !fx && !fy);
-
-        SDL_Texture* texture = nullptr;
-        SDL_Rect from = src;
-        bool opaque = false;
-        if (direct) {
-            texture = TextureFor(*item.texture);
-            opaque = item.texture->IsOpaque();
-        } else {
-            BakeKey key;
-            key.texture = item.texture->Id();
-            key.version = item.texture->Version();
-            key.sx = src.x, key.sy = src.y, key.sw = src.w, key.sh = src.h, key.dw = dw, key.dh = dh;
-            key.rgb = rgb;
-            key.flags = (fx ? 1 : 0) | (fy ? 2 : 0) | (item.sliced ? 4 : 0);
-            if (item.sliced) {
-                // Margins on screen: left, bottom, right, top of the sprite times the world scale.
-                const float sx = scale.x * item.sliceScale, sy = scale.y * item.sliceScale;
-                key.slice[0] = static_cast<int>(std::lround(item.slice[0] * sx));
-                key.slice[1] = static_cast<int>(std::lround(item.slice[1] * sy));
-                key.slice[2] = static_cast<int>(std::lround(item.slice[2] * sx));
-                key.slice[3] = static_cast<int>(std::lround(item.slice[3] * sy));
-                for (int i = 0; i < 4; ++i) key.srcSlice[i] = static_cast<int>(std::lround(item.slice[i]));
-            }
-            Baked* baked = BakedFor(key, *item.texture);
-            if (baked == nullptr) continue;
-            texture = baked->texture;
-            opaque = baked->opaque;
-            from = {0, 0, dw, dh};
-            fx = fy = false;
-        }
-        if (texture == nullptr) continue;
-        if (huge) {
-            // Only the part on screen, with the matching part of the source.
-            if (!aligned || !std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) ||
-                !std::isfinite(dst.h))
-                continue;
-            const float vx0 = std::max(dst.x, 0.0f), vy0 = std::max(dst.y, 0.0f);
-            const float vx1 = std::min(dst.x + dst.w, static_cast<float>(width_));
-            const float vy1 = std::min(dst.y + dst.h, H);
-            if (vx1 <= vx0 || vy1 <= vy0) continue;
-            const float kx = static_cast<float>(src.w) / dst.w, ky = static_cast<float>(src.h) / dst.h;
-            const float fx0 = fx ? dst.x + dst.w - vx1 : vx0 - dst.x,
-                        fy0 = fy ? dst.y + dst.h - vy1 : vy0 - dst.y;
-            SDL_Rect part{src.x + static_cast<int>(fx0 * kx), src.y + static_cast<int>(fy0 * ky),
-                          std::max(1, static_cast<int>((vx1 - vx0) * kx)),
-                          std::max(1, static_cast<int>((vy1 - vy0) * ky))};
-            const SDL_FRect visible{vx0, vy0, vx1 - vx0, vy1 - vy0};
-            SDL_SetTextureColorMod(texture, r, g, bl);
-            SDL_SetTextureAlphaMod(texture, a);
-            SDL_SetTextureBlendMode(texture, blend);
-            const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(renderer_, texture, &part, &visible, 0.0, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
-            continue;
-        }
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, a);
-        SDL_SetTextureBlendMode(texture, pass == 0 && opaque && a == 255 ? SDL_BLENDMODE_NONE : blend);
-        if (aligned && !fx && !fy) {
-            SDL_RenderCopyF(renderer_, texture, &from, &dst);
-        } else {
-            const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(renderer_, texture, &from, &dst, aligned ? 0.0 : -m.RotationDegrees(), nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
-        }
+        DrawPass p;
+        p.first = pass == 0;
+        p.k = pass == 0 ? base : b - 1.0f;
+        p.blend = pass == 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
+        p.r = ToByte(c.r * p.k), p.g = ToByte(c.g * p.k), p.b = ToByte(c.b * p.k);
+        p.a = a;
+        if (!item.triangles.empty())
+            DrawTriangles(item, p);
+        else if (item.texture == nullptr)
+            DrawPlainQuad(item, p);
+        else
+            DrawTexturedQuad(item, p);
     }
+}
+
+void Renderer::DrawTriangles(const struct DrawItem& item, const DrawPass& p) {
+    const float H = static_cast<float>(height_);
+    const float k = p.k;
+    SDL_Texture* texture = item.texture != nullptr ? TextureFor(*item.texture) : nullptr;
+    if (texture != nullptr) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, p.blend);
+    }
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(item.triangles.size());
+    const float tw = item.texture != nullptr ? static_cast<float>(item.texture->Width()) : 1.0f;
+    const float th = item.texture != nullptr ? static_cast<float>(item.texture->Height()) : 1.0f;
+    for (const auto& v : item.triangles)
+        vertices.push_back(
+            {{v.position.x, H - v.position.y},
+             {ToByte(v.color.r * k), ToByte(v.color.g * k), ToByte(v.color.b * k), ToByte(v.color.a)},
+             {v.uv.x / tw, v.uv.y / th}});
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void Renderer::DrawPlainQuad(const struct DrawItem& item, const DrawPass& p) {
+    const float H = static_cast<float>(height_);
+    const Affine2D& m = item.toWorld;
+    const Rect& l = item.local;
+    // Opaque fills skip blending, which costs ten times more in software.
+    SDL_SetRenderDrawBlendMode(renderer_, p.first && p.a == 255 ? SDL_BLENDMODE_NONE : p.blend);
+    SDL_SetRenderDrawColor(renderer_, p.r, p.g, p.b, p.a);
+    if (m.IsAxisAligned()) {
+        const Vector2 p0 = m.Apply(l.Min()), p1 = m.Apply(l.Max());
+        // Clipped to the screen first, so that a runaway size stays a sane rectangle.
+        const float W = static_cast<float>(width_);
+        const float x0 = std::clamp(std::min(p0.x, p1.x), -1.0f, W + 1.0f);
+        const float x1 = std::clamp(std::max(p0.x, p1.x), -1.0f, W + 1.0f);
+        const float top = std::clamp(H - std::max(p0.y, p1.y), -1.0f, H + 1.0f);
+        const float bottom = std::clamp(H - std::min(p0.y, p1.y), -1.0f, H + 1.0f);
+        if (!(x1 > x0 && bottom > top)) return;
+        const SDL_FRect dst{x0, top, x1 - x0, bottom - top};
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, p.blend);
+    const Vector2 corners[4] = {m.Apply(l.Min()), m.Apply({l.x, l.y + l.height}), m.Apply(l.Max()),
+                                m.Apply({l.x + l.width, l.y})};
+    bool sane = true;
+    for (const auto& c : corners) sane = sane && std::fabs(c.x) < 1e6f && std::fabs(c.y) < 1e6f;
+    if (!sane) return;
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, H - corners[i].y}, {p.r, p.g, p.b, p.a}, {0, 0}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+Renderer::PlacedQuad Renderer::PlaceTexturedQuad(const struct DrawItem& item) const {
+    const float H = static_cast<float>(height_);
+    const Affine2D& m = item.toWorld;
+    const Rect& l = item.local;
+    PlacedQuad q;
+    q.scale = m.LossyScale();
+    const float det = m.a * m.d - m.b * m.c;
+    q.aligned = m.IsAxisAligned();
+    q.fx = item.flipX, q.fy = item.flipY;
+    if (q.aligned) {
+        q.fx = q.fx != (m.a < 0.0f);
+        q.fy = q.fy != (m.d < 0.0f);
+    } else {
+        q.fy = q.fy != (det < 0.0f);
+    }
+    if (q.aligned) {
+        const Vector2 p0 = m.Apply(l.Min()), p1 = m.Apply(l.Max());
+        const float x0 = std::round(std::min(p0.x, p1.x)), x1 = std::round(std::max(p0.x, p1.x));
+        const float top = std::round(H - std::max(p0.y, p1.y)), bottom = std::round(H - std::min(p0.y, p1.y));
+        q.dst = {x0, top, x1 - x0, bottom - top};
+    } else {
+        const Vector2 centre = m.Apply(l.Center());
+        const float w = std::round(l.width * q.scale.x), h = std::round(l.height * q.scale.y);
+        q.dst = {centre.x - w * 0.5f, H - centre.y - h * 0.5f, w, h};
+    }
+    q.src = {static_cast<int>(std::lround(item.source.x)), static_cast<int>(std::lround(item.source.y)),
+             static_cast<int>(std::lround(item.source.width)),
+             static_cast<int>(std::lround(item.source.height))};
+    return q;
+}
+
+Renderer::BakeKey Renderer::BakeKeyFor(const struct DrawItem& item, const PlacedQuad& q, int dw, int dh,
+                                       std::uint32_t rgb) const {
+    BakeKey key;
+    key.texture = item.texture->Id();
+    key.version = item.texture->Version();
+    key.sx = q.src.x, key.sy = q.src.y, key.sw = q.src.w, key.sh = q.src.h, key.dw = dw, key.dh = dh;
+    key.rgb = rgb;
+    key.flags = (q.fx ? 1 : 0) | (q.fy ? 2 : 0) | (item.sliced ? 4 : 0);
+    if (item.sliced) {
+        // Margins on screen: left, bottom, right, top of the sprite times the world scale.
+        const float sx = q.scale.x * item.sliceScale, sy = q.scale.y * item.sliceScale;
+        key.slice[0] = static_cast<int>(std::lround(item.slice[0] * sx));
+        key.slice[1] = static_cast<int>(std::lround(item.slice[1] * sy));
+        key.slice[2] = static_cast<int>(std::lround(item.slice[2] * sx));
+        key.slice[3] = static_cast<int>(std::lround(item.slice[3] * sy));
+        for (int i = 0; i < 4; ++i) key.srcSlice[i] = static_cast<int>(std::lround(item.slice[i]));
+    }
+    return key;
+}
+
+void Renderer::DrawTexturedQuad(const struct DrawItem& item, const DrawPass& p) {
+    const PlacedQuad q = PlaceTexturedQuad(item);
+    const SDL_FRect& dst = q.dst;
+    const SDL_Rect& src = q.src;
+    if (!(dst.w >= 1.0f && dst.h >= 1.0f)) return;  // also NaN
+    // Far larger than any screen (a runaway scale): not worth keeping as pixels, and too big
+    // for the integer sizes below. Drawn clipped to the screen instead.
+    const bool huge =
+        !(dst.w < 16384.0f && dst.h < 16384.0f) || !(std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f);
+    if (src.w <= 0 || src.h <= 0) return;
+    const int dw = huge ? 0 : static_cast<int>(dst.w), dh = huge ? 0 : static_cast<int>(dst.h);
+    const std::uint32_t rgb = (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
+    const bool direct =
+        huge || (!item.sliced && dw == src.w && dh == src.h && rgb == 0xFFFFFF && !q.fx && !q.fy);
+
+    // Drawn as it is, or from a copy scaled, sliced, tinted and mirrored once.
+    SDL_Texture* texture = nullptr;
+    SDL_Rect from = src;
+    bool opaque = false;
+    bool fx = q.fx, fy = q.fy;
+    if (direct) {
+        texture = TextureFor(*item.texture);
+        opaque = item.texture->IsOpaque();
+    } else {
+        Baked* baked = BakedFor(BakeKeyFor(item, q, dw, dh, rgb), *item.texture);
+        if (baked == nullptr) return;
+        texture = baked->texture;
+        opaque = baked->opaque;
+        from = {0, 0, dw, dh};
+        fx = fy = false;
+    }
+    if (texture == nullptr) return;
+    if (huge) {
+        DrawOnScreenPart(texture, q, p);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, p.a);
+    SDL_SetTextureBlendMode(texture, p.first && opaque && p.a == 255 ? SDL_BLENDMODE_NONE : p.blend);
+    if (q.aligned && !fx && !fy) {
+        SDL_RenderCopyF(renderer_, texture, &from, &dst);
+    } else {
+        const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, texture, &from, &dst, q.aligned ? 0.0 : -item.toWorld.RotationDegrees(),
+                          nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void Renderer::DrawOnScreenPart(SDL_Texture* texture, const PlacedQuad& q, const DrawPass& p) {
+    const float H = static_cast<float>(height_);
+    const SDL_FRect& dst = q.dst;
+    const SDL_Rect& src = q.src;
+    const bool fx = q.fx, fy = q.fy;
+    // Only the part on screen, with the matching part of the source.
+    if (!q.aligned || !std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) ||
+        !std::isfinite(dst.h))
+        return;
+    const float vx0 = std::max(dst.x, 0.0f), vy0 = std::max(dst.y, 0.0f);
+    const float vx1 = std::min(dst.x + dst.w, static_cast<float>(width_));
+    const float vy1 = std::min(dst.y + dst.h, H);
+    if (vx1 <= vx0 || vy1 <= vy0) return;
+    const float kx = static_cast<float>(src.w) / dst.w, ky = static_cast<float>(src.h) / dst.h;
+    const float fx0 = fx ? dst.x + dst.w - vx1 : vx0 - dst.x, fy0 = fy ? dst.y + dst.h - vy1 : vy0 - dst.y;
+    SDL_Rect part{src.x + static_cast<int>(fx0 * kx), src.y + static_cast<int>(fy0 * ky),
+                  std::max(1, static_cast<int>((vx1 - vx0) * kx)),
+                  std::max(1, static_cast<int>((vy1 - vy0) * ky))};
+    const SDL_FRect visible{vx0, vy0, vx1 - vx0, vy1 - vy0};
+    SDL_SetTextureColorMod(texture, p.r, p.g, p.b);
+    SDL_SetTextureAlphaMod(texture, p.a);
+    SDL_SetTextureBlendMode(texture, p.blend);
+    const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, texture, &part, &visible, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 Color Renderer::ReadPixel(int x, int y) const {

@@ -103,6 +103,17 @@ private:
     void DrawTree(SceneObject& object, float alpha, const std::vector<Clip>& clips);
     void DrawItems(const DrawList& list, const std::vector<Clip>& clips, float stencilComp);
     void DrawItem(const struct DrawItem& item);
+    // The steps of drawing one item, by its kind.
+    struct DrawPass;
+    struct PlacedQuad;
+    void DrawTriangles(const struct DrawItem& item, const DrawPass& pass);
+    void DrawPlainQuad(const struct DrawItem& item, const DrawPass& pass);
+    void DrawTexturedQuad(const struct DrawItem& item, const DrawPass& pass);
+    PlacedQuad PlaceTexturedQuad(const struct DrawItem& item) const;
+    BakeKey BakeKeyFor(const struct DrawItem& item, const PlacedQuad& quad, int dw, int dh,
+                       std::uint32_t rgb) const;
+    // A quad far larger than the screen: only its part on the screen.
+    void DrawOnScreenPart(SDL_Texture* texture, const PlacedQuad& quad, const DrawPass& pass);
     void ApplyClip(const Clip& clip);
     void DrawWorld(const class Camera& camera, std::vector<class Renderable2D*>& items);
     void PruneTextures();

@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 

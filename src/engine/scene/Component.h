@@ -79,6 +79,9 @@ protected:
     virtual void OnDestroy() {}
     // A copy points its references into the cloned tree here.
     virtual void RemapReferences(const CloneMap&) {}
+    // The kinds this class is, read once when it is attached: a class that is one of them
+    // adds its own to its base's.
+    virtual std::uint32_t EngineKinds() const { return 0; }
 
 private:
     friend class SceneObject;

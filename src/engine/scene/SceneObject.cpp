@@ -3,33 +3,13 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
-#include "engine/scene/Camera.h"
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Graphic.h"
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Renderable2D.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
 namespace Vexo::Engine {
 
 SceneObject::SceneObject(Key, std::string name) : name_(std::move(name)) {}
-
-namespace {
-std::uint32_t KindsOf(const Component& c) {
-    std::uint32_t k = 0;
-    if (dynamic_cast<const Transform*>(&c)) k |= Component::KindTransform;
-    if (dynamic_cast<const Graphic*>(&c)) k |= Component::KindGraphic;
-    if (dynamic_cast<const Canvas*>(&c)) k |= Component::KindCanvas;
-    if (dynamic_cast<const CanvasGroup*>(&c)) k |= Component::KindCanvasGroup;
-    if (dynamic_cast<const Mask*>(&c)) k |= Component::KindMask;
-    if (dynamic_cast<const RectMask2D*>(&c)) k |= Component::KindRectMask;
-    if (dynamic_cast<const ParticleSystem*>(&c)) k |= Component::KindParticles;
-    if (dynamic_cast<const Renderable2D*>(&c)) k |= Component::KindRenderable2D;
-    if (dynamic_cast<const Camera*>(&c)) k |= Component::KindCamera;
-    return k;
-}
-}  // namespace
 
 SceneObject::~SceneObject() = default;
 
@@ -120,7 +100,7 @@ void SceneObject::RefreshActiveState() {
 
 Component& SceneObject::Attach(std::shared_ptr<Component> component) {
     Component& ref = *component;
-    ref.kinds_ = KindsOf(ref);
+    ref.kinds_ = ref.EngineKinds();
     if (auto* transform = dynamic_cast<Transform*>(component.get())) {
         if (transform_ != nullptr) {
             Log::Write(LogLevel::Error, "[SceneObject] " + name_ + " already has a transform");

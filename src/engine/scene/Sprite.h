@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Texture2D.h"
+#include "engine/resources/Texture2D.h"
 #include "engine/scene/Math.h"
 
 namespace Vexo::Engine {

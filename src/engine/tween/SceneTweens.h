@@ -3,10 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Graphic.h"
-#include "engine/scene/Material.h"
+#include "engine/resources/Material.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
 
 namespace Vexo::Engine {
 

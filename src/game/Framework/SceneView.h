@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/TemplateFields.h"
+#include "engine/templates/TemplateFields.h"
 #include "game/Framework/SubScene.h"
 #include "game/Framework/View.h"
 
@@ -11,9 +11,7 @@ namespace Vexo {
 class SceneView : public Engine::TemplateComponent<SceneView, View> {
 public:
     static constexpr std::string_view Name = "SceneView";
-    static auto TemplateFields() {
-        return std::make_tuple(Engine::TemplateField("subScene", &SceneView::subScene));
-    }
+    static auto TemplateFields() { return VEXO_TEMPLATE_FIELDS(SceneView, subScene); }
 
     SubScene subScene;
 

@@ -1,5 +1,7 @@
 #include "game/Framework/SubScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/async/Scheduler.h"
 #include "engine/scene/SceneObject.h"
 
@@ -41,3 +43,17 @@ Task<void> SubScene::UnloadAsync() {
 }
 
 }  // namespace Vexo
+
+namespace Vexo::Engine {
+
+SubScene TemplateValue<SubScene>::Read(const TemplateJson& json, const TemplateReadContext& context,
+                                       std::string_view field) {
+    if (!json.is_object() || !json.contains("sceneFile") || !json["sceneFile"].is_string() ||
+        json.size() != 1)
+        context.Fail(field, "must be {\"sceneFile\": \"key\"}, not " + json.dump());
+    SubScene subScene;
+    subScene.sceneFile = json["sceneFile"].get<std::string>();
+    return subScene;
+}
+
+}  // namespace Vexo::Engine

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "engine/assets/AssetCatalog.h"
-#include "engine/assets/ViewTemplate.h"
 #include "engine/async/Task.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/TemplateFields.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/templates/ViewTemplate.h"
 
 namespace Vexo {
 
@@ -40,14 +40,7 @@ namespace Vexo::Engine {
 template <>
 struct TemplateValue<SubScene> {
     static SubScene Read(const TemplateJson& json, const TemplateReadContext& context,
-                         std::string_view field) {
-        if (!json.is_object() || !json.contains("sceneFile") || !json["sceneFile"].is_string() ||
-            json.size() != 1)
-            context.Fail(field, "must be {\"sceneFile\": \"key\"}, not " + json.dump());
-        SubScene subScene;
-        subScene.sceneFile = json["sceneFile"].get<std::string>();
-        return subScene;
-    }
+                         std::string_view field);
 };
 
 }  // namespace Vexo::Engine

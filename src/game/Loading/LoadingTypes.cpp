@@ -1,6 +1,6 @@
 #include "game/Loading/LoadingTypes.h"
 
-#include "engine/scene/TemplateLoader.h"
+#include "engine/templates/ComponentTypes.h"
 #include "game/Loading/LoadingView.h"
 
 namespace Vexo {

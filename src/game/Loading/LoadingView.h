@@ -5,9 +5,9 @@
 
 #include "engine/async/Progress.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Text.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Text.h"
 #include "game/Framework/View.h"
 
 namespace Vexo {
@@ -24,8 +24,8 @@ public:
     Engine::Ref<Engine::Text> message;
 
     static auto TemplateFields() {
-        return std::make_tuple(Engine::TemplateField("barFill", &LoadingView::barFill),
-                               Engine::OptionalTemplateField("message", &LoadingView::message));
+        return std::tuple_cat(VEXO_TEMPLATE_FIELDS(LoadingView, barFill),
+                              VEXO_OPTIONAL_TEMPLATE_FIELDS(LoadingView, message));
     }
 
     LoadingView() = default;

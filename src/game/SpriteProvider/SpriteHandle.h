@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/render/Texture2D.h"
+#include "engine/resources/Texture2D.h"
 #include "engine/scene/Sprite.h"
 
 namespace Vexo {

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "engine/assets/AssetCatalog.h"
-#include "engine/assets/TemplateAssets.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Sprite.h"
+#include "engine/templates/TemplateAssets.h"
 
 namespace Vexo {
 

@@ -5,7 +5,7 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/async/Scheduler.h"
-#include "engine/render/Texture2D.h"
+#include "engine/resources/Texture2D.h"
 #include "game/Debug.h"
 #include "game/PathUtils.h"
 

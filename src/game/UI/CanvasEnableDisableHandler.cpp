@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/async/Scheduler.h"
-#include "engine/scene/Canvas.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 
 namespace Vexo {

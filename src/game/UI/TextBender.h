@@ -3,9 +3,9 @@
 #include <tuple>
 
 #include "engine/async/Task.h"
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Text.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Curve.h"
+#include "engine/ui/Text.h"
 #include "game/UI/Animation/Base/Uncopied.h"
 
 namespace Vexo {
@@ -27,9 +27,7 @@ public:
     Engine::Ref<Engine::Text> mTextComponent;
 
     static auto TemplateFields() {
-        using T = TextBender;
-        return std::make_tuple(Engine::OptionalTemplateField("curveScale", &T::curveScale),
-                               Engine::OptionalTemplateField("mTextComponent", &T::mTextComponent));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(TextBender, curveScale, mTextComponent);
     }
 
     // Bends the text now. A later change of the text undoes the bend until the next call.

@@ -9,7 +9,7 @@
 #include "content/lib/ContentUpdate.h"
 #include "content/lib/ShippedRules.h"
 #include "engine/data/Json.h"
-#include "engine/render/Texture2D.h"
+#include "engine/resources/Texture2D.h"
 #include "engine/time/DateTime.h"
 #include "game/Models/Level.h"
 #include "game/Models/UpdateConfigState.h"

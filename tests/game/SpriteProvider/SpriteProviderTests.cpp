@@ -10,7 +10,7 @@
 
 #include "engine/assets/FileAssetCatalog.h"
 #include "engine/log/Log.h"
-#include "engine/render/Texture2D.h"
+#include "engine/resources/Texture2D.h"
 #include "game/PathUtils.h"
 #include "game/SpriteProvider/UniversalSpriteProvider.h"
 #include "support/TempFolder.h"

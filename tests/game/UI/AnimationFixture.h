@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/random/Random.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "support/VirtualTime.h"
 
 namespace Vexo::Testing {

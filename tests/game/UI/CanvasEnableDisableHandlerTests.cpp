@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Canvas.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "game/Framework/Pooling/SceneObjectEnableDisableHandler.h"
 #include "game/UI/CanvasEnableDisableHandler.h"
 #include "game/ViewFixtures.h"

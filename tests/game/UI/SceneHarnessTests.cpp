@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/ScrollRect.h"
-#include "engine/scene/Selectable.h"
-#include "engine/scene/TemplateLoader.h"
-#include "engine/scene/Text.h"
-#include "engine/scene/Transform.h"
+#include "engine/templates/TemplateLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/Framework/SceneView.h"
 #include "game/Framework/View.h"
 #include "support/SceneHarness.h"
@@ -22,10 +22,7 @@ namespace {
 class TapTestView : public Engine::TemplateComponent<TapTestView, View> {
 public:
     static constexpr std::string_view Name = "TapTestView";
-    static auto TemplateFields() {
-        return std::make_tuple(Engine::TemplateField("ok", &TapTestView::ok),
-                               Engine::TemplateField("label", &TapTestView::label));
-    }
+    static auto TemplateFields() { return VEXO_TEMPLATE_FIELDS(TapTestView, ok, label); }
 
     Ref<Engine::Button> ok;
     Ref<Engine::Text> label;
@@ -50,10 +47,7 @@ public:
 class ListTestView : public Engine::TemplateComponent<ListTestView, View> {
 public:
     static constexpr std::string_view Name = "ListTestView";
-    static auto TemplateFields() {
-        return std::make_tuple(Engine::TemplateField("scroll", &ListTestView::scroll),
-                               Engine::TemplateField("content", &ListTestView::content));
-    }
+    static auto TemplateFields() { return VEXO_TEMPLATE_FIELDS(ListTestView, scroll, content); }
     Ref<Engine::ScrollRect> scroll;
     Ref<Engine::RectTransform> content;
 };

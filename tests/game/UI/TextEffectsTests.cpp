@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Graphic.h"
-#include "engine/scene/LayoutElement.h"
 #include "engine/scene/Screen.h"
-#include "engine/scene/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
 #include "game/UI/AnimationFixture.h"
 #include "game/UI/Extensions/CutoutMaskUI.h"
 #include "game/UI/Extensions/HorizontalGroupFitMaxLayout.h"

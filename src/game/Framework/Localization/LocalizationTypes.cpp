@@ -1,6 +1,6 @@
 #include "game/Framework/Localization/LocalizationTypes.h"
 
-#include "engine/scene/TemplateLoader.h"
+#include "engine/templates/ComponentTypes.h"
 #include "game/Framework/Localization/LocalizeText.h"
 
 namespace Vexo {

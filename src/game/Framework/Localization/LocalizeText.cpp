@@ -1,5 +1,6 @@
 #include "game/Framework/Localization/LocalizeText.h"
 
+#include "engine/scene/SceneObject.h"
 #include "game/Debug.h"
 #include "game/Framework/Localization/ILocalizationService.h"
 #include "game/Framework/Services.h"

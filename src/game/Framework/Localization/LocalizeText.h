@@ -4,8 +4,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Text.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Text.h"
 
 namespace Vexo {
 
@@ -21,10 +21,9 @@ public:
     bool autoApply = true;
 
     static auto TemplateFields() {
-        using T = LocalizeText;
-        return std::make_tuple(Engine::OptionalTemplateField("textComponent", &T::textComponent),
-                               Engine::TemplateField("fieldKey", &T::fieldKey),
-                               Engine::OptionalTemplateField("autoApply", &T::autoApply));
+        return std::tuple_cat(VEXO_OPTIONAL_TEMPLATE_FIELDS(LocalizeText, textComponent),
+                              VEXO_TEMPLATE_FIELDS(LocalizeText, fieldKey),
+                              VEXO_OPTIONAL_TEMPLATE_FIELDS(LocalizeText, autoApply));
     }
 
     // Sets the text component's text to the registered ILocalizationService's text of `key`.

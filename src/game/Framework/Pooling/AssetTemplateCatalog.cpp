@@ -1,7 +1,7 @@
 #include "game/Framework/Pooling/AssetTemplateCatalog.h"
 
 #include "engine/assets/AssetCatalog.h"
-#include "engine/assets/ViewTemplate.h"
+#include "engine/templates/ViewTemplate.h"
 
 namespace Vexo {
 

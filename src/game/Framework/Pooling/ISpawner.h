@@ -12,8 +12,9 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/TemplateLoader.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/ComponentTypes.h"
+#include "engine/templates/TemplateLoader.h"
 
 namespace Vexo {
 

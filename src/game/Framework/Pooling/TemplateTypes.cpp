@@ -1,6 +1,6 @@
 #include "game/Framework/Pooling/TemplateTypes.h"
 
-#include "engine/scene/TemplateLoader.h"
+#include "engine/templates/ComponentTypes.h"
 #include "game/Framework/SceneView.h"
 
 namespace Vexo {

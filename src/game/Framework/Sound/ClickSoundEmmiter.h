@@ -4,8 +4,9 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/scene/Selectable.h"
-#include "engine/scene/TemplateFields.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 namespace Vexo {
 
@@ -22,9 +23,7 @@ public:
     std::vector<Engine::Ref<Engine::Toggle>> toggles;
 
     static auto TemplateFields() {
-        using T = ClickSoundEmmiter;
-        return std::make_tuple(Engine::OptionalTemplateField("buttons", &T::buttons),
-                               Engine::OptionalTemplateField("toggles", &T::toggles));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(ClickSoundEmmiter, buttons, toggles);
     }
 
     ClickSoundEmmiter() = default;

@@ -1,6 +1,6 @@
 #include "game/Framework/Sound/SoundTypes.h"
 
-#include "engine/scene/TemplateLoader.h"
+#include "engine/templates/ComponentTypes.h"
 #include "game/Framework/Sound/ClickSoundEmmiter.h"
 #include "game/Framework/Sound/WooshSoundEmmiter.h"
 

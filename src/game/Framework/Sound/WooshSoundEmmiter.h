@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "engine/scene/TemplateFields.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace Vexo {
 
@@ -15,9 +15,7 @@ public:
     bool emitOnDisable = false;
 
     static auto TemplateFields() {
-        using T = WooshSoundEmmiter;
-        return std::make_tuple(Engine::OptionalTemplateField("emitOnEnable", &T::emitOnEnable),
-                               Engine::OptionalTemplateField("emitOnDisable", &T::emitOnDisable));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(WooshSoundEmmiter, emitOnEnable, emitOnDisable);
     }
 
 protected:

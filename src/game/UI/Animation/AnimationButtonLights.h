@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Graphic.h"
+#include "engine/ui/Image.h"
 #include "game/UI/Animation/Base/ScriptableAnimation.h"
 
 namespace Vexo {
@@ -18,8 +18,7 @@ public:
 
     static auto TemplateFields() {
         return std::tuple_cat(ScriptableAnimation::TemplateFields(),
-                              std::make_tuple(Engine::OptionalTemplateField(
-                                  "AllLightsEnabled", &AnimationButtonLights::AllLightsEnabled)));
+                              VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationButtonLights, AllLightsEnabled));
     }
 
     void Play() override;

@@ -1,6 +1,7 @@
 #include "game/UI/Animation/AnimationComponentTypes.h"
 
-#include "engine/scene/TemplateLoader.h"
+#include "engine/templates/ComponentTypes.h"
+#include "engine/templates/TemplateLoader.h"
 #include "game/UI/Animation/AnimationButtonLights.h"
 #include "game/UI/Animation/AnimationChestEnhance.h"
 #include "game/UI/Animation/AnimationGameplayTimer.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "game/UI/Animation/Base/ScriptableAnimation.h"
 
 namespace Vexo {
@@ -23,17 +23,10 @@ public:
     Engine::Ref<Engine::RectTransform> haloImage;
 
     static auto TemplateFields() {
-        using T = AnimationGameplayTimer;
-        return std::tuple_cat(
-            ScriptableAnimation::TemplateFields(),
-            std::make_tuple(Engine::OptionalTemplateField("timerObj", &T::timerObj),
-                            Engine::OptionalTemplateField("anchorPosNormal", &T::anchorPosNormal),
-                            Engine::OptionalTemplateField("rotationNormal", &T::rotationNormal),
-                            Engine::OptionalTemplateField("scaleNormal", &T::scaleNormal),
-                            Engine::OptionalTemplateField("anchorPosTilted", &T::anchorPosTilted),
-                            Engine::OptionalTemplateField("rotationTilted", &T::rotationTilted),
-                            Engine::OptionalTemplateField("scaleTilted", &T::scaleTilted),
-                            Engine::OptionalTemplateField("haloImage", &T::haloImage)));
+        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
+                              VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationGameplayTimer, timerObj, anchorPosNormal,
+                                                            rotationNormal, scaleNormal, anchorPosTilted,
+                                                            rotationTilted, scaleTilted, haloImage));
     }
 
     std::optional<int> IntTime;

@@ -2,9 +2,9 @@
 
 #include <tuple>
 
-#include "engine/scene/Selectable.h"
-#include "engine/scene/TemplateFields.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Toggle.h"
 #include "game/UI/Animation/Base/Uncopied.h"
 
 namespace Vexo {
@@ -22,11 +22,7 @@ public:
     Engine::Ref<Engine::Transform> onEnabled;
 
     static auto TemplateFields() {
-        using T = AnimationToggle;
-        return std::make_tuple(Engine::OptionalTemplateField("toggle", &T::toggle),
-                               Engine::OptionalTemplateField("target", &T::target),
-                               Engine::OptionalTemplateField("onDisabled", &T::onDisabled),
-                               Engine::OptionalTemplateField("onEnabled", &T::onEnabled));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationToggle, toggle, target, onDisabled, onEnabled);
     }
 
     AnimationToggle() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "game/UI/Animation/Base/ScriptableAnimation.h"
 
 namespace Vexo {
@@ -16,10 +16,8 @@ public:
     float time = 1.0f;  // one pass, seconds
 
     static auto TemplateFields() {
-        return std::tuple_cat(
-            ScriptableAnimation::TemplateFields(),
-            std::make_tuple(Engine::OptionalTemplateField("xRange", &AnimationUniverseClouds::xRange),
-                            Engine::OptionalTemplateField("time", &AnimationUniverseClouds::time)));
+        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
+                              VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationUniverseClouds, xRange, time));
     }
 
     void Play() override;

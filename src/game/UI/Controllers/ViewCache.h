@@ -6,8 +6,8 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/core/Event.h"
-#include "engine/scene/Canvas.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
 #include "game/Debug.h"
 #include "game/Framework/Disposables/DisposableAction.h"
 #include "game/Framework/Pooling/SceneObjectEnableDisableHandler.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <tuple>
 
-#include "engine/scene/Graphic.h"
-#include "engine/scene/Material.h"
-#include "engine/scene/TemplateFields.h"
+#include "engine/resources/Material.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Image.h"
 
 namespace Vexo {
 

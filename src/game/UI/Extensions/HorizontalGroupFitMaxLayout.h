@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "engine/scene/LayoutGroup.h"
-#include "engine/scene/TemplateFields.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 
 namespace Vexo {
 
@@ -20,10 +20,9 @@ public:
 
     static auto TemplateFields() {
         using T = HorizontalGroupFitMaxLayout;
-        return std::make_tuple(
-            Engine::OptionalTemplateField("maxWidth", &T::maxWidth),
-            Engine::OptionalTemplateField("maxHeight", &T::maxHeight),
-            Engine::TemplateProperty<T, float>("spacing", [](T& c, float v) { c.SetSpacing(v); }));
+        return std::tuple_cat(VEXO_OPTIONAL_TEMPLATE_FIELDS(HorizontalGroupFitMaxLayout, maxWidth, maxHeight),
+                              std::make_tuple(Engine::TemplateProperty<T, float>(
+                                  "spacing", [](T& c, float v) { c.SetSpacing(v); })));
     }
 
     float PreferredSize(int axis) const override {

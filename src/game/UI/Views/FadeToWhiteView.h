@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "engine/scene/TemplateFields.h"
+#include "engine/templates/TemplateFields.h"
 #include "game/Framework/View.h"
 
 namespace Vexo {

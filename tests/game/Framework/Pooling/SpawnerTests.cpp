@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/scene/Canvas.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "game/Framework/Disposables/DisposableAction.h"
 #include "game/Framework/Pooling/BuiltInTemplateCreateObjectHandler.h"
 #include "game/Framework/Pooling/CatalogTemplateCreateObjectHandler.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Canvas.h"
-#include "engine/scene/TemplateLoader.h"
+#include "engine/templates/TemplateLoader.h"
+#include "engine/ui/Canvas.h"
 #include "game/UI/Animation/AnimationComponentTypes.h"
 #include "game/UI/Animation/Canvases/AnimationCanvasPopupShop.h"
 #include "game/UI/Animation/Host/HostFaceAnimationFrame.h"

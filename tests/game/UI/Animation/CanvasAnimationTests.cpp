@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Graphic.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/UI/Animation/Canvases/AnimationCanvasFadeToWhite.h"
 #include "game/UI/Animation/Canvases/AnimationCanvasLetterSelectView.h"
 #include "game/UI/Animation/Canvases/AnimationCanvasMainMenu.h"

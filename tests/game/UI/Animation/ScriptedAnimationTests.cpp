@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Graphic.h"
-#include "engine/scene/Selectable.h"
-#include "engine/scene/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/Framework/View.h"
 #include "game/UI/Animation/AnimationButtonLights.h"
 #include "game/UI/Animation/AnimationChestEnhance.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/TemplateFields.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
 #include "game/UI/Animation/Base/MissingReference.h"
 #include "game/UI/Animation/Base/Uncopied.h"
@@ -30,9 +30,7 @@ public:
     Uncopied<Engine::Event<>> onUpdate;
 
     static auto TemplateFields() {
-        return std::make_tuple(
-            Engine::OptionalTemplateField("playOnEnable", &ScriptableAnimation::playOnEnable),
-            Engine::OptionalTemplateField("stopOnDisable", &ScriptableAnimation::stopOnDisable));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(ScriptableAnimation, playOnEnable, stopOnDisable);
     }
 
     // The nearest view on this object or above it; searched again once the kept one is gone.

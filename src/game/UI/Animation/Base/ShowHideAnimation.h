@@ -17,10 +17,8 @@ public:
     float timeToHide = 0.0f;
 
     static auto TemplateFields() {
-        return std::tuple_cat(
-            ScriptableAnimation::TemplateFields(),
-            std::make_tuple(Engine::OptionalTemplateField("timeToShow", &ShowHideAnimation::timeToShow),
-                            Engine::OptionalTemplateField("timeToHide", &ShowHideAnimation::timeToHide)));
+        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
+                              VEXO_OPTIONAL_TEMPLATE_FIELDS(ShowHideAnimation, timeToShow, timeToHide));
     }
 
     ShowOrHide CurrentAction() const { return currentAction_; }

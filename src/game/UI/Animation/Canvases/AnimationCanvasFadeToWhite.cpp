@@ -1,5 +1,6 @@
 #include "game/UI/Animation/Canvases/AnimationCanvasFadeToWhite.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/SceneTweens.h"
 #include "game/UI/Animation/Base/MissingReference.h"
 #include "game/UI/Views/FadeToWhiteView.h"

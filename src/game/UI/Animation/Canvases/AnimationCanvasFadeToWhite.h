@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Graphic.h"
-#include "engine/scene/TemplateFields.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Image.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 
 namespace Vexo {
@@ -16,8 +16,7 @@ public:
     Engine::Ref<Engine::Image> faderImage;
 
     static auto TemplateFields() {
-        return std::make_tuple(
-            Engine::OptionalTemplateField("faderImage", &AnimationCanvasFadeToWhite::faderImage));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationCanvasFadeToWhite, faderImage);
     }
 
     Task<void> AfterCanvasEnabled() override;

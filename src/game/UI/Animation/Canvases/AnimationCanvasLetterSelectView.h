@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/templates/TemplateFields.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 
 namespace Vexo {
@@ -18,11 +18,8 @@ public:
     Engine::Vector2 positionHidden;
 
     static auto TemplateFields() {
-        using T = AnimationCanvasLetterSelectView;
-        return std::make_tuple(Engine::OptionalTemplateField("mainWindow", &T::mainWindow),
-                               Engine::OptionalTemplateField("timeToHide", &T::timeToHide),
-                               Engine::OptionalTemplateField("positionShown", &T::positionShown),
-                               Engine::OptionalTemplateField("positionHidden", &T::positionHidden));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationCanvasLetterSelectView, mainWindow, timeToHide,
+                                             positionShown, positionHidden);
     }
 
     Task<void> AfterCanvasEnabled() override;

@@ -1,7 +1,7 @@
 #include "game/UI/Animation/Canvases/AnimationCanvasMainMenu.h"
 
-#include "engine/scene/Graphic.h"
 #include "engine/tween/SceneTweens.h"
+#include "engine/ui/Graphic.h"
 #include "game/UI/Animation/Base/MissingReference.h"
 #include "game/UI/Animation/Canvases/CanvasAnimationSteps.h"
 

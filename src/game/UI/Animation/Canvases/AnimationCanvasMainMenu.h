@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Material.h"
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Transform.h"
+#include "engine/resources/Material.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/templates/TemplateFields.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 #include "game/UI/Animation/Base/ScriptableAnimation.h"
 
@@ -38,20 +38,9 @@ public:
     std::string idLogoRightParam;
 
     static auto TemplateFields() {
-        using T = AnimationCanvasMainMenu;
-        return std::make_tuple(
-            Engine::OptionalTemplateField("logo", &T::logo),
-            Engine::OptionalTemplateField("initialDelayBeforeLogoAnimation",
-                                          &T::initialDelayBeforeLogoAnimation),
-            Engine::OptionalTemplateField("durationOfLogoAnimation", &T::durationOfLogoAnimation),
-            Engine::OptionalTemplateField("delayBetweenIterationsOfLogoAnimation",
-                                          &T::delayBetweenIterationsOfLogoAnimation),
-            Engine::OptionalTemplateField("host", &T::host),
-            Engine::OptionalTemplateField("shadow", &T::shadow),
-            Engine::OptionalTemplateField("hostAnimation", &T::hostAnimation),
-            Engine::OptionalTemplateField("buttonPlay", &T::buttonPlay),
-            Engine::OptionalTemplateField("buttonFb", &T::buttonFb),
-            Engine::OptionalTemplateField("signInGroup", &T::signInGroup));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationCanvasMainMenu, logo, initialDelayBeforeLogoAnimation,
+                                             durationOfLogoAnimation, delayBetweenIterationsOfLogoAnimation,
+                                             host, shadow, hostAnimation, buttonPlay, buttonFb, signInGroup);
     }
 
     Task<void> AfterCanvasEnabled() override;

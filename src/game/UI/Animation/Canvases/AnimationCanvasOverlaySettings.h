@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Graphic.h"
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Image.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 
 namespace Vexo {
@@ -22,13 +22,8 @@ public:
     float timeToHide = 0.0f;
 
     static auto TemplateFields() {
-        using T = AnimationCanvasOverlaySettings;
-        return std::make_tuple(Engine::OptionalTemplateField("backgroundImage", &T::backgroundImage),
-                               Engine::OptionalTemplateField("buttonRoot", &T::buttonRoot),
-                               Engine::OptionalTemplateField("positionShown", &T::positionShown),
-                               Engine::OptionalTemplateField("positionHidden", &T::positionHidden),
-                               Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
-                               Engine::OptionalTemplateField("timeToHide", &T::timeToHide));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationCanvasOverlaySettings, backgroundImage, buttonRoot,
+                                             positionShown, positionHidden, timeToShow, timeToHide);
     }
 
     Task<void> AfterCanvasEnabled() override;

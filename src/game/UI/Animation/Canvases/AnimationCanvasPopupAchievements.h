@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/templates/TemplateFields.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 
 namespace Vexo {
@@ -20,12 +20,8 @@ public:
     float timeToHide = 0.0f;
 
     static auto TemplateFields() {
-        using T = AnimationCanvasPopupAchievements;
-        return std::make_tuple(Engine::OptionalTemplateField("windowRoot", &T::windowRoot),
-                               Engine::OptionalTemplateField("vOffsetsShown", &T::vOffsetsShown),
-                               Engine::OptionalTemplateField("vOffsetsHidden", &T::vOffsetsHidden),
-                               Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
-                               Engine::OptionalTemplateField("timeToHide", &T::timeToHide));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationCanvasPopupAchievements, windowRoot, vOffsetsShown,
+                                             vOffsetsHidden, timeToShow, timeToHide);
     }
 
     Task<void> AfterCanvasEnabled() override;

@@ -22,20 +22,12 @@ public:
     Engine::Vector2 positionHiddenCancel;
 
     static auto TemplateFields() {
-        using T = AnimationCanvasPopupBonusForAds;
         return std::tuple_cat(
             HostCanvasAnimation::TemplateFields(),
-            std::make_tuple(
-                Engine::OptionalTemplateField("timeToAnimateButtons", &T::timeToAnimateButtons),
-                Engine::OptionalTemplateField("timeBetweenAnimatingButtonGroups",
-                                              &T::timeBetweenAnimatingButtonGroups),
-                Engine::OptionalTemplateField("watchAdsRoot", &T::watchAdsRoot),
-                Engine::OptionalTemplateField("positionShownWatchAds", &T::positionShownWatchAds),
-                Engine::OptionalTemplateField("positionInitialWatchAds", &T::positionInitialWatchAds),
-                Engine::OptionalTemplateField("positionHiddenWatchAds", &T::positionHiddenWatchAds),
-                Engine::OptionalTemplateField("cancelRoot", &T::cancelRoot),
-                Engine::OptionalTemplateField("positionShownCancel", &T::positionShownCancel),
-                Engine::OptionalTemplateField("positionHiddenCancel", &T::positionHiddenCancel)));
+            VEXO_OPTIONAL_TEMPLATE_FIELDS(
+                AnimationCanvasPopupBonusForAds, timeToAnimateButtons, timeBetweenAnimatingButtonGroups,
+                watchAdsRoot, positionShownWatchAds, positionInitialWatchAds, positionHiddenWatchAds,
+                cancelRoot, positionShownCancel, positionHiddenCancel));
     }
 
     Task<void> AfterCanvasEnabled() override;

@@ -18,13 +18,9 @@ public:
     float timeBetweenAnimatingStars = 0.0f;
 
     static auto TemplateFields() {
-        using T = AnimationCanvasPopupEndLevel;
-        return std::tuple_cat(
-            AnimationCanvasPopupStartLevel::TemplateFields(),
-            std::make_tuple(
-                Engine::OptionalTemplateField("stars", &T::stars),
-                Engine::OptionalTemplateField("timeToAnimateStar", &T::timeToAnimateStar),
-                Engine::OptionalTemplateField("timeBetweenAnimatingStars", &T::timeBetweenAnimatingStars)));
+        return std::tuple_cat(AnimationCanvasPopupStartLevel::TemplateFields(),
+                              VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationCanvasPopupEndLevel, stars,
+                                                            timeToAnimateStar, timeBetweenAnimatingStars));
     }
 
     Task<void> AfterCanvasEnabled() override;

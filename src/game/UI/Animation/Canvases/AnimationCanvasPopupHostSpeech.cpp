@@ -1,5 +1,6 @@
 #include "game/UI/Animation/Canvases/AnimationCanvasPopupHostSpeech.h"
 
+#include "engine/scene/RectTransform.h"
 #include "engine/tween/SceneTweens.h"
 #include "game/UI/Animation/Base/MissingReference.h"
 

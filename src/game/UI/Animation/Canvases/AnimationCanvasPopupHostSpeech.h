@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/UI/Animation/Canvases/HostCanvasAnimation.h"
 
 namespace Vexo {
@@ -21,16 +21,11 @@ public:
     Engine::Ref<Engine::CanvasGroup> interactableGroup;
 
     static auto TemplateFields() {
-        using T = AnimationCanvasPopupHostSpeech;
         return std::tuple_cat(
             HostCanvasAnimation::TemplateFields(),
-            std::make_tuple(Engine::OptionalTemplateField("adviceRoot", &T::adviceRoot),
-                            Engine::OptionalTemplateField("positionInitialAdvice", &T::positionInitialAdvice),
-                            Engine::OptionalTemplateField("positionShownAdvice", &T::positionShownAdvice),
-                            Engine::OptionalTemplateField("positionHiddenAdvice", &T::positionHiddenAdvice),
-                            Engine::OptionalTemplateField("timeToShowAdvice", &T::timeToShowAdvice),
-                            Engine::OptionalTemplateField("timeToHideAdvice", &T::timeToHideAdvice),
-                            Engine::OptionalTemplateField("interactableGroup", &T::interactableGroup)));
+            VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationCanvasPopupHostSpeech, adviceRoot, positionInitialAdvice,
+                                          positionShownAdvice, positionHiddenAdvice, timeToShowAdvice,
+                                          timeToHideAdvice, interactableGroup));
     }
 
     Task<void> AfterCanvasEnabled() override;

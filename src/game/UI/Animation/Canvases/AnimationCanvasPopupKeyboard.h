@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Canvas.h"
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 
 namespace Vexo {
@@ -21,13 +21,8 @@ public:
     Engine::Ref<Engine::CanvasGroup> interactableGroup;
 
     static auto TemplateFields() {
-        using T = AnimationCanvasPopupKeyboard;
-        return std::make_tuple(Engine::OptionalTemplateField("root", &T::root),
-                               Engine::OptionalTemplateField("positionShown", &T::positionShown),
-                               Engine::OptionalTemplateField("positionHidden", &T::positionHidden),
-                               Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
-                               Engine::OptionalTemplateField("timeToHide", &T::timeToHide),
-                               Engine::OptionalTemplateField("interactableGroup", &T::interactableGroup));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationCanvasPopupKeyboard, root, positionShown,
+                                             positionHidden, timeToShow, timeToHide, interactableGroup);
     }
 
     Task<void> AfterCanvasEnabled() override;

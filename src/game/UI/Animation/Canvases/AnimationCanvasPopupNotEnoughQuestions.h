@@ -30,30 +30,15 @@ public:
     Engine::Vector2 positionHiddenCancel;
 
     static auto TemplateFields() {
-        using T = AnimationCanvasPopupNotEnoughQuestions;
         return std::tuple_cat(
             HostCanvasAnimation::TemplateFields(),
-            std::make_tuple(
-                Engine::OptionalTemplateField("timeToAnimateButtons", &T::timeToAnimateButtons),
-                Engine::OptionalTemplateField("timeBetweenAnimatingButtonGroups",
-                                              &T::timeBetweenAnimatingButtonGroups),
-                Engine::OptionalTemplateField("getQuestionsRoot", &T::getQuestionsRoot),
-                Engine::OptionalTemplateField("positionShownGetQuestions", &T::positionShownGetQuestions),
-                Engine::OptionalTemplateField("positionInitialGetQuestions", &T::positionInitialGetQuestions),
-                Engine::OptionalTemplateField("positionHiddenGetQuestions", &T::positionHiddenGetQuestions),
-                Engine::OptionalTemplateField("watchAdsRoot", &T::watchAdsRoot),
-                Engine::OptionalTemplateField("positionShownWatchAds", &T::positionShownWatchAds),
-                Engine::OptionalTemplateField("positionInitialWatchAds", &T::positionInitialWatchAds),
-                Engine::OptionalTemplateField("positionHiddenWatchAds", &T::positionHiddenWatchAds),
-                Engine::OptionalTemplateField("timerRoot", &T::timerRoot),
-                Engine::OptionalTemplateField("continueRoot", &T::continueRoot),
-                Engine::OptionalTemplateField("positionShownTimerAndContinue",
-                                              &T::positionShownTimerAndContinue),
-                Engine::OptionalTemplateField("positionHiddenTimerAndContinue",
-                                              &T::positionHiddenTimerAndContinue),
-                Engine::OptionalTemplateField("cancelRoot", &T::cancelRoot),
-                Engine::OptionalTemplateField("positionShownCancel", &T::positionShownCancel),
-                Engine::OptionalTemplateField("positionHiddenCancel", &T::positionHiddenCancel)));
+            VEXO_OPTIONAL_TEMPLATE_FIELDS(
+                AnimationCanvasPopupNotEnoughQuestions, timeToAnimateButtons,
+                timeBetweenAnimatingButtonGroups, getQuestionsRoot, positionShownGetQuestions,
+                positionInitialGetQuestions, positionHiddenGetQuestions, watchAdsRoot, positionShownWatchAds,
+                positionInitialWatchAds, positionHiddenWatchAds, timerRoot, continueRoot,
+                positionShownTimerAndContinue, positionHiddenTimerAndContinue, cancelRoot,
+                positionShownCancel, positionHiddenCancel));
     }
 
     Task<void> AfterCanvasEnabled() override;

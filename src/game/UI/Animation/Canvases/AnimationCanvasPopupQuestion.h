@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/templates/TemplateFields.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 
 namespace Vexo {
@@ -20,13 +20,8 @@ public:
     float timeToHide = 0.0f;
 
     static auto TemplateFields() {
-        using T = AnimationCanvasPopupQuestion;
-        return std::make_tuple(Engine::OptionalTemplateField("root", &T::root),
-                               Engine::OptionalTemplateField("positionInitial", &T::positionInitial),
-                               Engine::OptionalTemplateField("positionShown", &T::positionShown),
-                               Engine::OptionalTemplateField("positionHidden", &T::positionHidden),
-                               Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
-                               Engine::OptionalTemplateField("timeToHide", &T::timeToHide));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationCanvasPopupQuestion, root, positionInitial,
+                                             positionShown, positionHidden, timeToShow, timeToHide);
     }
 
     Task<void> AfterCanvasEnabled() override;

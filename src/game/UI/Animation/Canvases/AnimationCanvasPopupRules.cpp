@@ -1,7 +1,7 @@
 #include "game/UI/Animation/Canvases/AnimationCanvasPopupRules.h"
 
-#include "engine/scene/Canvas.h"
 #include "engine/tween/SceneTweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/UI/Animation/Base/MissingReference.h"
 
 namespace Vexo {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/templates/TemplateFields.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 #include "game/UI/Animation/ShowHide/AnimationShowWithScale.h"
 
@@ -26,16 +26,9 @@ public:
     float delayInbetweenChained = 0.0f;
 
     static auto TemplateFields() {
-        using T = AnimationCanvasPopupRules;
-        return std::make_tuple(
-            Engine::OptionalTemplateField("windowRoot", &T::windowRoot),
-            Engine::OptionalTemplateField("positionShown", &T::positionShown),
-            Engine::OptionalTemplateField("positionHidden", &T::positionHidden),
-            Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
-            Engine::OptionalTemplateField("timeToHide", &T::timeToHide),
-            Engine::OptionalTemplateField("chainedShowAnimations", &T::chainedShowAnimations),
-            Engine::OptionalTemplateField("delayBeforeChained", &T::delayBeforeChained),
-            Engine::OptionalTemplateField("delayInbetweenChained", &T::delayInbetweenChained));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationCanvasPopupRules, windowRoot, positionShown,
+                                             positionHidden, timeToShow, timeToHide, chainedShowAnimations,
+                                             delayBeforeChained, delayInbetweenChained);
     }
 
     Task<void> AfterCanvasEnabled() override;

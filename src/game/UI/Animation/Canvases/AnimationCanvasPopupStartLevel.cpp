@@ -1,6 +1,8 @@
 #include "game/UI/Animation/Canvases/AnimationCanvasPopupStartLevel.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/SceneTweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/UI/Animation/Base/MissingReference.h"
 #include "game/UI/Animation/Canvases/CanvasAnimationSteps.h"
 

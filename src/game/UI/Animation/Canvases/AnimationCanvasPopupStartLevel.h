@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/scene/Canvas.h"
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 
 namespace Vexo {
@@ -25,16 +25,9 @@ public:
     float timeToHide = 0.0f;
 
     static auto TemplateFields() {
-        using T = AnimationCanvasPopupStartLevel;
-        return std::make_tuple(
-            Engine::OptionalTemplateField("windowMainRoot", &T::windowMainRoot),
-            Engine::OptionalTemplateField("positionMainShown", &T::positionMainShown),
-            Engine::OptionalTemplateField("positionMainHidden", &T::positionMainHidden),
-            Engine::OptionalTemplateField("windowRankingRoot", &T::windowRankingRoot),
-            Engine::OptionalTemplateField("vOffsetsRankingShown", &T::vOffsetsRankingShown),
-            Engine::OptionalTemplateField("vOffsetsRankingHidden", &T::vOffsetsRankingHidden),
-            Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
-            Engine::OptionalTemplateField("timeToHide", &T::timeToHide));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(
+            AnimationCanvasPopupStartLevel, windowMainRoot, positionMainShown, positionMainHidden,
+            windowRankingRoot, vOffsetsRankingShown, vOffsetsRankingHidden, timeToShow, timeToHide);
     }
 
     Task<void> AfterCanvasEnabled() override;

@@ -25,23 +25,13 @@ public:
     Engine::Vector2 positionHiddenCancel;
 
     static auto TemplateFields() {
-        using T = AnimationCanvasStep2Timeout;
         return std::tuple_cat(
             HostCanvasAnimation::TemplateFields(),
-            std::make_tuple(
-                Engine::OptionalTemplateField("timeToAnimateButtons", &T::timeToAnimateButtons),
-                Engine::OptionalTemplateField("timeBetweenAnimatingButtonGroups",
-                                              &T::timeBetweenAnimatingButtonGroups),
-                Engine::OptionalTemplateField("watchAdsRoot", &T::watchAdsRoot),
-                Engine::OptionalTemplateField("positionShownWatchAds", &T::positionShownWatchAds),
-                Engine::OptionalTemplateField("positionInitialWatchAds", &T::positionInitialWatchAds),
-                Engine::OptionalTemplateField("positionHiddenWatchAds", &T::positionHiddenWatchAds),
-                Engine::OptionalTemplateField("continueRoot", &T::continueRoot),
-                Engine::OptionalTemplateField("positionShownContinue", &T::positionShownContinue),
-                Engine::OptionalTemplateField("positionHiddenContinue", &T::positionHiddenContinue),
-                Engine::OptionalTemplateField("cancelRoot", &T::cancelRoot),
-                Engine::OptionalTemplateField("positionShownCancel", &T::positionShownCancel),
-                Engine::OptionalTemplateField("positionHiddenCancel", &T::positionHiddenCancel)));
+            VEXO_OPTIONAL_TEMPLATE_FIELDS(
+                AnimationCanvasStep2Timeout, timeToAnimateButtons, timeBetweenAnimatingButtonGroups,
+                watchAdsRoot, positionShownWatchAds, positionInitialWatchAds, positionHiddenWatchAds,
+                continueRoot, positionShownContinue, positionHiddenContinue, cancelRoot, positionShownCancel,
+                positionHiddenCancel));
     }
 
     Task<void> AfterCanvasEnabled() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 

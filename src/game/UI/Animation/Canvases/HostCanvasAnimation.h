@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 #include "game/UI/Animation/Base/ScriptableAnimation.h"
@@ -28,17 +28,9 @@ public:
     float timeToHideSpeech = 0.0f;
 
     static auto TemplateFields() {
-        using T = HostCanvasAnimation;
-        return std::make_tuple(
-            Engine::OptionalTemplateField("hostRoot", &T::hostRoot),
-            Engine::OptionalTemplateField("timeToShowHost", &T::timeToShowHost),
-            Engine::OptionalTemplateField("timeToHideHost", &T::timeToHideHost),
-            Engine::OptionalTemplateField("hostAnimation", &T::hostAnimation),
-            Engine::OptionalTemplateField("speechRoot", &T::speechRoot),
-            Engine::OptionalTemplateField("positionShownSpeech", &T::positionShownSpeech),
-            Engine::OptionalTemplateField("positionHiddenSpeech", &T::positionHiddenSpeech),
-            Engine::OptionalTemplateField("timeToShowSpeech", &T::timeToShowSpeech),
-            Engine::OptionalTemplateField("timeToHideSpeech", &T::timeToHideSpeech));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(HostCanvasAnimation, hostRoot, timeToShowHost, timeToHideHost,
+                                             hostAnimation, speechRoot, positionShownSpeech,
+                                             positionHiddenSpeech, timeToShowSpeech, timeToHideSpeech);
     }
 
 protected:

@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "engine/scene/TemplateFields.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/SceneTweens.h"
 #include "game/UI/Animation/Base/CanvasAnimation.h"
 #include "game/UI/Animation/Base/MissingReference.h"
@@ -24,16 +24,12 @@ public:
     float timeToHide = 0.0f;
 
     static auto TemplateFields() {
-        using T = WindowSlideCanvasAnimation;
-        auto root = std::make_tuple(Engine::OptionalTemplateField("windowRoot", &T::windowRoot));
-        auto rest = std::make_tuple(Engine::OptionalTemplateField("positionShown", &T::positionShown),
-                                    Engine::OptionalTemplateField("positionHidden", &T::positionHidden),
-                                    Engine::OptionalTemplateField("timeToShow", &T::timeToShow),
-                                    Engine::OptionalTemplateField("timeToHide", &T::timeToHide));
+        auto root = VEXO_OPTIONAL_TEMPLATE_FIELDS(WindowSlideCanvasAnimation, windowRoot);
+        auto rest = VEXO_OPTIONAL_TEMPLATE_FIELDS(WindowSlideCanvasAnimation, positionShown, positionHidden,
+                                                  timeToShow, timeToHide);
         if constexpr (FromInitial) {
             return std::tuple_cat(
-                root, std::make_tuple(Engine::OptionalTemplateField("positionInitial", &T::positionInitial)),
-                rest);
+                root, VEXO_OPTIONAL_TEMPLATE_FIELDS(WindowSlideCanvasAnimation, positionInitial), rest);
         } else {
             return std::tuple_cat(root, rest);
         }

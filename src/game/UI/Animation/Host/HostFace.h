@@ -6,7 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/TemplateFields.h"
+#include "engine/templates/TemplateFields.h"
 #include "game/UI/Animation/Base/Uncopied.h"
 
 namespace Vexo {
@@ -37,14 +37,8 @@ public:
     Engine::Ref<Engine::SceneObject> mouth;
 
     static auto TemplateFields() {
-        using T = HostFace;
-        return std::make_tuple(Engine::OptionalTemplateField("browLeft", &T::browLeft),
-                               Engine::OptionalTemplateField("browRight", &T::browRight),
-                               Engine::OptionalTemplateField("pupilLeft", &T::pupilLeft),
-                               Engine::OptionalTemplateField("pupilRight", &T::pupilRight),
-                               Engine::OptionalTemplateField("eyeLeft", &T::eyeLeft),
-                               Engine::OptionalTemplateField("eyeRight", &T::eyeRight),
-                               Engine::OptionalTemplateField("mouth", &T::mouth));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(HostFace, browLeft, browRight, pupilLeft, pupilRight, eyeLeft,
+                                             eyeRight, mouth);
     }
 
     // Each part flag with its object, in field order.

@@ -17,9 +17,7 @@ public:
     std::vector<Engine::Ref<HostFace>> fallbackFaces;
 
     static auto TemplateFields() {
-        using T = HostFaceAnimationFrame;
-        return std::make_tuple(Engine::OptionalTemplateField("length", &T::length),
-                               Engine::OptionalTemplateField("fallbackFaces", &T::fallbackFaces));
+        return VEXO_OPTIONAL_TEMPLATE_FIELDS(HostFaceAnimationFrame, length, fallbackFaces);
     }
 
     // The face on this object first (none counts as an empty entry), then the fallbacks.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Graphic.h"
+#include "engine/ui/Graphic.h"
 #include "game/UI/Animation/Base/DeactivatorAnimation.h"
 
 namespace Vexo {
@@ -13,9 +13,8 @@ public:
     float timeToFade = 0.0f;
 
     static auto TemplateFields() {
-        return std::tuple_cat(
-            ScriptableAnimation::TemplateFields(),
-            std::make_tuple(Engine::OptionalTemplateField("timeToFade", &AnimationHideGraphic::timeToFade)));
+        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
+                              VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationHideGraphic, timeToFade));
     }
 
     void Stop() override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/UI/Animation/Base/DeactivatorAnimation.h"
 
 namespace Vexo {
@@ -16,10 +16,9 @@ public:
     float hiddenX = 0.0f;
 
     static auto TemplateFields() {
-        using T = AnimationHideParametersSubMenu;
-        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
-                              std::make_tuple(Engine::OptionalTemplateField("timeToMove", &T::timeToMove),
-                                              Engine::OptionalTemplateField("hiddenX", &T::hiddenX)));
+        return std::tuple_cat(
+            ScriptableAnimation::TemplateFields(),
+            VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationHideParametersSubMenu, timeToMove, hiddenX));
     }
 
     void Stop() override;

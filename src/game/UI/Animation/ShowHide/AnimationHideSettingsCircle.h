@@ -20,15 +20,10 @@ public:
     float delayInbetweenChained = 0.0f;
 
     static auto TemplateFields() {
-        using T = AnimationHideSettingsCircle;
         return std::tuple_cat(
             ScriptableAnimation::TemplateFields(),
-            std::make_tuple(
-                Engine::OptionalTemplateField("delayBeforeScale", &T::delayBeforeScale),
-                Engine::OptionalTemplateField("timeToScale", &T::timeToScale),
-                Engine::OptionalTemplateField("chainedAnimations", &T::chainedAnimations),
-                Engine::OptionalTemplateField("delayBeforeChained", &T::delayBeforeChained),
-                Engine::OptionalTemplateField("delayInbetweenChained", &T::delayInbetweenChained)));
+            VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationHideSettingsCircle, delayBeforeScale, timeToScale,
+                                          chainedAnimations, delayBeforeChained, delayInbetweenChained));
     }
 
     void Stop() override;

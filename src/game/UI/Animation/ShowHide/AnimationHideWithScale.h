@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/UI/Animation/Base/FiniteScriptableAnimation.h"
 
 namespace Vexo {
@@ -15,8 +15,7 @@ public:
 
     static auto TemplateFields() {
         return std::tuple_cat(ScriptableAnimation::TemplateFields(),
-                              std::make_tuple(Engine::OptionalTemplateField(
-                                  "timeToScale", &AnimationHideWithScale::timeToScale)));
+                              VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationHideWithScale, timeToScale));
     }
 
     void Stop() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "game/UI/Animation/Base/FiniteScriptableAnimation.h"
 
 namespace Vexo {
@@ -15,12 +15,9 @@ public:
     float timeToShow = 0.0f;
 
     static auto TemplateFields() {
-        using T = AnimationShowAnswer;
         return std::tuple_cat(
             ScriptableAnimation::TemplateFields(),
-            std::make_tuple(Engine::OptionalTemplateField("anchorPosHidden", &T::anchorPosHidden),
-                            Engine::OptionalTemplateField("anchorPosShown", &T::anchorPosShown),
-                            Engine::OptionalTemplateField("timeToShow", &T::timeToShow)));
+            VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationShowAnswer, anchorPosHidden, anchorPosShown, timeToShow));
     }
 
     void Stop() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Graphic.h"
+#include "engine/ui/Graphic.h"
 #include "game/UI/Animation/Base/FiniteScriptableAnimation.h"
 
 namespace Vexo {
@@ -14,9 +14,8 @@ public:
     float timeToFade = 0.0f;
 
     static auto TemplateFields() {
-        return std::tuple_cat(
-            ScriptableAnimation::TemplateFields(),
-            std::make_tuple(Engine::OptionalTemplateField("timeToFade", &AnimationShowGraphic::timeToFade)));
+        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
+                              VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationShowGraphic, timeToFade));
     }
 
     void Stop() override;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "game/UI/Animation/Base/FiniteScriptableAnimation.h"
 
 namespace Vexo {
@@ -21,10 +21,9 @@ public:
     Direction CurrentDirection = Direction::None;
 
     static auto TemplateFields() {
-        using T = AnimationShowHideRulesSlide;
-        return std::tuple_cat(ScriptableAnimation::TemplateFields(),
-                              std::make_tuple(Engine::OptionalTemplateField("timeToSlide", &T::timeToSlide),
-                                              Engine::OptionalTemplateField("xOffset", &T::xOffset)));
+        return std::tuple_cat(
+            ScriptableAnimation::TemplateFields(),
+            VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationShowHideRulesSlide, timeToSlide, xOffset));
     }
 
     void Stop() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Text.h"
+#include "engine/ui/Text.h"
 #include "game/UI/Animation/Base/ShowHideAnimation.h"
 
 namespace Vexo {

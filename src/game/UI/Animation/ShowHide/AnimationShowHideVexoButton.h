@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "game/UI/Animation/Base/ShowHideAnimation.h"
 
 namespace Vexo {
@@ -15,11 +15,9 @@ public:
     Engine::Vector2 positionHidden;
 
     static auto TemplateFields() {
-        using T = AnimationShowHideVexoButton;
         return std::tuple_cat(
             ShowHideAnimation::TemplateFields(),
-            std::make_tuple(Engine::OptionalTemplateField("positionShown", &T::positionShown),
-                            Engine::OptionalTemplateField("positionHidden", &T::positionHidden)));
+            VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationShowHideVexoButton, positionShown, positionHidden));
     }
 
     AnimationShowHideVexoButton() = default;

@@ -1,5 +1,6 @@
 #include "game/UI/Animation/ShowHide/AnimationShowWithScaleAndRotate.h"
 
+#include "engine/scene/Transform.h"
 #include "engine/tween/SceneTweens.h"
 
 namespace Vexo {

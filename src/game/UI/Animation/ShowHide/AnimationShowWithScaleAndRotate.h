@@ -14,10 +14,9 @@ public:
     Engine::Vector3 rotationTo;
 
     static auto TemplateFields() {
-        using T = AnimationShowWithScaleAndRotate;
-        return std::tuple_cat(AnimationShowWithScale::TemplateFields(),
-                              std::make_tuple(Engine::OptionalTemplateField("rotationFrom", &T::rotationFrom),
-                                              Engine::OptionalTemplateField("rotationTo", &T::rotationTo)));
+        return std::tuple_cat(
+            AnimationShowWithScale::TemplateFields(),
+            VEXO_OPTIONAL_TEMPLATE_FIELDS(AnimationShowWithScaleAndRotate, rotationFrom, rotationTo));
     }
 
     AnimationShowWithScaleAndRotate() = default;
