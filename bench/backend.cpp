@@ -69,6 +69,7 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
     }
 
     std::vector<double> beyondServer;
+    std::vector<double> totals;
     for (auto _ : state) {
         const double handlerBefore = server.HandlerSeconds();
         const auto start = Clock::now();
@@ -77,8 +78,10 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
         benchmark::DoNotOptimize(result);
         if (!result.IsSuccess()) state.SkipWithError("the round trip failed");
         beyondServer.push_back(total - (server.HandlerSeconds() - handlerBefore));
+        totals.push_back(total);
     }
     state.counters["median_beyond_server_us"] = Median(beyondServer) * 1e6;
+    state.counters["median_total_us"] = Median(totals) * 1e6;
     client.CloseConnections();
     server.Stop();
     BackendConfig::Reset();
