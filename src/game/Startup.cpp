@@ -4,6 +4,9 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DesktopStandIns.h"
+#include "engine/platform/FileSecureStore.h"
+#include "engine/platform/XdgUrlOpener.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -419,6 +422,21 @@ Task<void> Startup::RegisterServices() {
     Services::Register<IQuestionsProvider>(std::make_shared<QuestionProviderConfig>());
     Services::Register<IGridsProvider>(std::make_shared<GridsProviderConfig>());
     Services::Register<IAppConfigProvider>(std::make_shared<AppConfigProvider>());
+    {
+        // The desktop has none of the phone platforms' SDKs: their stand-ins answer as
+        // configs/PlatformStandIns.json says.
+        const auto standIns = Engine::PlatformStandInsConfig::LoadDefault();
+        Services::Register<Engine::ISocialNetworkSdk>(
+            std::make_shared<Engine::DesktopSocialNetworkSdk>(standIns.social));
+        Services::Register<Engine::IPlatformSignIn>(
+            std::make_shared<Engine::DesktopPlatformSignIn>(standIns.platformSignIn));
+        Services::Register<Engine::IAttributionSdk>(std::make_shared<Engine::DesktopAttributionSdk>());
+        Services::Register<Engine::IPushSdk>(std::make_shared<Engine::DesktopPushSdk>(standIns.push));
+        Services::Register<Engine::ITrackingConsent>(
+            std::make_shared<Engine::DesktopTrackingConsent>(standIns.tracking));
+        Services::Register<Engine::ISecureStore>(std::make_shared<Engine::FileSecureStore>());
+        Services::Register<Engine::IUrlOpener>(std::make_shared<Engine::XdgUrlOpener>());
+    }
     Services::Register<IAnalyticsSystem>(std::make_shared<AttributionAnalytics>());
     Services::Register<IFacebookService>(std::make_shared<FacebookService>());
     Services::Register<IAppleSignInService>(std::make_shared<AppleSignInService>());

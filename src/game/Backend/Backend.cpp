@@ -6,7 +6,9 @@
 #include "game/Backend/GetGlobalSettings.h"
 #include "game/Backend/GetPromos.h"
 #include "game/Backend/GetRating.h"
+#include "game/Backend/LoginWithApple.h"
 #include "game/Backend/LoginWithDeviceId.h"
+#include "game/Backend/LoginWithFacebook.h"
 #include "game/Backend/Request.h"
 #include "game/Backend/SyncProgress.h"
 
@@ -48,14 +50,12 @@ Task<bool> Backend::LoginWithDeviceIdAsync(Progress progress, CancellationToken 
     return LoginWithDeviceId::StartAsync(std::move(progress), std::move(token));
 }
 
-Task<bool> Backend::LoginWithFacebookIdAsync(Progress progress, CancellationToken) {
-    if (progress) progress(1.0f);
-    return Task<bool>::FromResult(true);
+Task<bool> Backend::LoginWithFacebookIdAsync(Progress progress, CancellationToken token) {
+    return LoginWithFacebook::StartAsync(std::move(progress), std::move(token));
 }
 
-Task<bool> Backend::LoginWithAppleIdAsync(Progress progress, CancellationToken) {
-    if (progress) progress(1.0f);
-    return Task<bool>::FromResult(false);
+Task<bool> Backend::LoginWithAppleIdAsync(Progress progress, CancellationToken token) {
+    return LoginWithApple::StartAsync(std::move(progress), std::move(token));
 }
 
 int Backend::FinishedRelogins() {

@@ -18,10 +18,9 @@ public:
     using Progress = std::function<void(float)>;
 
     static Task<bool> LoginWithDeviceIdAsync(Progress progress = {}, CancellationToken token = {});
-    // Stand-in: no Facebook session exists on this platform, so there is nothing to log in
-    // with and the log-in succeeds at once without a call.
+    // True also without a Facebook session: there is nothing to attach then.
     static Task<bool> LoginWithFacebookIdAsync(Progress progress = {}, CancellationToken token = {});
-    // Stand-in: no Apple id is ever saved on this platform, so the log-in fails at once.
+    // False without an Apple sign-in.
     static Task<bool> LoginWithAppleIdAsync(Progress progress = {}, CancellationToken token = {});
 
     // The device log-in that answers a 401. While one runs, later callers wait for it instead

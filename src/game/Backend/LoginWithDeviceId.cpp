@@ -49,6 +49,13 @@ void LoginWithDeviceId::ApplyLoginAnswer(GameState& state, const LoginResultData
     state.Definitions = Saturated(state.Definitions + definitions);
 }
 
+Task<void> LoginWithDeviceId::SaveLoginAnswerAsync(LoginResultData answer, std::string owner) {
+    auto provider = Services::GetService<IGameStateProvider>();
+    auto modify = provider->ModifyStateAsync(
+        [answer, owner](GameState& state) { ApplyLoginAnswer(state, answer, owner); });
+    co_await modify;
+}
+
 Task<void> LoginWithDeviceId::RunAsync(CancellationToken token) {
     // Looked up per run, not kept: the one instance outlives any registration.
     auto provider = Services::GetService<IGameStateProvider>();

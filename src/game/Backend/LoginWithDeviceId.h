@@ -28,6 +28,8 @@ public:
     // What every log-in answer does to the state: the player id (an answer without one keeps
     // the saved id), then the re-credits: questions never below 0, the bonuses plain sums.
     static void ApplyLoginAnswer(GameState& state, const LoginResultData& answer, std::string_view owner);
+    // Applies an accepted social log-in's answer in one load-modify-save.
+    static Task<void> SaveLoginAnswerAsync(LoginResultData answer, std::string owner);
 
     Task<void> RunAsync(CancellationToken token) override;
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DesktopStandIns.h"
+#include "engine/platform/FileSecureStore.h"
 #include "engine/platform/IDeviceIdentity.h"
 #include "game/Analysis/DummyLocalLogService.h"
 #include "game/AppleSignIn/AppleSignInService.h"
@@ -13,8 +15,9 @@
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
 #include "game/Framework/GameState/GameStateProvider.h"
 #include "game/Models/GameState.h"
-#include "support/StateServices.h"
 #include "support/ContractServer.h"
+#include "support/StateServices.h"
+#include "support/TempFolder.h"
 
 namespace Vexo::Testing {
 
@@ -39,6 +42,10 @@ protected:
         stateProvider = services.RegisterStateProvider();
         Services::Register<IGameplayConfigProvider>(std::make_shared<GameplayConfigProvider>());
         Services::Register<ILocalLogService>(std::make_shared<DummyLocalLogService>());
+        Services::Register<Engine::IPlatformSignIn>(std::make_shared<Engine::DesktopPlatformSignIn>(
+            Engine::PlatformStandInsConfig::PlatformSignIn{}));
+        Services::Register<Engine::ISecureStore>(
+            std::make_shared<Engine::FileSecureStore>(secureFolder / "secure.json"));
         Services::Register<IAppleSignInService>(std::make_shared<AppleSignInService>());
         Engine::IDeviceIdentity::Install(std::make_shared<FixedDeviceIdentity>(DeviceId));
         Backend::ResetCalls();
@@ -69,6 +76,7 @@ protected:
     std::size_t Logins() { return Count("POST", "/api/profile/auth-device"); }
 
     StateServices services;
+    TempFolder secureFolder;
     ContractServer server;
     std::shared_ptr<GameStateProvider> stateProvider;
 };

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../Backend/BackendFixture.h"
+#include "engine/platform/DesktopStandIns.h"
 #include "game/Backend/Backend.h"
 #include "game/Backend/BackendConfig.h"
 #include "game/Backend/SyncProgress.h"
-#include "game/Facebook/FacebookSdk.h"
 #include "game/Loading/AuthPleaseController.h"
 
 namespace Vexo {
@@ -12,8 +12,16 @@ namespace {
 
 class SignedInApple final : public IAppleSignInService {
 public:
-    Task<void> InitAsync() override { return {}; }
+    bool IsPlatformSupported() const override { return true; }
     bool IsLoggedIn() const override { return true; }
+    std::string AccessTokenString() const override { return "apple-user"; }
+    bool CanRefreshTokenBeRevoked() const override { return false; }
+    Task<void> InitAsync() override { return Task<void>::CompletedTask(); }
+    Task<void> LoginAsync() override { return Task<void>::CompletedTask(); }
+    Task<bool> RevokeRefreshTokenAsync() override { return Task<bool>::FromResult(false); }
+    Task<void> FakeLogout() override { return Task<void>::CompletedTask(); }
+    std::string TakeAuthorizationCode() override { return {}; }
+    void OnCodeAccepted() override {}
 };
 
 class AuthPleaseRecordTest : public Testing::BackendFixture {
@@ -21,12 +29,12 @@ protected:
     AuthPleaseRecordTest() {
         AuthPleaseController::ListenToProgressReports();
         AuthPleaseController::SetTriedToRunAtThisSession(false);
-        FacebookSdk::SetLoggedIn(false);
+        Services::Register<Engine::ISocialNetworkSdk>(social);
     }
-    ~AuthPleaseRecordTest() override {
-        AuthPleaseController::SetTriedToRunAtThisSession(false);
-        FacebookSdk::SetLoggedIn(false);
-    }
+    ~AuthPleaseRecordTest() override { AuthPleaseController::SetTriedToRunAtThisSession(false); }
+
+    std::shared_ptr<Engine::DesktopSocialNetworkSdk> social =
+        std::make_shared<Engine::DesktopSocialNetworkSdk>(Engine::PlatformStandInsConfig::Social{});
 
     int Stored() { return Engine::Preferences::Store().GetInt(AuthPleaseController::PREFS_WAS_AUTHED, 0); }
     void SyncOnce(bool isFirstSync = false) { Run(Backend::SyncProgressAsync(isFirstSync, false, {}, {})); }
@@ -44,12 +52,12 @@ TEST_F(AuthPleaseRecordTest, ASyncRecordsTheSignInOnlyOnceTheReminderHasRun) {
     EXPECT_EQ(Stored(), AuthPleaseController::NO);
     EXPECT_TRUE(AuthPleaseController::NeedRun());
 
-    FacebookSdk::SetLoggedIn(true);
+    social->SetLoggedIn(true);
     SyncOnce();
     EXPECT_EQ(Stored(), AuthPleaseController::YES);
     EXPECT_FALSE(AuthPleaseController::NeedRun());
 
-    FacebookSdk::SetLoggedIn(false);
+    social->SetLoggedIn(false);
     Services::Register<IAppleSignInService>(std::make_shared<SignedInApple>());
     SyncOnce();
     EXPECT_EQ(Stored(), AuthPleaseController::YES);

@@ -308,15 +308,14 @@ void Server::Route(const httplib::Request& request, httplib::Response& response)
     const std::string& path = request.path;
     const std::string& method = request.method;
     if (method == "POST" && path == "/api/profile/auth-device") return AuthDevice(request, response);
+    if (method == "POST" && path == "/api/profile/auth-fb") return AuthSocial("fb", request, response);
+    if (method == "POST" && path == "/api/profile/auth-apple") return AuthSocial("apple", request, response);
 
     static const std::vector<std::pair<std::string, std::string>> known = {
-        {"POST", "/api/profile/sync-progress"},
-        {"GET", "/api/inapp/promos"},
-        {"GET", "/api/inapp/scenarios"},
-        {"GET", "/api/global-settings"},
-        {"GET", "/api/profile/rating"},
-        {"DELETE", "/api/profile/apple"},
-        {"DELETE", "/api/profile/"}};
+        {"POST", "/api/profile/sync-progress"}, {"GET", "/api/inapp/promos"},
+        {"GET", "/api/inapp/scenarios"},        {"GET", "/api/global-settings"},
+        {"GET", "/api/profile/rating"},         {"DELETE", "/api/profile/apple"},
+        {"POST", "/api/profile/apple-revoke"},  {"DELETE", "/api/profile/"}};
     if (std::find(known.begin(), known.end(), std::make_pair(method, path)) == known.end()) {
         return Answer(response, 404, R"({"error":"unknown_path"})");
     }
@@ -332,6 +331,7 @@ void Server::Route(const httplib::Request& request, httplib::Response& response)
     }
     if (!exists) return Answer(response, 401, R"({"error":"unauthorized"})");
     if (path == "/api/profile/sync-progress") return SyncProgress(player, request, response);
+    if (path == "/api/profile/apple-revoke") return AppleRevoke(player, response);
     if (path == "/api/profile/rating") return Rating(player, request, response);
 
     std::lock_guard lock(mutex_);
@@ -357,11 +357,72 @@ void Server::AuthDevice(const httplib::Request& request, httplib::Response& resp
     } else {
         player = store_->CreatePlayer(device, EmptyProgress());
     }
+    LoggedIn(player, response);
+}
+
+void Server::LoggedIn(const std::string& player, httplib::Response& response) {
     const std::string sid = RandomHex(32);
     sessions_[sid] = player;
     OrderedJson answer{{"vexo_id", player}, {"recredits", store_->TakeRecredits(player)}};
     response.set_header("Set-Cookie", std::string(SessionCookie) + "=" + sid + "; Path=/; HttpOnly");
     Answer(response, 200, answer.dump());
+}
+
+void Server::AuthSocial(const std::string& provider, const httplib::Request& request,
+                        httplib::Response& response) {
+    const Json body = Json::parse(request.body, nullptr, false);
+    auto text = [&body](const char* key) {
+        return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>()
+                                                                               : std::string();
+    };
+    const std::string device = text("device_id");
+    const std::string token = text("token");
+    if (device.empty() || device.size() > 256 || token.empty() || token.size() > 4096)
+        return Answer(response, 400, R"({"error":"bad_request"})");
+    std::lock_guard lock(mutex_);
+    const std::optional<std::string> devicePlayer = store_->PlayerOfDevice(device);
+    std::string subject;
+    bool freshCode = false;
+    if (provider == "fb") {
+        // The proof is the token; which social id it stands for is the server's knowledge.
+        const Json tokens = store_->Setting("social_tokens");
+        if (!tokens.is_object() || !tokens.contains(token) || !tokens[token].is_string())
+            return Answer(response, 403, R"({"error":"forbidden"})");
+        subject = tokens[token].get<std::string>();
+    } else {
+        subject = token;
+        const std::string code = text("code");
+        if (!code.empty()) {
+            const Json codes = store_->Setting("apple_codes");
+            freshCode = codes.is_array() && std::find(codes.begin(), codes.end(), Json(code)) != codes.end();
+            if (!freshCode) return Answer(response, 403, R"({"error":"forbidden"})");
+        } else {
+            // A bare user id proves nothing: only the player it is already bound to, on a
+            // device of that player, may use it again.
+            const auto bound = store_->PlayerOfIdentity(provider, subject);
+            if (!bound || !devicePlayer || *bound != *devicePlayer)
+                return Answer(response, 403, R"({"error":"forbidden"})");
+        }
+    }
+    std::string player;
+    if (auto bound = store_->PlayerOfIdentity(provider, subject)) {
+        player = *bound;
+    } else {
+        player = devicePlayer ? *devicePlayer : store_->CreatePlayer(device, EmptyProgress());
+        store_->BindIdentity(provider, subject, player);
+    }
+    if (freshCode) {
+        store_->SetAppleBound(player, true);
+        store_->SetAppleRefresh(player, true);
+    }
+    LoggedIn(player, response);
+}
+
+void Server::AppleRevoke(const std::string& player, httplib::Response& response) {
+    std::lock_guard lock(mutex_);
+    if (!store_->HasAppleRefresh(player)) return Answer(response, 400, R"({"error":"no_refresh_token"})");
+    store_->SetAppleRefresh(player, false);
+    Answer(response, 200, R"({"revoked":true})");
 }
 
 void Server::SyncProgress(const std::string& player, const httplib::Request& request,

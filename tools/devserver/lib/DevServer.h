@@ -56,6 +56,13 @@ struct LoggedRequest {
 // body names is used only when it is bound to that device), creates one when there is none, and
 // answers with a random session cookie "sid". Every other endpoint answers 401 without a valid
 // session. Bodies are capped at 1 MB. Nothing secret is logged.
+//
+// auth-fb takes only the access tokens the desktop social stand-in issues (the setting
+// "social_tokens": token -> social id) and binds that id to the device's player. auth-apple takes
+// an Apple user id already bound to the device's player, or one arriving with an authorisation
+// code the desktop sign-in stand-in issues (the setting "apple_codes"): the server fakes the
+// exchange for a refresh token without any outbound call; anything else is a 403. apple-revoke
+// drops the faked refresh token, 400 when there is none.
 class Server {
 public:
     static constexpr std::size_t MaxBodyBytes = 1024 * 1024;
@@ -110,6 +117,11 @@ private:
     std::string SessionPlayer(const httplib::Request& request) const;
 
     void AuthDevice(const httplib::Request& request, httplib::Response& response);
+    void AuthSocial(const std::string& provider, const httplib::Request& request,
+                    httplib::Response& response);
+    void AppleRevoke(const std::string& player, httplib::Response& response);
+    // Opens a session for the player and answers as every log-in does.
+    void LoggedIn(const std::string& player, httplib::Response& response);
     void SyncProgress(const std::string& player, const httplib::Request& request,
                       httplib::Response& response);
     void Rating(const std::string& player, const httplib::Request& request, httplib::Response& response);

@@ -63,6 +63,9 @@ StateStore::StateStore(const std::filesystem::path& path) {
     Exec(
         "CREATE TABLE IF NOT EXISTS players (vexo_id TEXT PRIMARY KEY, device_id TEXT NOT NULL UNIQUE, "
         "progress TEXT NOT NULL, recredits TEXT NOT NULL DEFAULT '[]', apple INTEGER NOT NULL DEFAULT 0);");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS identities (provider TEXT NOT NULL, subject TEXT NOT NULL, "
+        "vexo_id TEXT NOT NULL, refresh INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (provider, subject));");
 }
 
 StateStore::~StateStore() {
@@ -134,6 +137,38 @@ void StateStore::SetAppleBound(const std::string& player, bool bound) {
     Statement(db_, "UPDATE players SET apple = ?2 WHERE vexo_id = ?1;")
         .Bind(1, player)
         .Bind(2, bound ? 1 : 0)
+        .Step();
+}
+
+std::optional<std::string> StateStore::PlayerOfIdentity(const std::string& provider,
+                                                        const std::string& subject) const {
+    Statement s(db_, "SELECT vexo_id FROM identities WHERE provider = ?1 AND subject = ?2;");
+    s.Bind(1, provider).Bind(2, subject);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
+}
+
+void StateStore::BindIdentity(const std::string& provider, const std::string& subject,
+                              const std::string& player) {
+    Statement(db_,
+              "INSERT INTO identities (provider, subject, vexo_id) VALUES (?1, ?2, ?3) "
+              "ON CONFLICT (provider, subject) DO UPDATE SET vexo_id = excluded.vexo_id;")
+        .Bind(1, provider)
+        .Bind(2, subject)
+        .Bind(3, player)
+        .Step();
+}
+
+bool StateStore::HasAppleRefresh(const std::string& player) const {
+    Statement s(db_, "SELECT 1 FROM identities WHERE provider = 'apple' AND vexo_id = ?1 AND refresh = 1;");
+    s.Bind(1, player);
+    return s.Step();
+}
+
+void StateStore::SetAppleRefresh(const std::string& player, bool held) {
+    Statement(db_, "UPDATE identities SET refresh = ?2 WHERE provider = 'apple' AND vexo_id = ?1;")
+        .Bind(1, player)
+        .Bind(2, held ? 1 : 0)
         .Step();
 }
 

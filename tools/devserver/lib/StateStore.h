@@ -32,6 +32,14 @@ public:
     bool AppleBound(const std::string& player) const;
     void SetAppleBound(const std::string& player, bool bound);
 
+    // Social identities ("fb" or "apple" with the network's user id) bound to players.
+    std::optional<std::string> PlayerOfIdentity(const std::string& provider,
+                                                const std::string& subject) const;
+    void BindIdentity(const std::string& provider, const std::string& subject, const std::string& player);
+    // Whether the server holds a refresh token (faked) for the player's Apple identity.
+    bool HasAppleRefresh(const std::string& player) const;
+    void SetAppleRefresh(const std::string& player, bool held);
+
     nlohmann::json Progress(const std::string& player) const;
     void SetProgress(const std::string& player, const nlohmann::json& progress);
     std::vector<std::pair<std::string, nlohmann::json>> AllProgress() const;

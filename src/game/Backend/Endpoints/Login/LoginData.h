@@ -46,4 +46,38 @@ struct LoginResultData {
     }
 };
 
+// The body of the social log-ins: the Facebook access token, or the Apple user id.
+struct SocialLoginInputData {
+    std::string device_id;
+    std::string token;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(Engine::Field("device_id", &SocialLoginInputData::device_id),
+                               Engine::Field("token", &SocialLoginInputData::token));
+    }
+};
+
+// The Apple log-in after a fresh sign-in: the authorisation code goes to the backend, which
+// exchanges it with its own key.
+struct AppleCodeLoginInputData {
+    std::string device_id;
+    std::string token;
+    std::string code;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(Engine::Field("device_id", &AppleCodeLoginInputData::device_id),
+                               Engine::Field("token", &AppleCodeLoginInputData::token),
+                               Engine::Field("code", &AppleCodeLoginInputData::code));
+    }
+};
+
+// The answer of the Apple revoke.
+struct AppleRevokeResultData {
+    bool revoked = false;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(Engine::Field("revoked", &AppleRevokeResultData::revoked));
+    }
+};
+
 }  // namespace Vexo
