@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/async/Scheduler.h"
+#include "engine/async/Timeout.h"
 #include "engine/platform/IPlatformSignIn.h"
 #include "engine/platform/ISecureStore.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/time/Clock.h"
 #include "game/Backend/Endpoints/Login/LoginData.h"
 #include "game/Backend/Request.h"
 #include "game/Debug.h"
@@ -22,16 +22,8 @@ constexpr std::string_view ClassName = "AppleSignInService";
 // What stands for the refresh token on the device: the backend keeps the token itself.
 constexpr std::string_view HeldByBackend = "held-by-backend";
 
-double Realtime() {
-    return Engine::Time::Clock().RealtimeSinceStartup();
-}
-
-// Waits once a frame for `done`, for at most `seconds` of real time; answers whether it came.
 Task<bool> WaitFor(std::shared_ptr<bool> done, double seconds) {
-    const double deadline = Realtime() + seconds;
-    auto wait = Async::WaitUntil([done, deadline] { return *done || Realtime() >= deadline; });
-    co_await wait;
-    co_return *done;
+    return Async::WaitUntilFor([done] { return *done; }, seconds);
 }
 
 void SendConnectAccount() {

@@ -7,21 +7,13 @@
 #include "game/AppleSignIn/AppleSignInService.h"
 #include "game/Framework/Analytics/IAnalyticsSystem.h"
 #include "game/Framework/Services.h"
+#include "support/RecordingAnalytics.h"
 #include "support/StateServices.h"
 
 namespace Vexo {
 namespace {
 
 using Engine::StandInOutcome;
-
-class RecordingAnalytics final : public IAnalyticsSystem {
-public:
-    void SendEvent(const std::string& name, const std::optional<Engine::EventParameters>& data) override {
-        events.emplace_back(name, data.value_or(Engine::EventParameters{}));
-    }
-    Task<void> InitAsync() override { return Task<void>::CompletedTask(); }
-    std::vector<std::pair<std::string, Engine::EventParameters>> events;
-};
 
 class AppleSignInTest : public ::testing::Test {
 protected:
@@ -39,7 +31,7 @@ protected:
     }
 
     Testing::StateServices services;
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<Testing::RecordingAnalytics> analytics = std::make_shared<Testing::RecordingAnalytics>();
     std::shared_ptr<Engine::DesktopPlatformSignIn> platform =
         std::make_shared<Engine::DesktopPlatformSignIn>(Engine::PlatformStandInsConfig::PlatformSignIn{});
     std::shared_ptr<Engine::FileSecureStore> store =
@@ -139,8 +131,8 @@ TEST_F(AppleSignInTest, SignInOutcomes) {
     EXPECT_TRUE(service->IsLoggedIn());
     EXPECT_EQ(changes, 1);
     ASSERT_EQ(analytics->events.size(), 1u);
-    EXPECT_EQ(analytics->events[0].first, "connect_account");
-    EXPECT_EQ(analytics->events[0].second, (Engine::EventParameters{{"platform", "Apple"}}));
+    EXPECT_EQ(analytics->events[0].name, "connect_account");
+    EXPECT_EQ(analytics->events[0].parameters, (Engine::EventParameters{{"platform", "Apple"}}));
     EXPECT_FALSE(service->CanRefreshTokenBeRevoked()) << "until the backend took the code";
     EXPECT_EQ(service->TakeAuthorizationCode(), platform->Config().authorizationCode);
     EXPECT_EQ(service->TakeAuthorizationCode(), "") << "the code goes out once";
