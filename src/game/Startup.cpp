@@ -30,6 +30,8 @@
 #include "game/Facebook/FacebookService.h"
 #include "game/Framework/Ads/IAdsSystem.h"
 #include "game/Framework/Ads/MobileAdsComponentSystem.h"
+#include "game/Framework/Analytics/AnalyticsTypes.h"
+#include "game/Framework/Analytics/AppTrackingController.h"
 #include "game/Framework/Analytics/AttributionAnalytics.h"
 #include "game/Framework/Configs/CatalogConfigProvider.h"
 #include "game/Framework/GameState/GameStateProvider.h"
@@ -258,6 +260,9 @@ Task<void> RunBranch(Task<void> branch, std::shared_ptr<StartupState> s, bool is
 }
 
 Task<void> ThenAnalytics(std::shared_ptr<IAdsSystem> ads, std::shared_ptr<IAnalyticsSystem> analytics) {
+    // Ads track the player too: they start only after the tracking-consent answer.
+    auto consent = AppTrackingController::AnswerAsync();
+    co_await consent;
     auto init = ads->InitAsync();
     co_await init;
     auto next = analytics->InitAsync();
@@ -367,6 +372,7 @@ void Startup::RegisterTemplateTypes() {
         RegisterLocalizationTypes();
         RegisterSoundTypes();
         RegisterLoadingTypes();
+        RegisterAnalyticsTypes();
         return true;
     }();
     (void)registered;

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/Debug.h"
+#include "game/Framework/Analytics/AppTrackingController.h"
+#include "game/Framework/Configs/IConfigProvider.h"
 #include "game/Framework/Services.h"
 
 namespace Vexo {
@@ -26,7 +28,12 @@ AttributionAnalytics::AttributionAnalytics(std::shared_ptr<Engine::IAttributionS
 
 void AttributionAnalytics::SendEvent(const std::string& eventName,
                                      const std::optional<Engine::EventParameters>& eventData) {
-    if (sdk_) sdk_->SendEvent(eventName, eventData);
+    if (state_ == State::Off) return;
+    if (state_ == State::Waiting) {
+        pending_.push_back(Pending{eventName, eventData});
+    } else if (sdk_) {
+        sdk_->SendEvent(eventName, eventData);
+    }
     nlohmann::ordered_json json = nullptr;
     if (eventData) {
         json = nlohmann::ordered_json::object();
@@ -36,13 +43,24 @@ void AttributionAnalytics::SendEvent(const std::string& eventName,
 }
 
 Task<void> AttributionAnalytics::InitAsync() {
-    ++inits_;
+    auto configs = Services::GetService<IConfigProvider>();
+    auto load = configs->LoadConfigAsync<AttributionAnalyticsConfig>("AttributionAnalyticsConfig");
+    std::shared_ptr<AttributionAnalyticsConfig> config = co_await load;
+    if (config) config_ = *config;
+    if (sdk_) runner_ = std::make_unique<AttributionRunner>(sdk_);
     Debug::Log("[Analytics] InitAsync");
-    if (sdk_) {
-        sdk_->Init({}, {}, nullptr);
-        sdk_->Start();
+    auto consent = AppTrackingController::AnswerAsync();
+    const bool allowed = co_await consent;
+    if (!allowed || !sdk_) {
+        state_ = State::Off;
+        pending_.clear();
+        if (!allowed) Debug::Log("[Analytics] Tracking refused: the attribution SDK stays off.");
+        co_return;
     }
-    return Task<void>::CompletedTask();
+    sdk_->Init(config_.DevKey, config_.AppId, runner_.get());
+    sdk_->Start();
+    state_ = State::Started;
+    for (auto& event : std::exchange(pending_, {})) sdk_->SendEvent(event.name, event.parameters);
 }
 
 }  // namespace Vexo
