@@ -53,7 +53,7 @@
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Sound/SoundSystem.h"
 #include "game/Framework/Sound/SoundTypes.h"
-#include "game/Gameplay/TutorialStates.h"
+#include "game/Gameplay/Tutorial/TutorialStates.h"
 #include "game/Grids/GridsProviderConfig.h"
 #include "game/JSON/JsonService.h"
 #include "game/LegacySaveData/LegacySaveDataImporter.h"
@@ -71,6 +71,8 @@
 #include "game/UI/Animation/AnimationComponentTypes.h"
 #include "game/UI/CanvasEnableDisableHandler.h"
 #include "game/UI/Modules/AchievementsModule.h"
+#include "game/UI/Modules/GameplaySubscriptions.h"
+#include "game/UI/Views/ViewTypes.h"
 
 namespace Vexo {
 
@@ -373,6 +375,7 @@ void Startup::RegisterTemplateTypes() {
         RegisterSoundTypes();
         RegisterLoadingTypes();
         RegisterAnalyticsTypes();
+        RegisterViewTypes();
         return true;
     }();
     (void)registered;
@@ -459,6 +462,7 @@ Task<void> Startup::RegisterServices() {
     Services::Register<ILogService>(std::make_shared<LoadingLogService>());
     Services::Register<ILocalLogService>(std::make_shared<DummyLocalLogService>());
     AuthPleaseController::ListenToProgressReports();
+    SubscribeModulesToGameplay();
     return Task<void>::CompletedTask();
 }
 

@@ -28,7 +28,7 @@ Task<bool> WaitFor(std::shared_ptr<bool> done, double seconds) {
 
 void SendConnectAccount() {
     try {
-        AnalyticsEvents::SendConnectAccountEvent(Services::GetService<IAnalyticsSystem>(), "Apple");
+        AnalyticsEvents::SendConnectAccountEvent(*Services::GetService<IAnalyticsSystem>(), "Apple");
     } catch (const std::exception& error) {
         Debug::LogWarning(fmt::format("[{}] connect_account not sent: {}", ClassName, error.what()));
     }

@@ -116,7 +116,7 @@ Task<void> FacebookService::LoginAsync() {
     }
     Debug::Log(fmt::format("[{}] LoginAsync() => isLoggedIn={} error={}", ClassName,
                            Engine::BoolText(sdk_->IsLoggedIn()), (*result)->error));
-    AnalyticsEvents::SendConnectAccountEvent(analytics_, "Facebook");
+    AnalyticsEvents::SendConnectAccountEvent(*analytics_, "Facebook");
     OnLoginStatusChanged.Raise();
 }
 
@@ -199,7 +199,7 @@ Task<bool> FacebookService::InviteAsync(std::string title, std::string message) 
     MuteWhile mute;
     if (title.empty()) title = localization_->GetText("FACEBOOK_DIALOG_MESSAGE_TITLE");
     if (message.empty()) message = localization_->GetText("FACEBOOK_DIALOG_MESSAGE_REPLAY_LEVEL");
-    AnalyticsEvents::SendInviteEvent(analytics_, title);
+    AnalyticsEvents::SendInviteEvent(*analytics_, title);
     auto result = MakeSlot<Engine::SocialAppRequestResult>();
     sdk_->AppRequest(message, title,
                      [result](Engine::SocialAppRequestResult answer) { *result = std::move(answer); });
@@ -221,7 +221,7 @@ Task<void> FacebookService::ShareAsync(FacebookShareData data) {
     auto result = MakeSlot<Engine::SocialShareResult>();
     sdk_->ShareLink(data.Link, data.Title, data.Description, data.Picture,
                     [result](Engine::SocialShareResult answer) { *result = std::move(answer); });
-    AnalyticsEvents::SendShareEvent(analytics_, data.Title, "Facebook");
+    AnalyticsEvents::SendShareEvent(*analytics_, data.Title, "Facebook");
     auto wait = Arrival(result, SdkTimeoutSeconds);
     const bool came = co_await wait;
     Debug::Log(fmt::format("[{}] {}() => error={} isTimeout={} postId={} raw={}", ClassName, "ShareAsync",

@@ -1,32 +1,38 @@
 #pragma once
 
-#include <memory>
 #include <string>
+
+#include "game/Framework/Analytics/IAnalyticsSystem.h"
 
 namespace Vexo {
 
-class IAnalyticsSystem;
+struct Chest;
 
 // The catalogue of the game's analytics events: each operation names its event and builds
 // its parameters, in the order the attribution service reads them. Values are text: numbers
-// in plain decimals, booleans "True" or "False". A null service sends nothing.
+// in plain decimals, booleans "True" or "False". Reporting never fails what the player did:
+// an exception of the service is logged and goes no further.
 class AnalyticsEvents {
 public:
-    using System = std::shared_ptr<IAnalyticsSystem>;
-
-    static void SendPlayEvent(const System& system);
-    static void SendTutorialEvent(const System& system, bool isSuccess, const std::string& tutorialId,
-                                  const std::string& tutorialName);
-    // "ev_level_achieved", then "world_completed" for every twentieth level. Never throws.
-    static void SendCompleteLevelEvent(const System& system, int level, int score);
-    static void SendCompleteWorldEvent(const System& system, int level, int score);
-    static void SendClaimBonusEvent(const System& system, const std::string& bonusType, int quantity);
-    // One "bonus_claimed" per positive reward: questions, definition, letter, bomb.
-    static void LogChestUnlocked(const System& system, int questions, int definitions, int letters,
-                                 int bombs);
-    static void SendConnectAccountEvent(const System& system, const std::string& platform);
-    static void SendInviteEvent(const System& system, const std::string& description);
-    static void SendShareEvent(const System& system, const std::string& description,
+    // "play", with no parameter map at all.
+    static void SendPlayEvent(IAnalyticsSystem& analytics);
+    // "ev_tutorial_completion" (ev_success, ev_tutorial_id, ev_content).
+    static void SendTutorialEvent(IAnalyticsSystem& analytics, bool success, const std::string& tutorialId,
+                                  const std::string& content);
+    // "ev_level_achieved" (ev_level, ev_score); also "world_completed" on every 20th level.
+    static void SendCompleteLevelEvent(IAnalyticsSystem& analytics, int level, int score);
+    // "world_completed" (ev_level, ev_score).
+    static void SendCompleteWorldEvent(IAnalyticsSystem& analytics, int level, int score);
+    // "bonus_claimed" (bonus_type, ev_quantity in decimal).
+    static void SendClaimBonusEvent(IAnalyticsSystem& analytics, const std::string& bonusType, int quantity);
+    // One "bonus_claimed" per positive reward of the chest: questions, definition, letter, bomb.
+    static void LogChestUnlocked(IAnalyticsSystem& analytics, const Chest& chest);
+    // "connect_account" (platform: "Facebook" or "Apple").
+    static void SendConnectAccountEvent(IAnalyticsSystem& analytics, const std::string& platform);
+    // "ev_invite" (ev_description: the invite dialog's title).
+    static void SendInviteEvent(IAnalyticsSystem& analytics, const std::string& description);
+    // "ev_share" (ev_description, platform).
+    static void SendShareEvent(IAnalyticsSystem& analytics, const std::string& description,
                                const std::string& platform);
 };
 

@@ -6,6 +6,7 @@
 #include "game/Framework/Analytics/AppTrackingController.h"
 #include "game/Framework/Analytics/AttributionAnalytics.h"
 #include "game/Framework/Services.h"
+#include "game/Models/Chest.h"
 #include "support/RecordingAnalytics.h"
 #include "support/StateServices.h"
 
@@ -13,12 +14,20 @@ namespace Vexo {
 namespace {
 
 using Engine::EventParameters;
-using Sent = Testing::RecordingAnalytics::Sent;
+
+Chest MakeChest(int questions, int definitions, int letters, int bombs) {
+    Chest chest;
+    chest.QuestionsReward = questions;
+    chest.DefinitionsReward = definitions;
+    chest.LettersReward = letters;
+    chest.BombsReward = bombs;
+    return chest;
+}
 
 TEST(AnalyticsEvents, GameActionsAndTheirEvents) {
     struct Case {
         const char* name;
-        std::function<void(const AnalyticsEvents::System&)> action;
+        std::function<void(IAnalyticsSystem&)> action;
         std::vector<std::pair<std::string, std::optional<EventParameters>>> expected;
     };
     const std::vector<Case> cases = {
@@ -43,16 +52,16 @@ TEST(AnalyticsEvents, GameActionsAndTheirEvents) {
          [](auto& a) { AnalyticsEvents::SendClaimBonusEvent(a, "Bomb", 2); },
          {{"bonus_claimed", EventParameters{{"bonus_type", "Bomb"}, {"ev_quantity", "2"}}}}},
         {"chest: questions then bomb, nothing for zero rewards",
-         [](auto& a) { AnalyticsEvents::LogChestUnlocked(a, 3, 0, 0, 1); },
+         [](auto& a) { AnalyticsEvents::LogChestUnlocked(a, MakeChest(3, 0, 0, 1)); },
          {{"bonus_claimed", EventParameters{{"bonus_type", "Questions"}, {"ev_quantity", "3"}}},
           {"bonus_claimed", EventParameters{{"bonus_type", "Bomb"}, {"ev_quantity", "1"}}}}},
         {"chest in its order",
-         [](auto& a) { AnalyticsEvents::LogChestUnlocked(a, 1, 2, 3, 4); },
+         [](auto& a) { AnalyticsEvents::LogChestUnlocked(a, MakeChest(1, 2, 3, 4)); },
          {{"bonus_claimed", EventParameters{{"bonus_type", "Questions"}, {"ev_quantity", "1"}}},
           {"bonus_claimed", EventParameters{{"bonus_type", "Definition"}, {"ev_quantity", "2"}}},
           {"bonus_claimed", EventParameters{{"bonus_type", "Letter"}, {"ev_quantity", "3"}}},
           {"bonus_claimed", EventParameters{{"bonus_type", "Bomb"}, {"ev_quantity", "4"}}}}},
-        {"empty chest", [](auto& a) { AnalyticsEvents::LogChestUnlocked(a, 0, 0, 0, 0); }, {}},
+        {"empty chest", [](auto& a) { AnalyticsEvents::LogChestUnlocked(a, MakeChest(0, 0, 0, 0)); }, {}},
         {"connect",
          [](auto& a) { AnalyticsEvents::SendConnectAccountEvent(a, "Apple"); },
          {{"connect_account", EventParameters{{"platform", "Apple"}}}}},
@@ -65,7 +74,7 @@ TEST(AnalyticsEvents, GameActionsAndTheirEvents) {
     };
     for (const auto& c : cases) {
         auto analytics = std::make_shared<Testing::RecordingAnalytics>();
-        c.action(analytics);
+        c.action(*analytics);
         std::vector<std::pair<std::string, std::optional<EventParameters>>> got;
         for (const auto& e : analytics->events) got.emplace_back(e.name, e.parameters);
         EXPECT_EQ(got, c.expected) << c.name;
@@ -93,7 +102,7 @@ protected:
 TEST_F(AttributionTest, WithoutAPromptTheSdkStartsAndGetsEverythingLoggedAsJson) {
     AttributionAnalytics analytics(sdk);
     Engine::LogCapture log;
-    AnalyticsEvents::SendPlayEvent(std::shared_ptr<IAnalyticsSystem>(&analytics, [](auto*) {}));
+    AnalyticsEvents::SendPlayEvent(analytics);
     EXPECT_TRUE(sdk->Events().empty()) << "nothing before the consent answer";
     auto init = analytics.InitAsync();
     ASSERT_TRUE(services.time.RunUntilDone(init, 30));
