@@ -108,6 +108,15 @@ TEST_F(SocialLoginTest, ABareAppleIdIsNoProof) {
     SignInWithApple();
     apple->TakeAuthorizationCode();
     EXPECT_FALSE(Run(Backend::LoginWithAppleIdAsync())) << "never bound, and no code";
+    EXPECT_EQ(server->Requests().back().path, "/api/profile/auth-apple");
+}
+
+TEST_F(SocialLoginTest, ACodeTheServerNeverIssuedIsRefused) {
+    LogIn();
+    platform->Config().authorizationCode = "a-code-nobody-issued";
+    SignInWithApple();
+    EXPECT_FALSE(Run(Backend::LoginWithAppleIdAsync()));
+    EXPECT_FALSE(apple->CanRefreshTokenBeRevoked());
 }
 
 }  // namespace
