@@ -162,7 +162,7 @@ TEST_F(StartupTest, ConstructorsThatFetchServicesNameWhatIsMissing) {
     const std::vector<Case> cases = {
         {"ISaveSystem", [] { GameStateProvider provider; }},
         {"IGameStateProvider", [] { SoundSystem system; }},
-        {"IGameStateProvider", [] { FacebookService service; }},
+        {"ISocialNetworkSdk", [] { FacebookService service; }},
     };
     for (const auto& c : cases) {
         try {

@@ -31,6 +31,8 @@ public:
     void Report(float value) const {
         if (handler_) (*handler_)(value);
     }
+    // The same as Report, so that a progress can stand where a function of a float is asked.
+    void operator()(float value) const { Report(value); }
 
     explicit operator bool() const { return handler_ != nullptr; }
 
