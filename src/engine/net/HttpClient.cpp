@@ -286,6 +286,11 @@ void HttpClient::Finish(void* easy, int code) {
     long status = 0;
     curl_easy_getinfo(Easy(easy), CURLINFO_RESPONSE_CODE, &status);
     t.responseCode = status;
+    curl_header* date = nullptr;
+    if (curl_easy_header(Easy(easy), "Date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK && date != nullptr) {
+        const time_t seconds = curl_getdate(date->value, nullptr);
+        if (seconds != -1) t.dateUnixSeconds = static_cast<std::int64_t>(seconds);
+    }
     const auto result = static_cast<CURLcode>(code);
     if (r.file) {
         if (std::fclose(r.file) != 0) r.fileFailed = true;

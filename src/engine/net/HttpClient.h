@@ -65,6 +65,9 @@ struct HttpTransfer {
     std::string answer;
     bool hasAnswerBody = false;
     float progress = 0.0f;
+    // The answer's "Date" header as Unix seconds: the server's clock when it answered. None
+    // when the answer had no readable one.
+    std::optional<std::int64_t> dateUnixSeconds;
 
     bool IsFinished() const {
         return outcome != HttpOutcome::Running && outcome != HttpOutcome::TimedOut &&

@@ -167,6 +167,9 @@ Task<RequestResult<>> Request::SendGetDownloadAsync(std::string url, std::filesy
     if (transfer->IsFinished()) {
         result.StatusCode = transfer->responseCode;
         result.Error = transfer->error;
+        if (transfer->dateUnixSeconds) {
+            result.ServerDate = Engine::DateTime::FromUnixMilliseconds(*transfer->dateUnixSeconds * 1000);
+        }
     } else {
         result.StatusCode = 400;
         result.Error = "Canceled or timeout!";
