@@ -16,8 +16,8 @@
 #include "game/Backend/PlatformUtil.h"
 #include "game/Backend/Request.h"
 #include "game/Debug.h"
+#include "game/Framework/LoadingSequence.h"
 #include "game/Framework/Shortcuts/SharedData.h"
-#include "game/Loading/LoadingSequence.h"
 #include "game/Models/CrosspromoData.h"
 #include "game/PathUtils.h"
 
