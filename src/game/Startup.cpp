@@ -50,7 +50,7 @@
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Sound/SoundSystem.h"
 #include "game/Framework/Sound/SoundTypes.h"
-#include "game/Gameplay/TutorialStates.h"
+#include "game/Gameplay/Tutorial/TutorialStates.h"
 #include "game/Grids/GridsProviderConfig.h"
 #include "game/JSON/JsonService.h"
 #include "game/LegacySaveData/LegacySaveDataImporter.h"
@@ -67,6 +67,8 @@
 #include "game/UI/Animation/AnimationComponentTypes.h"
 #include "game/UI/CanvasEnableDisableHandler.h"
 #include "game/UI/Modules/AchievementsModule.h"
+#include "game/UI/Modules/GameplaySubscriptions.h"
+#include "game/UI/Views/ViewTypes.h"
 
 namespace Vexo {
 
@@ -374,6 +376,7 @@ void Startup::RegisterTemplateTypes() {
         RegisterLocalizationTypes();
         RegisterSoundTypes();
         RegisterLoadingTypes();
+        RegisterViewTypes();
         return true;
     }();
     (void)registered;
@@ -445,6 +448,7 @@ Task<void> Startup::RegisterServices() {
     Services::Register<ILogService>(std::make_shared<LoadingLogService>());
     Services::Register<ILocalLogService>(std::make_shared<DummyLocalLogService>());
     AuthPleaseController::ListenToProgressReports();
+    SubscribeModulesToGameplay();
     return Task<void>::CompletedTask();
 }
 

@@ -257,8 +257,7 @@ TEST(FloorsTest, EveryIncludeOfTheSourcesStaysOnItsFloorOrGoesDown) {
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
-// Disabled while scene and render, and scene and assets, include each other.
-TEST(FloorsTest, DISABLED_EngineFoldersHaveNoCycle) {
+TEST(FloorsTest, EngineFoldersHaveNoCycle) {
     const auto cycles = FindEngineCycles(SourceRoot);
     EXPECT_TRUE(cycles.empty()) << Lines(cycles);
 }

@@ -2,10 +2,16 @@
 
 namespace Vexo {
 
-// The tutorial states of the gameplay. Its operations are built with the gameplay rules.
+class GameState;
+
+// Decides, before a level starts, which step states it plays with.
 class IGameplayStatesService {
 public:
     virtual ~IGameplayStatesService() = default;
+
+    // Installs the step states of level number `levelIntID` in the shared level record (and
+    // may replace its level); `anySpecial` tells whether a tutorial state was installed.
+    virtual void ResolveSpecialGameplayStates(GameState& save, int levelIntID, bool& anySpecial) = 0;
 };
 
 }  // namespace Vexo

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/async/Task.h"
 
 namespace Vexo {
+
+class ShopItem;
 
 // The in-app store.
 class IShopService {
@@ -10,6 +14,10 @@ public:
     virtual ~IShopService() = default;
 
     virtual Task<void> InitAsync() = 0;
+    // The store is ready to sell.
+    virtual bool IsInited() const = 0;
+    // True once the item's grant has been applied to the game state.
+    virtual Task<bool> PurchaseAsync(std::shared_ptr<ShopItem> item) = 0;
 };
 
 }  // namespace Vexo

@@ -3,18 +3,24 @@
 #include <memory>
 #include <vector>
 
+#include "game/Models/AchievementType.h"
+
 namespace Vexo {
 
 struct Achievement;
 
-// The achievement banner shown over every screen.
+// The achievements of the player and their banner over every screen.
 //
-// Stand-in: no banner is drawn; each request is only recorded, in order, so the game state's
-// rules can be followed.
+// Stand-in: the banner view and its queue are not drawn yet; a banner request is only
+// recorded, so the game state's rules can be followed.
 class AchievementsModule {
 public:
     // Shows the banner of `achievement` without waiting; none shows nothing.
     void ShowBanner(const std::shared_ptr<Achievement>& achievement);
+
+    // Not awaited: in one change of the state, one step of progress for every achievement of
+    // the type not achieved yet (a date achievement only inside its dates).
+    void ReportProgress(AchievementType type);
 
     const std::vector<std::shared_ptr<Achievement>>& RequestedBanners() const { return requested_; }
 

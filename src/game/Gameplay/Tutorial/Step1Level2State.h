@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "game/Gameplay/Tutorial/IStep1State.h"
+#include "game/Gameplay/Tutorial/StateLines.h"
+
+namespace Vexo {
+
+class ILocalizationService;
+struct LevelSharedData;
+
+// Tutorial level 2: the definition bonus, free.
+class Step1Level2State final : public IStep1State {
+public:
+    static constexpr std::string_view TextForm = "Vexo.UI.Gameplay.Step1Level2State";
+
+    // Takes the registered localisation and the shared level record.
+    Step1Level2State();
+    Step1Level2State(std::shared_ptr<ILocalizationService> localization,
+                     std::shared_ptr<LevelSharedData> levelSharedData);
+
+    Line IntroPopupInput() const override;
+    Line PreFirstQuestionPopupInput() const override;
+    Line FirstQuestionPopupInput(const std::string& letter) const override;
+    bool NeedToDisableWrongLetters() const override { return false; }
+    bool NeedQuestionTimer() const override { return true; }
+    bool NeedAnswerExplanation() const override { return true; }
+    bool NeedSpecialSelectWordHint() const override { return true; }
+    BonusType BonusesMask() const override { return BonusType::Definition; }
+    BonusType BonusesUnlimitedMask() const override { return BonusType::Definition; }
+    std::vector<HostSpeechPopUpController::InputData> StateSpecificPopupInputs() const override;
+    Line StartVexoModePopupInput() const override;
+    Line EnterWordExplanationPopupInput() const override;
+    Line GetEnterWordCorrectAnswerPopupInput(const std::string& answer) const override;
+    bool IsLevelEndDuringEnterWord() const override { return false; }
+
+    std::string ToString() const override { return std::string(TextForm); }
+
+private:
+    using InputData = HostSpeechPopUpController::InputData;
+
+    StateLines lines_;
+    std::shared_ptr<LevelSharedData> levelSharedData_;
+};
+
+}  // namespace Vexo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "game/Gameplay/Tutorial/IStep1State.h"
+#include "game/Gameplay/Tutorial/StateLines.h"
+
+namespace Vexo {
+
+class ILocalizationService;
+struct LevelSharedData;
+
+// Tutorial level 4: every bonus, the letter free.
+class Step1Level4State final : public IStep1State {
+public:
+    static constexpr std::string_view TextForm = "Vexo.UI.Gameplay.Step1Level4State";
+
+    // Takes the registered localisation and the shared level record.
+    Step1Level4State();
+    Step1Level4State(std::shared_ptr<ILocalizationService> localization,
+                     std::shared_ptr<LevelSharedData> levelSharedData);
+
+    Line IntroPopupInput() const override;
+    Line PreFirstQuestionPopupInput() const override;
+    Line FirstQuestionPopupInput(const std::string& letter) const override;
+    bool NeedToDisableWrongLetters() const override { return false; }
+    bool NeedQuestionTimer() const override { return true; }
+    bool NeedAnswerExplanation() const override { return true; }
+    bool NeedSpecialSelectWordHint() const override { return true; }
+    BonusType BonusesMask() const override {
+        return BonusType::Definition | BonusType::Letter | BonusType::Bomb;
+    }
+    BonusType BonusesUnlimitedMask() const override { return BonusType::Letter; }
+    std::vector<HostSpeechPopUpController::InputData> StateSpecificPopupInputs() const override;
+    Line StartVexoModePopupInput() const override;
+    Line EnterWordExplanationPopupInput() const override;
+    Line GetEnterWordCorrectAnswerPopupInput(const std::string& answer) const override;
+    bool IsLevelEndDuringEnterWord() const override { return false; }
+
+    std::string ToString() const override { return std::string(TextForm); }
+
+private:
+    using InputData = HostSpeechPopUpController::InputData;
+
+    StateLines lines_;
+    std::shared_ptr<LevelSharedData> levelSharedData_;
+};
+
+}  // namespace Vexo

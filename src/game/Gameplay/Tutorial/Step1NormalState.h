@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "game/Gameplay/Tutorial/IStep1State.h"
+#include "game/Gameplay/Tutorial/StateLines.h"
+
+namespace Vexo {
+
+class ILocalizationService;
+struct LevelSharedData;
+
+// The behaviour of every step-1 level outside the tutorials.
+class Step1NormalState final : public IStep1State {
+public:
+    static constexpr std::string_view TextForm = "Vexo.UI.Gameplay.Step1NormalState";
+
+    // Takes the registered localisation and the shared level record.
+    Step1NormalState();
+    Step1NormalState(std::shared_ptr<ILocalizationService> localization,
+                     std::shared_ptr<LevelSharedData> levelSharedData);
+
+    Line IntroPopupInput() const override;
+    Line PreFirstQuestionPopupInput() const override;
+    Line FirstQuestionPopupInput(const std::string& letter) const override;
+    bool NeedToDisableWrongLetters() const override { return false; }
+    bool NeedQuestionTimer() const override { return true; }
+    bool NeedAnswerExplanation() const override { return true; }
+    bool NeedSpecialSelectWordHint() const override { return false; }
+    BonusType BonusesMask() const override {
+        return BonusType::Definition | BonusType::Letter | BonusType::Bomb;
+    }
+    BonusType BonusesUnlimitedMask() const override { return BonusType::None; }
+    std::vector<HostSpeechPopUpController::InputData> StateSpecificPopupInputs() const override;
+    Line StartVexoModePopupInput() const override;
+    Line EnterWordExplanationPopupInput() const override;
+    Line GetEnterWordCorrectAnswerPopupInput(const std::string& answer) const override;
+    bool IsLevelEndDuringEnterWord() const override { return false; }
+
+    std::string ToString() const override { return std::string(TextForm); }
+
+private:
+    using InputData = HostSpeechPopUpController::InputData;
+
+    StateLines lines_;
+    std::shared_ptr<LevelSharedData> levelSharedData_;
+};
+
+}  // namespace Vexo

@@ -1,0 +1,188 @@
+#include "support/FakeViews.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/async/Scheduler.h"
+#include "engine/core/ToText.h"
+#include "game/Framework/Shortcuts/SharedData.h"
+#include "game/Gameplay/AsVoidTask.h"
+#include "support/ScriptedPlayer.h"
+
+namespace Vexo::Testing {
+namespace {
+
+std::string Join(const std::vector<std::string>& items) {
+    std::string out;
+    for (const auto& item : items) out += (out.empty() ? "" : ",") + item;
+    return out;
+}
+
+}  // namespace
+
+void FakeView::Record(std::string_view operation, std::string_view arguments) const {
+    player->calls.push_back(fmt::format("{0}.{1}({2})", TypeName(), operation, arguments));
+}
+
+Task<void> FakeView::Animate(CancellationToken token) const {
+    return Async::Delay(player->AnimationSeconds(), std::move(token));
+}
+
+Task<PlayerAction> FakeView::Wait(PlayerAction::Kind kind, BonusType bonus, std::vector<int> buttons,
+                                  CancellationToken token) const {
+    return player->Wait(kind, TypeName(), bonus, std::move(buttons), std::move(token));
+}
+
+void FakeTopView::SetLevelLabel(int levelNumber) {
+    Record("SetLevelLabel", ToText(levelNumber));
+}
+
+Task<void> FakeTopView::ShowHint(bool isVexo, bool isLoop, CancellationToken token) {
+    Record("ShowHint", ToText(isVexo) + "," + ToText(isLoop));
+    return CancellationOf(token);
+}
+
+Task<void> FakeTopView::ShootConfettis(CancellationToken token) {
+    Record("ShootConfettis");
+    return Animate(std::move(token));
+}
+
+Task<void> FakeTopView::OnDefinitionAsync(int amount, bool interactable, bool isUnlimited,
+                                          CancellationToken token, CancellationToken) {
+    return OnBonus("OnDefinitionAsync", BonusType::Definition, amount, interactable, isUnlimited,
+                   std::move(token));
+}
+
+Task<void> FakeTopView::OnLetterAsync(int amount, bool interactable, bool isUnlimited,
+                                      CancellationToken token, CancellationToken) {
+    return OnBonus("OnLetterAsync", BonusType::Letter, amount, interactable, isUnlimited, std::move(token));
+}
+
+Task<void> FakeTopView::OnBombAsync(int amount, bool interactable, bool isUnlimited, CancellationToken token,
+                                    CancellationToken) {
+    return OnBonus("OnBombAsync", BonusType::Bomb, amount, interactable, isUnlimited, std::move(token));
+}
+
+Task<void> FakeTopView::OnBonus(std::string_view operation, BonusType bonus, int amount, bool interactable,
+                                bool isUnlimited, CancellationToken token) {
+    Record(operation, fmt::format("{0},{1},{2}", amount, ToText(interactable), ToText(isUnlimited)));
+    if (!interactable) {
+        const auto never = CancellationOf(token);
+        co_await never;
+        co_return;
+    }
+    // An offered button ends quietly when its token is cancelled.
+    const auto tap = Wait(PlayerAction::Kind::Bonus, bonus, {}, token);
+    const auto done = AsVoidTask(tap);
+    const auto quiet = Async::SuppressCancellationThrow(done);
+    co_await quiet;
+}
+
+void FakeKeyboardView::SetControlButtonsVisible(bool visible) {
+    Record("SetControlButtonsVisible", ToText(visible));
+}
+
+void FakeKeyboardView::SetSubmitButtonVisible(bool visible) {
+    Record("SetSubmitButtonVisible", ToText(visible));
+}
+
+Task<std::string> FakeKeyboardView::OnKeyDownAsync(CancellationToken token) {
+    Record("OnKeyDownAsync");
+    const auto key = Wait(PlayerAction::Kind::Key, BonusType::None, {}, token);
+    const PlayerAction action = co_await key;
+    co_return action.key;
+}
+
+Task<void> FakeKeyboardView::OnCancelAsync(CancellationToken token) {
+    Record("OnCancelAsync");
+    const auto button = Wait(PlayerAction::Kind::Button, BonusType::None, {2}, token);
+    co_await button;
+}
+
+Task<int> FakeKeyboardView::OnSubmit(CancellationToken token) {
+    Record("OnSubmit");
+    const auto button = Wait(PlayerAction::Kind::Button, BonusType::None, {0, 1}, token);
+    const PlayerAction action = co_await button;
+    co_return action.button;
+}
+
+Task<void> FakeKeyboardView::SetToIdle(CancellationToken token) {
+    Record("SetToIdle");
+    return Animate(std::move(token));
+}
+
+Task<void> FakeKeyboardView::ShowAnswer(std::string userAnswer, std::string correctAnswer,
+                                        CancellationToken token) {
+    Record("ShowAnswer", userAnswer + "," + correctAnswer);
+    return Animate(std::move(token));
+}
+
+Task<void> FakeKeyboardView::SetDisabled(std::vector<std::string> symbols, CancellationToken token) {
+    Record("SetDisabled", Join(symbols));
+    disabled.insert(symbols.begin(), symbols.end());
+    return Animate(std::move(token));
+}
+
+Task<void> FakeKeyboardView::SetDisabledAllExcept(std::vector<std::string> symbols, CancellationToken token) {
+    Record("SetDisabledAllExcept", Join(symbols));
+    for (char c = 'A'; c <= 'Z'; ++c)
+        if (std::find(symbols.begin(), symbols.end(), std::string(1, c)) == symbols.end())
+            disabled.insert(std::string(1, c));
+    return Animate(std::move(token));
+}
+
+Task<void> FakeKeyboardView::SetBlownUpWithoutAnimation(std::vector<std::string> symbols, CancellationToken) {
+    Record("SetBlownUpWithoutAnimation", Join(symbols));
+    blownUp.insert(symbols.begin(), symbols.end());
+    return Task<void>::CompletedTask();
+}
+
+Task<void> FakeKeyboardView::SetBlownUp(std::vector<std::string> symbols, CancellationToken token) {
+    Record("SetBlownUp", Join(symbols));
+    blownUp.insert(symbols.begin(), symbols.end());
+    return Animate(std::move(token));
+}
+
+void FakeQuestionView::Init() {
+    View::Init();
+    const auto shared = SharedData::Get<SharedQuestionData>();
+    if (shared->question) SetQuestion(*shared->question);
+}
+
+Task<void> FakeNoMoreQuestionsPopupView::AddQuestionsAsync(CancellationToken token) {
+    return Button(0, std::move(token));
+}
+
+Task<void> FakeNoMoreQuestionsPopupView::VexoerAsync(CancellationToken token) {
+    return Button(1, std::move(token));
+}
+
+Task<void> FakeNoMoreQuestionsPopupView::WatchAdsAsync(CancellationToken token) {
+    return Button(2, std::move(token));
+}
+
+Task<void> FakeNoMoreQuestionsPopupView::Button(int index, CancellationToken token) {
+    const auto press = Wait(PlayerAction::Kind::Button, BonusType::None, {index}, token);
+    co_await press;
+}
+
+template <class TContract>
+void FakeSingleButtonView<TContract>::SetText(const std::string& text) {
+    this->Record("SetText", text);
+    if constexpr (std::is_same_v<TContract, IHostSpeechPopupView>)
+        this->player->hostLines.push_back(text);
+    else
+        this->player->errorTexts.push_back(text);
+}
+
+template <class TContract>
+Task<void> FakeSingleButtonView<TContract>::OnOK(CancellationToken token) {
+    const auto ok = this->Wait(PlayerAction::Kind::Ok, BonusType::None, {}, token);
+    co_await ok;
+}
+
+template class FakeSingleButtonView<IHostSpeechPopupView>;
+template class FakeSingleButtonView<IErrorsPopupView>;
+
+}  // namespace Vexo::Testing

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "game/Framework/View.h"
+#include "game/Gameplay/Views/IErrorsPopupView.h"
+#include "game/Gameplay/Views/IHostSpeechPopupView.h"
+#include "game/Gameplay/Views/IKeyboardView.h"
+#include "game/Gameplay/Views/INoMoreQuestionsPopupView.h"
+#include "game/Gameplay/Views/IQuestionView.h"
+#include "game/Gameplay/Views/ITopView.h"
+#include "game/Models/BonusType.h"
+#include "support/PlayerAction.h"
+
+namespace Vexo::Testing {
+
+class ScriptedPlayer;
+
+// The base of the scripted views: every call is written to the player's log as
+// "<View>.<Operation>(<arguments>)"; waits are answered from the script.
+class FakeView : public View {
+public:
+    ScriptedPlayer* player = nullptr;
+
+protected:
+    FakeView() = default;
+    FakeView(const FakeView& other) : View(other), player(other.player) {}
+
+    void Record(std::string_view operation, std::string_view arguments = {}) const;
+    // Completes after the player's animation delay (a cancellation of the token ends it).
+    Task<void> Animate(CancellationToken token) const;
+    Task<PlayerAction> Wait(PlayerAction::Kind kind, BonusType bonus, std::vector<int> buttons,
+                            CancellationToken token) const;
+};
+
+// Any view class no fake is made for (tutorial overlays, ...): spawned, recorded, disposed.
+class FakePlainView final : public Engine::ComponentOf<FakePlainView, FakeView> {
+public:
+    static constexpr std::string_view Name = "FakePlainView";
+    std::string viewName;
+    std::string_view TypeName() const override { return viewName; }
+};
+
+class FakeTopView final : public Engine::ComponentOf<FakeTopView, FakeView>, public ITopView {
+public:
+    static constexpr std::string_view Name = ITopView::Name;
+
+    void SetLevelLabel(int levelNumber) override;
+    void DisplayForStep1() override { Record("DisplayForStep1"); }
+    void DisplayForStep1Vexo() override { Record("DisplayForStep1Vexo"); }
+    void DisplayForStep2(const std::string& theme) override { Record("DisplayForStep2", theme); }
+    Task<void> ShowHint(bool isVexo, bool isLoop, CancellationToken token) override;
+    Task<void> ShootConfettis(CancellationToken token) override;
+    Task<void> OnDefinitionAsync(int amount, bool interactable, bool isUnlimited, CancellationToken token,
+                                 CancellationToken parentToken) override;
+    Task<void> OnLetterAsync(int amount, bool interactable, bool isUnlimited, CancellationToken token,
+                             CancellationToken parentToken) override;
+    Task<void> OnBombAsync(int amount, bool interactable, bool isUnlimited, CancellationToken token,
+                           CancellationToken parentToken) override;
+
+private:
+    Task<void> OnBonus(std::string_view operation, BonusType bonus, int amount, bool interactable,
+                       bool isUnlimited, CancellationToken token);
+};
+
+// Its control buttons answer Button actions: 0 submit and 1 skip (OnSubmit), 2 cancel.
+class FakeKeyboardView final : public Engine::ComponentOf<FakeKeyboardView, FakeView>, public IKeyboardView {
+public:
+    static constexpr std::string_view Name = IKeyboardView::Name;
+
+    std::set<std::string> disabled;
+    std::set<std::string> blownUp;
+
+    void SetControlButtonsVisible(bool visible) override;
+    void SetSubmitButtonVisible(bool visible) override;
+    Task<std::string> OnKeyDownAsync(CancellationToken token) override;
+    Task<void> OnCancelAsync(CancellationToken token) override;
+    Task<int> OnSubmit(CancellationToken token) override;
+    Task<void> SetToIdle(CancellationToken token) override;
+    Task<void> ShowAnswer(std::string userAnswer, std::string correctAnswer,
+                          CancellationToken token) override;
+    Task<void> SetDisabled(std::vector<std::string> symbols, CancellationToken token) override;
+    Task<void> SetDisabledAllExcept(std::vector<std::string> symbols, CancellationToken token) override;
+    Task<void> SetBlownUpWithoutAnimation(std::vector<std::string> symbols, CancellationToken token) override;
+    Task<void> SetBlownUp(std::vector<std::string> symbols, CancellationToken token) override;
+};
+
+class FakeQuestionView final : public Engine::ComponentOf<FakeQuestionView, FakeView>, public IQuestionView {
+public:
+    static constexpr std::string_view Name = IQuestionView::Name;
+
+    void Init() override;
+    void SetQuestion(const Question& question) override { Record("SetQuestion", question.QuestionText); }
+    void ShowAnswer(const Question& question) override { Record("ShowAnswer", question.Response); }
+};
+
+class FakeNoMoreQuestionsPopupView final : public Engine::ComponentOf<FakeNoMoreQuestionsPopupView, FakeView>,
+                                           public INoMoreQuestionsPopupView {
+public:
+    static constexpr std::string_view Name = INoMoreQuestionsPopupView::Name;
+
+    // Buttons: 0 buy questions, 1 finishing move, 2 watch a video.
+    Task<void> AddQuestionsAsync(CancellationToken token) override;
+    Task<void> VexoerAsync(CancellationToken token) override;
+    Task<void> WatchAdsAsync(CancellationToken token) override;
+
+private:
+    Task<void> Button(int index, CancellationToken token);
+};
+
+// The host's bubble and the error popup: their texts go to the player's logs.
+template <class TContract>
+class FakeSingleButtonView final : public Engine::ComponentOf<FakeSingleButtonView<TContract>, FakeView>,
+                                   public TContract {
+public:
+    static constexpr std::string_view Name = TContract::Name;
+
+    void SetText(const std::string& text) override;
+    Task<void> OnOK(CancellationToken token) override;
+};
+using FakeHostSpeechPopupView = FakeSingleButtonView<IHostSpeechPopupView>;
+using FakeErrorsPopupView = FakeSingleButtonView<IErrorsPopupView>;
+
+}  // namespace Vexo::Testing
