@@ -1,18 +1,15 @@
 #include "engine/data/ZipExtractor.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <set>
 #include <system_error>
-
-#include "engine/platform/FileDescriptor.h"
 
 namespace Vexo::Engine {
 
@@ -20,6 +17,9 @@ namespace {
 
 struct ArchiveCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
 };
 struct EntryCloser {
     void operator()(zip_file_t* entry) const { zip_fclose(entry); }
@@ -110,10 +110,10 @@ void WriteEntry(zip_t* archive, const Entry& entry, const std::filesystem::path&
                 const std::string& what) {
     std::unique_ptr<zip_file_t, EntryCloser> source(zip_fopen_index(archive, entry.index, 0));
     if (!source) throw ZipError(what + ": \"" + entry.name + "\" cannot be opened: " + zip_strerror(archive));
-    FileDescriptor out(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (out.Get() < 0) {
+    // "x": created here or not at all, so nothing already there (a link included) is written through.
+    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(target.c_str(), "wbx"));
+    if (!out)
         throw ZipError("cannot write " + target.string() + ": " + std::generic_category().message(errno));
-    }
     std::array<char, 64 * 1024> buffer{};
     zip_uint64_t written = 0;
     for (;;) {
@@ -125,20 +125,14 @@ void WriteEntry(zip_t* archive, const Entry& entry, const std::filesystem::path&
         written += static_cast<zip_uint64_t>(got);
         if (written > entry.size)
             throw ZipError(what + ": \"" + entry.name + "\" runs past its declared size");
-        for (zip_int64_t offset = 0; offset < got;) {
-            const ssize_t put =
-                ::write(out.Get(), buffer.data() + offset, static_cast<std::size_t>(got - offset));
-            if (put < 0) {
-                if (errno == EINTR) continue;
-                throw ZipError("cannot write " + target.string() + ": " +
-                               std::generic_category().message(errno));
-            }
-            offset += put;
+        if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(got), out.get()) !=
+            static_cast<std::size_t>(got)) {
+            throw ZipError("cannot write " + target.string());
         }
     }
     if (written != entry.size)
         throw ZipError(what + ": \"" + entry.name + "\" ends before its declared size");
-    if (!out.Close()) throw ZipError("cannot write " + target.string());
+    if (std::fclose(out.release()) != 0) throw ZipError("cannot write " + target.string());
 }
 
 // Renames the file into place; across file systems it is copied beside its place first, so

@@ -13,8 +13,8 @@
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
 #include "game/Framework/GameState/GameStateProvider.h"
 #include "game/Models/GameState.h"
-#include "support/StateServices.h"
 #include "support/ContractServer.h"
+#include "support/StateServices.h"
 
 namespace Vexo::Testing {
 

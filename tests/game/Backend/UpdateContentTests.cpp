@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "BackendFixture.h"
+#include "RecordingQuestions.h"
 #include "game/Backend/BackendConfig.h"
 #include "game/Backend/Endpoints/Content/UpdateConfigStateProvider.h"
 #include "game/Backend/UpdateContent.h"
@@ -14,7 +15,6 @@
 #include "game/Models/AppConfig.h"
 #include "game/Models/UiSpritesSharedData.h"
 #include "game/PathUtils.h"
-#include "game/Questions/IQuestionsProvider.h"
 #include "support/ArchiveBuilder.h"
 
 namespace Vexo {
@@ -23,21 +23,8 @@ namespace {
 using DevServer::ScriptedAnswer;
 using Testing::ArchiveBuilder;
 using Testing::BackendFixture;
+using Testing::RecordingQuestions;
 using Testing::TempFolder;
-
-// Keeps what the content update hands over.
-class RecordingQuestions final : public IQuestionsProvider {
-public:
-    Task<> InitAsync() override { co_return; }
-    void Update(const QuestionList& newQuestions) override {
-        for (const auto& question : newQuestions) all_.push_back(question);
-    }
-    const QuestionList& GetAll() const override { return all_; }
-    std::shared_ptr<Question> Get(std::string_view) const override { return nullptr; }
-
-private:
-    QuestionList all_;
-};
 
 // A device clock years away from the server's.
 class FarClock final : public DateTimeUtil::IDateTimeProvider {
