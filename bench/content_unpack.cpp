@@ -60,8 +60,10 @@ std::string UpdateConfigJson() {
 }
 
 // The worker's share of a content update: the archive checked and unpacked into the content
-// folder, its config read and merged into the stored state, and the state written.
+// folder, its config read and merged into the stored state, and the state written. The
+// argument 0 stops after the unpack, to tell the file work from the merge.
 void BM_UnpackAndMerge(benchmark::State& state) {
+    const bool merge = state.range(0) != 0;
     Engine::LogCapture quiet;
     Testing::TempFolder folder;
     Testing::ArchiveBuilder builder;
@@ -82,6 +84,7 @@ void BM_UnpackAndMerge(benchmark::State& state) {
     for (auto _ : state) {
         Engine::ZipExtractor(Engine::ZipLimits{64u * 1024 * 1024})
             .ExtractTopLevelFiles(archive, folder / "cache", worlds);
+        if (!merge) continue;
         const auto config = Engine::Json::Deserialize<UpdateConfig>(
             DownloadedArchive::ReadText(worlds / "update-config.json"), false);
         UpdateConfigState merged;
@@ -92,7 +95,7 @@ void BM_UnpackAndMerge(benchmark::State& state) {
     state.counters["archiveMB"] =
         static_cast<double>(std::filesystem::file_size(archive)) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_UnpackAndMerge)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UnpackAndMerge)->ArgName("merge")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace Vexo
