@@ -37,6 +37,9 @@ struct HttpRequest {
     // Set: the answer goes to this file (created or replaced) and has no total time limit.
     // Empty: the answer is kept in memory, up to MaxAnswerBytes.
     std::filesystem::path downloadPath;
+    // With `downloadPath`: a download past this many bytes ends as ProcessingFailed (a server
+    // that sends without end never fills the disk). 0: no limit.
+    std::uint64_t maxDownloadBytes = 0;
 };
 
 // How a transfer ended.

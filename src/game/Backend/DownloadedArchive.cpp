@@ -15,13 +15,17 @@
 namespace Vexo {
 
 Task<RequestResult<>> DownloadedArchive::DownloadAsync(std::string url, std::filesystem::path download,
-                                                       CancellationToken token,
+                                                       Engine::ZipLimits limits, CancellationToken token,
                                                        std::shared_ptr<IProgress<float>> progress,
                                                        bool verbose) {
     std::filesystem::create_directories(download.parent_path());
-    auto send = Request::SendGetDownloadAsync(url, download, token, [progress](float value) {
-        if (progress) progress->Report(value);
-    });
+    const std::uint64_t cap = limits.MaxTotalBytes + 1024u * limits.MaxEntries;
+    auto send = Request::SendGetDownloadAsync(
+        url, download, token,
+        [progress](float value) {
+            if (progress) progress->Report(value);
+        },
+        cap);
     RequestResult<> result = co_await send;
     if (verbose) {
         std::error_code error;

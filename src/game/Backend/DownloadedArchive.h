@@ -11,15 +11,17 @@
 
 namespace Vexo {
 
-// The unpack step both downloads share: the archive is checked and its top-level files moved
-// into their content folder on a worker thread, through a private folder in the cache folder.
+// The download and unpack steps both downloads share: the archive is fetched within its caps,
+// then checked and its top-level files moved into their content folder on a worker thread,
+// through a private folder in the cache folder.
 class DownloadedArchive {
 public:
     // GETs `url` into `download` (its folder made first), the transfer's progress going to
-    // `progress`; with `verbose`, logs the answer's size. Throws only on a cancelled token or a
-    // failed file operation.
+    // `progress`; with `verbose`, logs the answer's size. A download larger than an archive
+    // within `limits` can be (their bytes, and 1 KB of headers an entry) fails. Throws only on
+    // a cancelled token or a failed file operation.
     static Task<RequestResult<>> DownloadAsync(std::string url, std::filesystem::path download,
-                                               CancellationToken token,
+                                               Engine::ZipLimits limits, CancellationToken token,
                                                std::shared_ptr<IProgress<float>> progress, bool verbose);
 
     // Deletes `staleConfig` (the archive's config file left by the previous unpack, so that a

@@ -86,7 +86,9 @@ Task<void> GetCrosspromo::RunAsync(CancellationToken token) {
 Task<bool> GetCrosspromo::DownloadAsync(std::shared_ptr<IProgress<float>> progress, CancellationToken token) {
     try {
         const std::string url = BackendConfig::BaseUrl() + endpoint();
-        auto download = DownloadedArchive::DownloadAsync(url, downloadPath, token, progress, IsDebugging);
+        auto download = DownloadedArchive::DownloadAsync(url, downloadPath,
+                                                         BackendConfig::Current().CrosspromoArchiveLimits(),
+                                                         token, progress, IsDebugging);
         const RequestResult<> result = co_await download;
         co_return result.IsSuccess();
     } catch (const std::exception& e) {

@@ -133,7 +133,8 @@ Task<bool> UpdateContent::DownloadAsync(std::shared_ptr<IProgress<float>> progre
         const std::string url =
             BackendConfig::BaseUrl() + endpoint + "?last_update=" + LastUpdateQuery(lastUpdate);
 
-        auto download = DownloadedArchive::DownloadAsync(url, downloadPath, token, progress, IsDebugging);
+        auto download = DownloadedArchive::DownloadAsync(
+            url, downloadPath, BackendConfig::Current().ContentArchiveLimits(), token, progress, IsDebugging);
         const RequestResult<> result = co_await download;
         if (result.ServerDate) updateTime = *result.ServerDate;
         AnalyzeLoading::BackendUpdateContentDownloaded();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "BackendFixture.h"
 #include "RecordingQuestions.h"
@@ -210,6 +211,25 @@ TEST_F(UpdateContentTest, AFailedDownloadAfterASuccessIsNoSuccess) {
     ASSERT_EQ(Update(), UpdateContentResult::Success);
     server->Script("/api/game/update", ScriptedAnswer{503, "{}"});
     EXPECT_EQ(Update(), UpdateContentResult::DownloadFailure);
+}
+
+TEST_F(UpdateContentTest, AnArchiveBeyondTheCapsStopsAtItsDownloadOrItsUnpack) {
+    BackendConfig config = BackendConfig::Current();
+    config.MaxContentArchiveBytes = 1000;
+    BackendConfig::Use(config);
+    std::string noise(2 * 1024 * 1024, '\0');
+    std::mt19937 random(3);
+    for (char& c : noise) c = static_cast<char>(random());
+
+    // Bigger than any archive within the caps can be: the transfer itself is cut.
+    server->PublishUpdate(Bytes(ArchiveBuilder().File("A1.png", noise), services.folder),
+                          "2030-01-01 00:00:00");
+    EXPECT_EQ(Update(), UpdateContentResult::DownloadFailure);
+    // Small enough to download, but it unpacks to more than the cap.
+    server->PublishUpdate(Bytes(ArchiveBuilder().File("A1.png", std::string(5000, 'a')), services.folder),
+                          "2030-01-02 00:00:00");
+    EXPECT_EQ(Update(), UpdateContentResult::UnpackFailure);
+    EXPECT_FALSE(std::filesystem::exists(PathUtils::ContentPath() / "worlds" / "A1.png"));
 }
 
 TEST_F(UpdateContentTest, ACancelledRunIsAFailedDownload) {
