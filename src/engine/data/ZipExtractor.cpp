@@ -30,6 +30,7 @@ class PrivateFolder {
 public:
     PrivateFolder(const std::filesystem::path& parent, const std::string& prefix) {
         std::filesystem::create_directories(parent);
+        RemoveLeftovers(parent, prefix);
         std::string pattern = (parent / (prefix + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw ZipError("cannot make a work folder in " + parent.string() + ": " +
@@ -46,6 +47,18 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
 private:
+    // Folders an earlier extraction left when the app was killed in the middle of it.
+    static void RemoveLeftovers(const std::filesystem::path& parent, const std::string& prefix) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(parent, error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() == prefix.size() + 7 && name.starts_with(prefix + "-")) {
+                std::error_code ignored;
+                std::filesystem::remove_all(entry.path(), ignored);
+            }
+        }
+    }
+
     std::filesystem::path path_;
 };
 

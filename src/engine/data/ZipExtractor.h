@@ -35,7 +35,8 @@ struct ZipLimits {
 // the work folder, then renamed into the destination folder, replacing files of the same
 // name and keeping the others. Entries in subfolders are checked but not written. Nothing
 // reaches the destination unless the whole archive has been read; the private folder is
-// removed however the call ends.
+// removed however the call ends, and one left by a killed earlier call when the next starts.
+// Calls for one destination must not overlap.
 class ZipExtractor {
 public:
     explicit ZipExtractor(ZipLimits limits) : limits_(limits) {}

@@ -138,6 +138,13 @@ TEST_F(ZipExtractorTest, MovesTopLevelFilesReplacingSameNamesAndKeepingOthers) {
     EXPECT_EQ(Listing(Cache()), std::vector<std::string>{});
 }
 
+TEST_F(ZipExtractorTest, RemovesTheWorkFolderAKilledExtractionLeft) {
+    folder_.Write("cache/worlds-Ab12Cd/half.png", "half");
+    folder_.Write("cache/other-Ab12Cd/kept.png", "kept");
+    Extract(Archive(ArchiveBuilder().File("a.png", "a")));
+    EXPECT_EQ(Listing(Cache()), (std::vector<std::string>{"other-Ab12Cd", "other-Ab12Cd/kept.png"}));
+}
+
 TEST_F(ZipExtractorTest, ReplacesALinkInTheDestinationInsteadOfWritingThroughIt) {
     const auto outside = folder_.Write("outside.png", "outside");
     std::filesystem::create_directories(Destination());
