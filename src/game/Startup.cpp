@@ -447,8 +447,8 @@ Task<void> Startup::RegisterServices() {
     Services::Register<IGameplayStatesService>(std::make_shared<TutorialStates>());
     Services::Register<ILogService>(std::make_shared<LoadingLogService>());
     Services::Register<ILocalLogService>(std::make_shared<DummyLocalLogService>());
-    AuthPleaseController::ListenToProgressReports();
     SubscribeModulesToGameplay();
+    AuthPleaseController::ListenToProgressReports();
     return Task<void>::CompletedTask();
 }
 
