@@ -25,6 +25,7 @@
 #include "game/Backend/Backend.h"
 #include "game/Backend/Endpoints/AdSettings/AdScenario.h"
 #include "game/Backend/Endpoints/Content/UpdateConfigStateProvider.h"
+#include "game/Backend/UpdateContent.h"
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
 #include "game/Debug.h"
 #include "game/Facebook/FacebookService.h"
@@ -36,6 +37,7 @@
 #include "game/Framework/Configs/CatalogConfigProvider.h"
 #include "game/Framework/GameState/GameStateProvider.h"
 #include "game/Framework/GameState/QuestionsTimer.h"
+#include "game/Framework/LoadingSequence.h"
 #include "game/Framework/Localization/LocalizationService.h"
 #include "game/Framework/Localization/LocalizationTypes.h"
 #include "game/Framework/Pooling/AssetTemplateCatalog.h"
@@ -59,7 +61,6 @@
 #include "game/LegacySaveData/LegacySaveDataImporter.h"
 #include "game/Loading/AuthPleaseController.h"
 #include "game/Loading/InitialLoadingController.h"
-#include "game/Loading/LoadingSequence.h"
 #include "game/Loading/LoadingTypes.h"
 #include "game/Models/GameState.h"
 #include "game/Models/GameStateLinks.h"
@@ -221,6 +222,15 @@ Task<void> TimerStep(std::shared_ptr<QuestionsTimer> timer) {
     timer->UpdateState();
 }
 
+// The catalogue, with the content that earlier downloads brought laid over it: what was
+// downloaded is played on every launch, offline too.
+Task<void> CatalogueStep(std::shared_ptr<IAppConfigProvider> appconfig) {
+    auto init = appconfig->InitAsync();
+    co_await init;
+    auto downloaded = UpdateContent::ApplyStoredStateAsync();
+    co_await downloaded;
+}
+
 Task<void> ContentBranch(std::shared_ptr<StartupState> s, std::shared_ptr<IProgress<float>> p) {
     const double start = Realtime();
     AnalyzeLoading::ContentLoadingStarted();
@@ -238,7 +248,7 @@ Task<void> ContentBranch(std::shared_ptr<StartupState> s, std::shared_ptr<IProgr
             [grids](std::shared_ptr<IProgress<float>> progress, CancellationToken token) {
                 return grids->InitAsync(std::move(progress), std::move(token));
             }))
-        .Add(LoadingSequence::PlainStep([appconfig] { return appconfig->InitAsync(); }))
+        .Add(LoadingSequence::PlainStep([appconfig] { return CatalogueStep(appconfig); }))
         .Add(LoadingSequence::PlainStep([timer] { return timer; }))
         .Add(LoadingSequence::PlainStep([] { return LegacySaveDataImporter::LoadData(); }));
     auto run = sequence.ExcecuteAsync(p, {}, false);
