@@ -144,6 +144,50 @@ Task<void> FakeKeyboardView::SetBlownUp(std::vector<std::string> symbols, Cancel
     return Animate(std::move(token));
 }
 
+void FakeEnterWordView::Show(const std::u16string& text) {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const char16_t c = i < text.size() ? text[i] : u'\0';
+        shown[i] = c == u'\0' ? ' ' : static_cast<char>(c < 0x80 ? c : '?');
+    }
+}
+
+Task<void> FakeEnterWordView::InitAsync(std::vector<char16_t> unlockedLetters) {
+    shown.assign(unlockedLetters.size(), ' ');
+    Show(std::u16string(unlockedLetters.begin(), unlockedLetters.end()));
+    Record("InitAsync", shown);
+    return Task<void>::CompletedTask();
+}
+
+void FakeEnterWordView::SetText(std::u16string text) {
+    Show(text);
+    Record("SetText", shown);
+}
+
+void FakeEnterWordView::SparkleLetter(int index) {
+    Record("SparkleLetter", ToText(index));
+}
+
+Task<void> FakeEnterWordView::AnimateLetter(int index) {
+    Record("AnimateLetter", ToText(index));
+    return Animate({});
+}
+
+Task<void> FakeEnterWordView::AnimateCorrect() {
+    Record("AnimateCorrect");
+    return Animate({});
+}
+
+Task<void> FakeEnterWordView::AnimateSkip() {
+    Record("AnimateSkip");
+    return Animate({});
+}
+
+Task<void> FakeEnterWordView::ShowDefinition(std::string description) {
+    Record("ShowDefinition", description);
+    if (description.empty()) return Task<void>::CompletedTask();
+    return Animate({});
+}
+
 void FakeQuestionView::Init() {
     View::Init();
     const auto shared = SharedData::Get<SharedQuestionData>();

@@ -7,6 +7,7 @@
 
 #include "engine/async/Task.h"
 #include "game/Framework/View.h"
+#include "game/Gameplay/Views/IEnterWordView.h"
 #include "game/Gameplay/Views/IErrorsPopupView.h"
 #include "game/Gameplay/Views/IHostSpeechPopupView.h"
 #include "game/Gameplay/Views/IKeyboardView.h"
@@ -87,6 +88,27 @@ public:
     Task<void> SetDisabledAllExcept(std::vector<std::string> symbols, CancellationToken token) override;
     Task<void> SetBlownUpWithoutAnimation(std::vector<std::string> symbols, CancellationToken token) override;
     Task<void> SetBlownUp(std::vector<std::string> symbols, CancellationToken token) override;
+};
+
+// The typed word's row: keeps what it shows, so a test can read the row as the player sees it.
+class FakeEnterWordView final : public Engine::ComponentOf<FakeEnterWordView, FakeView>,
+                                public IEnterWordView {
+public:
+    static constexpr std::string_view Name = IEnterWordView::Name;
+
+    // One character per cell, ' ' where nothing shows.
+    std::string shown;
+
+    Task<void> InitAsync(std::vector<char16_t> unlockedLetters) override;
+    void SetText(std::u16string text) override;
+    void SparkleLetter(int index) override;
+    Task<void> AnimateLetter(int index) override;
+    Task<void> AnimateCorrect() override;
+    Task<void> AnimateSkip() override;
+    Task<void> ShowDefinition(std::string description) override;
+
+private:
+    void Show(const std::u16string& text);
 };
 
 class FakeQuestionView final : public Engine::ComponentOf<FakeQuestionView, FakeView>, public IQuestionView {

@@ -55,6 +55,10 @@ public:
 
     // --- the script ---
     void At(double seconds, PlayerAction action);
+    // One key per character of the text, from that time on.
+    void Type(double seconds, std::string_view text);
+    void Submit(double seconds) { At(seconds, PlayerAction::Button(0, "KeyboardView")); }
+    void Skip(double seconds) { At(seconds, PlayerAction::Button(1, "KeyboardView")); }
     // Seconds since the player started, in frame time.
     double Now() const;
     bool ScriptDone() const { return script_.empty(); }
