@@ -188,6 +188,34 @@ Task<void> FakeEnterWordView::ShowDefinition(std::string description) {
     return Animate({});
 }
 
+Task<void> FakeVexoButtonPopupView::Button(int index, CancellationToken token) {
+    const auto click = Wait(PlayerAction::Kind::Button, BonusType::None, {index}, token);
+    co_await click;
+}
+
+Task<void> FakeVexoButtonPopupView::OnVexo(CancellationToken token) {
+    Record("OnVexo");
+    return Button(0, std::move(token));
+}
+
+Task<void> FakeVexoButtonPopupView::OnCancel(CancellationToken token) {
+    Record("OnCancel");
+    return Button(1, std::move(token));
+}
+
+Task<void> FakeVexoButtonPopupView::Show(CancellationToken token) {
+    Record("Show");
+    const auto slide = Animate(token);
+    co_await slide;
+    const auto held = CancellationOf(token);
+    co_await held;
+}
+
+Task<void> FakeVexoButtonPopupView::Hide(CancellationToken token) {
+    Record("Hide");
+    return Animate(std::move(token));
+}
+
 void FakeQuestionView::Init() {
     View::Init();
     const auto shared = SharedData::Get<SharedQuestionData>();

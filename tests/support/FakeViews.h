@@ -14,6 +14,7 @@
 #include "game/Gameplay/Views/INoMoreQuestionsPopupView.h"
 #include "game/Gameplay/Views/IQuestionView.h"
 #include "game/Gameplay/Views/ITopView.h"
+#include "game/Gameplay/Views/IVexoButtonPopupView.h"
 #include "game/Models/BonusType.h"
 #include "support/PlayerAction.h"
 
@@ -109,6 +110,21 @@ public:
 
 private:
     void Show(const std::u16string& text);
+};
+
+// The finishing-move offer answers Button actions: 0 the button, 1 a tap beside it.
+class FakeVexoButtonPopupView final : public Engine::ComponentOf<FakeVexoButtonPopupView, FakeView>,
+                                      public IVexoButtonPopupView {
+public:
+    static constexpr std::string_view Name = IVexoButtonPopupView::Name;
+
+    Task<void> OnVexo(CancellationToken token) override;
+    Task<void> OnCancel(CancellationToken token) override;
+    Task<void> Show(CancellationToken token) override;
+    Task<void> Hide(CancellationToken token) override;
+
+private:
+    Task<void> Button(int index, CancellationToken token);
 };
 
 class FakeQuestionView final : public Engine::ComponentOf<FakeQuestionView, FakeView>, public IQuestionView {

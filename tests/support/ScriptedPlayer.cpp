@@ -124,6 +124,8 @@ ScriptedPlayer::ScriptedPlayer(Options options)
     spawner_->Register(std::string(IQuestionView::Name), [] { return std::make_shared<FakeQuestionView>(); });
     spawner_->Register(std::string(IEnterWordView::Name),
                        [] { return std::make_shared<FakeEnterWordView>(); });
+    spawner_->Register(std::string(IVexoButtonPopupView::Name),
+                       [] { return std::make_shared<FakeVexoButtonPopupView>(); });
     spawner_->Register(std::string(INoMoreQuestionsPopupView::Name),
                        [] { return std::make_shared<FakeNoMoreQuestionsPopupView>(); });
     spawner_->Register(std::string(IHostSpeechPopupView::Name),
