@@ -9,6 +9,7 @@
 #include "game/Framework/View.h"
 #include "game/Gameplay/Views/IEnterWordView.h"
 #include "game/Gameplay/Views/IErrorsPopupView.h"
+#include "game/Gameplay/Views/IGridView.h"
 #include "game/Gameplay/Views/IHostSpeechPopupView.h"
 #include "game/Gameplay/Views/IKeyboardView.h"
 #include "game/Gameplay/Views/INoMoreQuestionsPopupView.h"
@@ -110,6 +111,36 @@ public:
 
 private:
     void Show(const std::u16string& text);
+};
+
+// The crossword: a swipe picks the first grid word of the swiped text that the wait accepts;
+// its finishing-move button answers Button 0.
+class FakeGridView final : public Engine::ComponentOf<FakeGridView, FakeView>, public IGridView {
+public:
+    static constexpr std::string_view Name = IGridView::Name;
+
+    void SetupGrid() override { Record("SetupGrid"); }
+    void UpdateView(bool withLetterSound) override;
+    Task<void> UpdateViewForLetterGuessed(CancellationToken token) override;
+    void HighlightWords(std::vector<std::u16string> words) override;
+    void UnHighlight() override { Record("UnHighlight"); }
+    Task<std::shared_ptr<GridWord>> OnSwipeAsync(
+        std::function<bool(const std::shared_ptr<GridWord>&)> predicate, CancellationToken token) override;
+    Task<void> OnVexoAsync(CancellationToken token) override;
+    Task<void> HideVexoButton(CancellationToken token) override;
+    Task<void> AnimateShowGrid(CancellationToken token) override;
+    Task<void> AnimateCrosswordForStep2(std::vector<std::string> unlockedLetters,
+                                        CancellationToken token) override;
+    Task<void> AnimateWords(std::vector<std::shared_ptr<GridWord>> gridWords,
+                            CancellationToken token) override;
+    Task<void> AnimateClearGrid(std::shared_ptr<GridWord> preservedWord) override;
+    Task<void> AnimatePopulateGrid(std::shared_ptr<GridWord> preservedWord, bool filled) override;
+    void UnlockAnimatedLetterByBonus(int letterIndex, std::string letter) override;
+    void PlaySparkleLetter(int column, int line) override;
+    Task<void> AnimateHint(bool isLoop, std::vector<std::shared_ptr<GridWord>> gridWords,
+                           CancellationToken token) override;
+    Task<void> AnimateHint(bool isLoop, std::function<std::shared_ptr<GridWord>()> getGridWord,
+                           CancellationToken token) override;
 };
 
 // The finishing-move offer answers Button actions: 0 the button, 1 a tap beside it.

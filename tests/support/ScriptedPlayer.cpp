@@ -124,6 +124,7 @@ ScriptedPlayer::ScriptedPlayer(Options options)
     spawner_->Register(std::string(IQuestionView::Name), [] { return std::make_shared<FakeQuestionView>(); });
     spawner_->Register(std::string(IEnterWordView::Name),
                        [] { return std::make_shared<FakeEnterWordView>(); });
+    spawner_->Register(std::string(IGridView::Name), [] { return std::make_shared<FakeGridView>(); });
     spawner_->Register(std::string(IVexoButtonPopupView::Name),
                        [] { return std::make_shared<FakeVexoButtonPopupView>(); });
     spawner_->Register(std::string(INoMoreQuestionsPopupView::Name),
