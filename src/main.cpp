@@ -6,6 +6,9 @@
 //                                                then what a player would see, as a PNG
 //   vexo --headless --until-started               off-screen until the service start-up ends
 //                                                (boot timing)
+//   vexo --backend URL ...                        plays against that backend instead of the
+//                                                configured one (https://, or http:// to
+//                                                a loopback address)
 #include <SDL.h>
 
 #include <charconv>
@@ -27,6 +30,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "game/AppInfo.h"
+#include "game/Backend/BackendConfig.h"
 #include "game/PreStartup.h"
 #include "game/Startup.h"
 
@@ -52,7 +56,7 @@ bool ParseCount(std::string_view text, long& out) {
 void Usage() {
     std::fprintf(stderr,
                  "usage: vexo [--headless [--frames N] [--screenshot FILE] [--until-started]] "
-                 "[--size WIDTHxHEIGHT]\n");
+                 "[--size WIDTHxHEIGHT] [--backend URL]\n");
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -68,6 +72,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "vexo: --frames takes a whole number of frames, not \"%s\"\n", argv[i]);
                 return false;
             }
+        } else if (arg == "--backend" && hasValue) {
+            BackendConfig::SetOverride(argv[++i]);
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else if (arg == "--size" && hasValue) {

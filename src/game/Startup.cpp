@@ -4,6 +4,9 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DesktopStandIns.h"
+#include "engine/platform/FileSecureStore.h"
+#include "engine/platform/XdgUrlOpener.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -27,6 +30,8 @@
 #include "game/Facebook/FacebookService.h"
 #include "game/Framework/Ads/IAdsSystem.h"
 #include "game/Framework/Ads/MobileAdsComponentSystem.h"
+#include "game/Framework/Analytics/AnalyticsTypes.h"
+#include "game/Framework/Analytics/AppTrackingController.h"
 #include "game/Framework/Analytics/AttributionAnalytics.h"
 #include "game/Framework/Configs/CatalogConfigProvider.h"
 #include "game/Framework/GameState/GameStateProvider.h"
@@ -52,6 +57,7 @@
 #include "game/Grids/GridsProviderConfig.h"
 #include "game/JSON/JsonService.h"
 #include "game/LegacySaveData/LegacySaveDataImporter.h"
+#include "game/Loading/AuthPleaseController.h"
 #include "game/Loading/InitialLoadingController.h"
 #include "game/Loading/LoadingSequence.h"
 #include "game/Loading/LoadingTypes.h"
@@ -256,6 +262,9 @@ Task<void> RunBranch(Task<void> branch, std::shared_ptr<StartupState> s, bool is
 }
 
 Task<void> ThenAnalytics(std::shared_ptr<IAdsSystem> ads, std::shared_ptr<IAnalyticsSystem> analytics) {
+    // Ads track the player too: they start only after the tracking-consent answer.
+    auto consent = AppTrackingController::AnswerAsync();
+    co_await consent;
     auto init = ads->InitAsync();
     co_await init;
     auto next = analytics->InitAsync();
@@ -365,6 +374,7 @@ void Startup::RegisterTemplateTypes() {
         RegisterLocalizationTypes();
         RegisterSoundTypes();
         RegisterLoadingTypes();
+        RegisterAnalyticsTypes();
         RegisterViewTypes();
         return true;
     }();
@@ -421,6 +431,21 @@ Task<void> Startup::RegisterServices() {
     Services::Register<IQuestionsProvider>(std::make_shared<QuestionProviderConfig>());
     Services::Register<IGridsProvider>(std::make_shared<GridsProviderConfig>());
     Services::Register<IAppConfigProvider>(std::make_shared<AppConfigProvider>());
+    {
+        // The desktop has none of the phone platforms' SDKs: their stand-ins answer as
+        // configs/PlatformStandIns.json says.
+        const auto standIns = Engine::PlatformStandInsConfig::LoadDefault();
+        Services::Register<Engine::ISocialNetworkSdk>(
+            std::make_shared<Engine::DesktopSocialNetworkSdk>(standIns.social));
+        Services::Register<Engine::IPlatformSignIn>(
+            std::make_shared<Engine::DesktopPlatformSignIn>(standIns.platformSignIn));
+        Services::Register<Engine::IAttributionSdk>(std::make_shared<Engine::DesktopAttributionSdk>());
+        Services::Register<Engine::IPushSdk>(std::make_shared<Engine::DesktopPushSdk>(standIns.push));
+        Services::Register<Engine::ITrackingConsent>(
+            std::make_shared<Engine::DesktopTrackingConsent>(standIns.tracking));
+        Services::Register<Engine::ISecureStore>(std::make_shared<Engine::FileSecureStore>());
+        Services::Register<Engine::IUrlOpener>(std::make_shared<Engine::XdgUrlOpener>());
+    }
     Services::Register<IAnalyticsSystem>(std::make_shared<AttributionAnalytics>());
     Services::Register<IFacebookService>(std::make_shared<FacebookService>());
     Services::Register<IAppleSignInService>(std::make_shared<AppleSignInService>());
@@ -437,6 +462,7 @@ Task<void> Startup::RegisterServices() {
     Services::Register<ILogService>(std::make_shared<LoadingLogService>());
     Services::Register<ILocalLogService>(std::make_shared<DummyLocalLogService>());
     SubscribeModulesToGameplay();
+    AuthPleaseController::ListenToProgressReports();
     return Task<void>::CompletedTask();
 }
 

@@ -161,7 +161,7 @@ TEST_F(StartupTest, ConstructorsThatFetchServicesNameWhatIsMissing) {
     const std::vector<Case> cases = {
         {"IConfigProvider", [] { GameStateProvider provider; }},
         {"IGameStateProvider", [] { SoundSystem system; }},
-        {"IGameStateProvider", [] { FacebookService service; }},
+        {"ISocialNetworkSdk", [] { FacebookService service; }},
     };
     for (const auto& c : cases) {
         try {

@@ -92,7 +92,7 @@ ScriptedPlayer::ScriptedPlayer(Options options)
       localization_(std::make_shared<RecordingLocalization>()),
       sound_(std::make_shared<RecordingSoundSystem>()),
       questions_(std::make_shared<ScriptedQuestions>()),
-      analytics_(std::make_shared<AttributionAnalytics>()),
+      analytics_(std::make_shared<RecordingAnalytics>()),
       appConfig_(std::make_shared<AppConfig>()) {
     Engine::Random::Shared().Seed(options_.seed);
     Engine::Preferences::Open(folder_ / "prefs.db");

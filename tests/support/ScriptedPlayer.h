@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/async/Scheduler.h"
-#include "game/Framework/Analytics/AttributionAnalytics.h"
 #include "game/Framework/Pooling/ViewHandle.h"
 #include "game/Gameplay/Views/ITopView.h"
 #include "support/FakeSpawner.h"
 #include "support/FakeViews.h"
 #include "support/PlayerAction.h"
+#include "support/RecordingAnalytics.h"
 #include "support/RecordingServices.h"
 #include "support/TempFolder.h"
 #include "support/VirtualTime.h"
@@ -98,7 +98,7 @@ public:
     RecordingSoundSystem& Sound() { return *sound_; }
     RecordingLocalization& Localization() { return *localization_; }
     ScriptedQuestions& Questions() { return *questions_; }
-    AttributionAnalytics& Analytics() { return *analytics_; }
+    RecordingAnalytics& Analytics() { return *analytics_; }
     ScriptedAds& Ads() { return *ads_; }
     FakeKeyboardView* Keyboard() const { return keyboard_; }
 
@@ -134,7 +134,7 @@ private:
     std::shared_ptr<RecordingLocalization> localization_;
     std::shared_ptr<RecordingSoundSystem> sound_;
     std::shared_ptr<ScriptedQuestions> questions_;
-    std::shared_ptr<AttributionAnalytics> analytics_;
+    std::shared_ptr<RecordingAnalytics> analytics_;
     std::shared_ptr<ScriptedAds> ads_ = std::make_shared<ScriptedAds>();
     std::shared_ptr<AppConfig> appConfig_;
     std::deque<Step> script_;

@@ -1,6 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,7 +37,7 @@ private:
 
 }  // namespace
 
-void AtomicFile::WriteAllText(const std::filesystem::path& path, std::string_view text) {
+void AtomicFile::WriteAllText(const std::filesystem::path& path, std::string_view text, unsigned mode) {
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::error_code created;
@@ -45,8 +46,15 @@ void AtomicFile::WriteAllText(const std::filesystem::path& path, std::string_vie
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     {
-        Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
         if (file.Get() < 0) Fail("cannot create", temporary);
+        // A temporary file left by a crash keeps the rights it was made with: narrow them again.
+        if (mode == OwnerOnly && ::fchmod(file.Get(), static_cast<mode_t>(mode)) != 0) {
+            const int error = errno;
+            ::unlink(temporary.c_str());
+            errno = error;
+            Fail("cannot set the rights of", temporary);
+        }
         std::size_t written = 0;
         while (written < text.size()) {
             const ssize_t n = ::write(file.Get(), text.data() + written, text.size() - written);

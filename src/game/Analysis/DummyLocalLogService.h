@@ -7,10 +7,10 @@ namespace Vexo {
 // The local log of the shipped build: every operation does nothing.
 class DummyLocalLogService final : public ILocalLogService {
 public:
-    void Write(LocalLogTarget, int, std::string_view) override {}
-    void Flush() override {}
-    void Clear(LocalLogTarget) override {}
-    std::string Read(LocalLogTarget) override { return {}; }
+    void SetupTarget(LocalLogTarget, LocalLogTargetConfiguration) override {}
+    void Log(LocalLogTarget, LocalLogKind, int, std::string_view) override {}
+    void Reset(LocalLogTarget) override {}
+    void WriteFile(LocalLogTarget) override {}
 };
 
 }  // namespace Vexo

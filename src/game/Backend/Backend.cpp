@@ -1,16 +1,27 @@
 #include "game/Backend/Backend.h"
 
 #include "engine/async/Scheduler.h"
+#include "game/Backend/DeleteAccount.h"
+#include "game/Backend/GetAdSettings.h"
+#include "game/Backend/GetGlobalSettings.h"
+#include "game/Backend/GetPromos.h"
+#include "game/Backend/GetRating.h"
+#include "game/Backend/LoginWithApple.h"
+#include "game/Backend/LoginWithDeviceId.h"
+#include "game/Backend/LoginWithFacebook.h"
+#include "game/Backend/Request.h"
+#include "game/Backend/SyncProgress.h"
 
 namespace Vexo {
 
 namespace {
+
 int syncProgressCalls = 0;
-int backendCalls = 0;
+int unreachableCalls = 0;
 int pendingLogins = 0;
 
 Task<bool> Unreachable(const Backend::Progress& progress) {
-    ++backendCalls;
+    ++unreachableCalls;
     if (progress) progress(1.0f);
     return Task<bool>::FromResult(false);
 }
@@ -25,41 +36,89 @@ Task<bool> SyncAfterLogins(Backend::Progress progress, CancellationToken token) 
     auto sync = Backend::SyncProgressAsync(false, false, true, std::move(progress), token);
     co_return co_await sync;
 }
+
+// The device log-in that the 401s under way share.
+Task<bool>& RunningRelogin() {
+    static Task<bool> relogin;
+    return relogin;
+}
+int finishedRelogins = 0;
+
 }  // namespace
 
-Task<bool> Backend::LoginWithFacebookIdAsync(Progress progress, CancellationToken) {
-    // No Facebook session exists on this platform: nothing to log in with.
-    if (progress) progress(1.0f);
-    return Task<bool>::FromResult(true);
+Task<bool> Backend::LoginWithDeviceIdAsync(Progress progress, CancellationToken token) {
+    return LoginWithDeviceId::StartAsync(std::move(progress), std::move(token));
 }
 
-Task<bool> Backend::LoginWithAppleIdAsync(Progress progress, CancellationToken) {
-    // No Apple id is ever saved on this platform.
-    if (progress) progress(1.0f);
-    return Task<bool>::FromResult(false);
+Task<bool> Backend::LoginWithFacebookIdAsync(Progress progress, CancellationToken token) {
+    return LoginWithFacebook::StartAsync(std::move(progress), std::move(token));
 }
 
-Task<bool> Backend::LoginWithDeviceIdAsync(Progress progress, CancellationToken) {
-    return Unreachable(progress);
+Task<bool> Backend::LoginWithAppleIdAsync(Progress progress, CancellationToken token) {
+    return LoginWithApple::StartAsync(std::move(progress), std::move(token));
+}
+
+int Backend::FinishedRelogins() {
+    return finishedRelogins;
+}
+
+Task<void> Backend::ReloginAfter401Async(CancellationToken token, std::optional<int> finishedWhenSent) {
+    auto& running = RunningRelogin();
+    if (running.IsCompleted() && finishedWhenSent && *finishedWhenSent != finishedRelogins) co_return;
+    if (running.IsCompleted()) {
+        // Started on no caller's token: one caller giving up must not end the others' log-in.
+        running = LoginWithDeviceIdAsync({}, CancellationToken::None());
+        running.OnCompleted([] { ++finishedRelogins; });
+    }
+    Task<bool> relogin = running;
+    if (relogin.IsCompleted()) co_return;
+    auto wait = Async::WaitUntil([relogin] { return relogin.IsCompleted(); }, token);
+    co_await wait;
 }
 
 Task<bool> Backend::SyncProgressAsync(Progress progress, CancellationToken token) {
     if (!NoLoginsPending()) return SyncAfterLogins(std::move(progress), std::move(token));
-    return SyncProgressAsync(false, false, true, std::move(progress), token);
+    return SyncProgressAsync(false, false, true, std::move(progress), std::move(token));
 }
 
-Task<bool> Backend::SyncProgressAsync(bool, bool, bool, Progress progress, CancellationToken) {
+Task<bool> Backend::SyncProgressAsync(bool isFirstSync, bool showWarning, Progress progress,
+                                      CancellationToken token) {
+    return SyncProgressAsync(isFirstSync, false, showWarning, std::move(progress), std::move(token));
+}
+
+Task<bool> Backend::SyncProgressAsync(bool isFirstSync, bool isInitialSync, bool showWarning,
+                                      Progress progress, CancellationToken token) {
     ++syncProgressCalls;
-    return Unreachable(progress);
+    return SyncProgress::StartAsync(
+        SyncProgressInputData{isFirstSync, isInitialSync, showWarning, std::move(progress)},
+        std::move(token));
+}
+
+Task<bool> Backend::GetPromosAsync(Progress progress, CancellationToken token) {
+    return GetPromos::StartAsync(std::move(progress), std::move(token));
+}
+
+Task<bool> Backend::GetAdSettingsAsync(Progress progress, CancellationToken token) {
+    return GetAdSettings::StartAsync(std::move(progress), std::move(token));
+}
+
+Task<bool> Backend::GetGlobalConfigAsync(Progress progress, CancellationToken token) {
+    return GetGlobalSettings::StartAsync(std::move(progress), std::move(token));
+}
+
+Task<RatingResultData> Backend::GetRatingAsync(RatingInputData input, CancellationToken token) {
+    return GetRating::StartAsync(std::move(input), std::move(token));
+}
+
+Task<bool> Backend::DeleteAccountAppleAsync(Progress progress, CancellationToken token) {
+    return DeleteAccountApple::StartAsync(std::move(progress), std::move(token));
+}
+
+Task<bool> Backend::DeleteAccountFullAsync(Progress progress, CancellationToken token) {
+    return DeleteAccountFull::StartAsync(std::move(progress), std::move(token));
 }
 
 Task<bool> Backend::GetCrosspomoAsync(Progress progress, CancellationToken) {
-    return Unreachable(progress);
-}
-Task<bool> Backend::GetAdSettingsAsync(Progress progress, CancellationToken) {
-    return Unreachable(progress);
-}
-Task<bool> Backend::GetGlobalConfigAsync(Progress progress, CancellationToken) {
     return Unreachable(progress);
 }
 
@@ -81,13 +140,14 @@ int Backend::SyncProgressCalls() {
     return syncProgressCalls;
 }
 int Backend::BackendCalls() {
-    return backendCalls;
+    return unreachableCalls + Request::Calls();
 }
 
 void Backend::ResetCalls() {
     syncProgressCalls = 0;
-    backendCalls = 0;
+    unreachableCalls = 0;
     pendingLogins = 0;
+    Request::ResetCalls();
 }
 
 }  // namespace Vexo

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/Saturating.h"
@@ -389,15 +390,29 @@ void GameState::MergeWithSyncData(const SyncData& data) {
         // Written directly: the server's stock must not start the refill clock's update here.
         questions = std::max(data.bonuses->questions, MinQuestions);
     }
+    // Indexed once: an answer names every level and achievement the player has, and a lookup
+    // per entry would make the merge quadratic. The first entry of an id wins, as a lookup does.
+    std::unordered_map<std::string_view, AchievementData*> achievementsById;
+    achievementsById.reserve(achievementDatas.size() + data.achievements.size());
+    for (const auto& existing : achievementDatas) {
+        if (existing) achievementsById.emplace(existing->id, existing.get());
+    }
     for (const auto& entry : data.achievements) {
-        if (auto existing = GetAchievementData(entry.id)) {
-            existing->isAchieved = true;
+        if (auto it = achievementsById.find(entry.id); it != achievementsById.end()) {
+            it->second->isAchieved = true;
         } else {
             achievementDatas.push_back(entry.AsAchievementData());
+            achievementsById.emplace(achievementDatas.back()->id, achievementDatas.back().get());
         }
     }
+    std::unordered_map<std::string_view, GameLevel*> levelsById;
+    levelsById.reserve(CompletedLevels.size() + data.saves.size());
+    for (const auto& existing : CompletedLevels) {
+        if (existing) levelsById.emplace(existing->Id, existing.get());
+    }
     for (const auto& save : data.saves) {
-        if (auto level = GetLevel(save.id)) {
+        if (auto it = levelsById.find(save.id); it != levelsById.end()) {
+            GameLevel* level = it->second;
             level->BestScore = std::max(level->BestScore, save.best_score);
             // The server's percent is held to the same 0..100 as a newly added level.
             level->BestPercent = std::max(level->BestPercent, std::clamp(save.best_percent, 0, 100));
@@ -405,6 +420,7 @@ void GameState::MergeWithSyncData(const SyncData& data) {
             level->missionStep = std::min(2, std::max(save.mission_step, level->MissionStep()));
         } else {
             CompletedLevels.push_back(save.AsGameLevel());
+            levelsById.emplace(CompletedLevels.back()->Id, CompletedLevels.back().get());
         }
     }
     ClearCache();

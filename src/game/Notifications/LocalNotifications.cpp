@@ -8,4 +8,8 @@ void LocalNotifications::ScheduleQuestionsNotification() {
     if (IsDebugging) Debug::Log("[LocalNotifications] ScheduleQuestionsNotification() => disabled");
 }
 
+void LocalNotifications::ScheduleMissionNotification() {
+    if (IsDebugging) Debug::Log("[LocalNotifications] ScheduleMissionNotification() => disabled");
+}
+
 }  // namespace Vexo

@@ -2,12 +2,14 @@
 
 namespace Vexo {
 
-// Local notifications are switched off in this game: scheduling does nothing.
+// The schedulers of the two local reminders (questions refilled, next mission visit). Both
+// are switched off in this game: they schedule nothing, whatever the game state.
 class LocalNotifications {
 public:
     static inline bool IsDebugging = false;
 
     static void ScheduleQuestionsNotification();
+    static void ScheduleMissionNotification();
 };
 
 }  // namespace Vexo

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "engine/platform/IPushSdk.h"
 
 namespace Vexo {
 
-// Push notifications.
-//
-// Stand-in: the desktop has no push service; the start-up completes at once and no
-// notification ever arrives.
+// Starts the push SDK registered under IPushSdk once per launch, after the tracking-consent
+// answer, unless the player switched notifications off in the preferences (then the SDK is
+// not touched during the launch).
 class PushNotifications {
 public:
     static Task<void> InitAsync();
-    static int Inits();
+    // Opening a notification changes nothing in the game: it is only logged.
+    static void HandleNotificationOpened(const Engine::PushOpenedResult& result);
 };
 
 }  // namespace Vexo

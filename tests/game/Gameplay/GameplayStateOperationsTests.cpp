@@ -49,9 +49,9 @@ TEST_F(VictoryTest, ADueRewardIsSpokenGrantedClaimedAndReported) {
     EXPECT_EQ(player.hostLines[0], expected);
     EXPECT_EQ(player.State().Questions(), 13);
     EXPECT_TRUE(player.State().IsRewardClaimed("level_8"));
-    ASSERT_EQ(player.Analytics().Events().size(), 1u);
-    EXPECT_EQ(player.Analytics().Events()[0].Name, "bonus_claimed");
-    EXPECT_EQ(player.Analytics().Events()[0].Params,
+    ASSERT_EQ(player.Analytics().events.size(), 1u);
+    EXPECT_EQ(player.Analytics().events[0].name, "bonus_claimed");
+    EXPECT_EQ(player.Analytics().events[0].parameters,
               (IAnalyticsSystem::Parameters{{"bonus_type", "Questions"}, {"ev_quantity", "3"}}));
 }
 
@@ -75,7 +75,7 @@ TEST_F(VictoryTest, ARewardNotDueOnlySpeaksTheVictoryLine) {
                   HostSpeechPopUpController::TextOf(Text(c.step1 ? "STEP1_VICTORY" : "STEP2_VICTORY")));
         EXPECT_EQ(player.State().Bombs, bombs);
     }
-    EXPECT_TRUE(player.Analytics().Events().empty());
+    EXPECT_TRUE(player.Analytics().events.empty());
 }
 
 TEST_F(VictoryTest, TutorialLevelOneSavesItsCompletionAndRunsTheLevelEndWhetherOrNotTheRewardIsDue) {
@@ -98,7 +98,7 @@ TEST_F(VictoryTest, TutorialLevelOneSavesItsCompletionAndRunsTheLevelEndWhetherO
     EXPECT_EQ(player.Level().JustFinishedLevel, nullptr) << "only on the first completion";
     EXPECT_EQ(player.State().Questions(), 13);
     EXPECT_EQ(LevelEndPopUp::GetOrCreate().Runs, 2);
-    EXPECT_EQ(player.Analytics().Events().size(), 1u);
+    EXPECT_EQ(player.Analytics().events.size(), 1u);
 }
 
 }  // namespace

@@ -389,7 +389,8 @@ TEST_F(GameStateRules, SyncDataFromStateAndIsEmpty) {
     oneAchievement.achievements = {{"x"}};
     const std::vector<Case> cases = {{"missing bonuses", SyncData{}, true},
                                      {"zero bonuses", zeroBonuses, true},
-                                     {"first sync", firstSync, false},
+                                     // The flag is the question asked, not progress.
+                                     {"first sync", firstSync, true},
                                      {"bombs", someBombs, false},
                                      {"a save", oneSave, false},
                                      {"an achievement", oneAchievement, false}};

@@ -1,35 +1,44 @@
 #pragma once
 
-#include <string>
+#include <memory>
 #include <vector>
 
+#include "game/Framework/Analytics/AttributionAnalyticsConfig.h"
+#include "game/Framework/Analytics/AttributionRunner.h"
 #include "game/Framework/Analytics/IAnalyticsSystem.h"
 
 namespace Vexo {
 
-// Stand-in: the desktop has no attribution SDK. Its start-up completes at once and every
-// event is kept in order instead of being sent.
+// The analytics service on the install-attribution SDK registered under IAttributionSdk.
+// Nothing reaches the SDK before the tracking-consent answer: events sent earlier wait in
+// memory and go out once the SDK has started, or are dropped when the player refused
+// tracking (the SDK then stays off for the launch). Each event is logged as
+// "[Analytics] SendEvent: name : {json}" (null for an event without parameters).
 class AttributionAnalytics final : public IAnalyticsSystem {
 public:
-    struct SentEvent {
-        std::string Name;
-        Parameters Params;
-    };
+    AttributionAnalytics();
+    explicit AttributionAnalytics(std::shared_ptr<Engine::IAttributionSdk> sdk);
 
-    Task<void> InitAsync() override {
-        ++inits_;
-        return Task<void>::CompletedTask();
-    }
-    void SendEvent(const std::string& name, Parameters parameters) override {
-        events_.push_back({name, std::move(parameters)});
-    }
+    void SendEvent(const std::string& eventName,
+                   const std::optional<Engine::EventParameters>& eventData) override;
+    // Loads the configuration, waits for the consent answer, then starts the SDK.
+    Task<void> InitAsync() override;
 
-    int Inits() const { return inits_; }
-    const std::vector<SentEvent>& Events() const { return events_; }
+    const AttributionAnalyticsConfig& Config() const { return config_; }
+    bool IsStarted() const { return state_ == State::Started; }
 
 private:
-    int inits_ = 0;
-    std::vector<SentEvent> events_;
+    enum class State { Waiting, Started, Off };
+    struct Pending {
+        std::string name;
+        std::optional<Engine::EventParameters> parameters;
+    };
+
+    std::shared_ptr<Engine::IAttributionSdk> sdk_;
+    AttributionAnalyticsConfig config_;
+    std::unique_ptr<AttributionRunner> runner_;
+    State state_ = State::Waiting;
+    std::vector<Pending> pending_;
 };
 
 }  // namespace Vexo

@@ -51,6 +51,8 @@ SyncData SyncData::FromGameState(GameState& state) {
 
 bool SyncData::IsEmpty() const {
     SyncData normalised = *this;
+    // The flag is the caller's question, not progress: an answer echoing it is still empty.
+    normalised.first_sync = false;
     if (!normalised.bonuses) normalised.bonuses = std::make_shared<Bonuses>();
     GameState fresh;
     const SyncData reference = FromGameState(fresh);

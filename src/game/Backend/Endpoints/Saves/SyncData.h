@@ -65,7 +65,7 @@ struct SyncData {
     static SyncData FromGameState(GameState& state);
 
     // True when the record carries no progress at all: the same as the record of a brand-new
-    // state. A missing bonuses object counts as all zero.
+    // state, whatever its first_sync. A missing bonuses object counts as all zero.
     bool IsEmpty() const;
 
     static constexpr auto Fields() {

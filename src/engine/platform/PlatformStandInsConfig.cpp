@@ -1,0 +1,109 @@
+#include "engine/platform/PlatformStandInsConfig.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/log/Log.h"
+#include "engine/platform/Paths.h"
+
+namespace Vexo::Engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+void Read(const Json& section, const char* key, std::string& value) {
+    if (section.contains(key) && section[key].is_string()) value = section[key].get<std::string>();
+}
+void Read(const Json& section, const char* key, double& value) {
+    if (section.contains(key) && section[key].is_number()) value = std::max(0.0, section[key].get<double>());
+}
+void Read(const Json& section, const char* key, bool& value) {
+    if (section.contains(key) && section[key].is_boolean()) value = section[key].get<bool>();
+}
+void Read(const Json& section, const char* key, StandInOutcome& value) {
+    std::string word;
+    Read(section, key, word);
+    if (word == "success")
+        value = StandInOutcome::Success;
+    else if (word == "cancel")
+        value = StandInOutcome::Cancel;
+    else if (word == "error")
+        value = StandInOutcome::Error;
+    else if (word == "none")
+        value = StandInOutcome::None;
+    else if (!word.empty())
+        Log::Write(LogLevel::Warning,
+                   fmt::format("[PlatformStandInsConfig] Unknown outcome '{}' for {}.", word, key));
+}
+
+const Json& Section(const Json& root, const char* name) {
+    static const Json empty = Json::object();
+    return root.contains(name) && root[name].is_object() ? root[name] : empty;
+}
+
+}  // namespace
+
+PlatformStandInsConfig PlatformStandInsConfig::Load(const std::filesystem::path& file) {
+    PlatformStandInsConfig config;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Write(
+            LogLevel::Warning,
+            fmt::format("[PlatformStandInsConfig] Cannot read '{}': the defaults answer.", file.string()));
+        return config;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const Json root = Json::parse(text.str(), nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        Log::Write(LogLevel::Error,
+                   fmt::format("[PlatformStandInsConfig] '{}' is not a JSON object: the defaults answer.",
+                               file.string()));
+        return config;
+    }
+    const Json& social = Section(root, "social");
+    Read(social, "delaySeconds", config.social.delaySeconds);
+    Read(social, "init", config.social.initOutcome);
+    Read(social, "login", config.social.loginOutcome);
+    Read(social, "userId", config.social.userId);
+    Read(social, "name", config.social.name);
+    Read(social, "portrait", config.social.portrait);
+    Read(social, "accessToken", config.social.accessToken);
+    Read(social, "invite", config.social.inviteOutcome);
+    if (social.contains("friends") && social["friends"].is_array()) {
+        for (const auto& entry : social["friends"]) {
+            if (!entry.is_object()) continue;
+            Friend f;
+            Read(entry, "id", f.id);
+            Read(entry, "name", f.name);
+            if (!f.id.empty()) config.social.friends.push_back(std::move(f));
+        }
+    }
+    const Json& signIn = Section(root, "platformSignIn");
+    Read(signIn, "supported", config.platformSignIn.supported);
+    Read(signIn, "delaySeconds", config.platformSignIn.delaySeconds);
+    Read(signIn, "login", config.platformSignIn.loginOutcome);
+    Read(signIn, "quickLogin", config.platformSignIn.quickLoginOutcome);
+    Read(signIn, "credentialState", config.platformSignIn.credentialState);
+    Read(signIn, "userId", config.platformSignIn.userId);
+    Read(signIn, "authorizationCode", config.platformSignIn.authorizationCode);
+    Read(signIn, "identityToken", config.platformSignIn.identityToken);
+    const Json& push = Section(root, "push");
+    Read(push, "delaySeconds", config.push.delaySeconds);
+    Read(push, "permission", config.push.permission);
+    const Json& tracking = Section(root, "tracking");
+    Read(tracking, "hasPrompt", config.tracking.hasPrompt);
+    Read(tracking, "delaySeconds", config.tracking.delaySeconds);
+    Read(tracking, "answer", config.tracking.answer);
+    return config;
+}
+
+PlatformStandInsConfig PlatformStandInsConfig::LoadDefault() {
+    return Load(Paths::AssetsPath() / "configs" / "PlatformStandIns.json");
+}
+
+}  // namespace Vexo::Engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Vexo::Engine {
+
+// How a desktop stand-in answers an operation: as a success, a cancel by the player, an
+// error, or not at all.
+enum class StandInOutcome { Success, Cancel, Error, None };
+
+// What the desktop stand-ins of the platform's SDKs answer, read from
+// configs/PlatformStandIns.json of the assets (one section per SDK). Tests build one by hand.
+struct PlatformStandInsConfig {
+    struct Friend {
+        std::string id;
+        std::string name;
+    };
+    struct Social {
+        double delaySeconds = 0.5;
+        StandInOutcome initOutcome = StandInOutcome::Success;
+        StandInOutcome loginOutcome = StandInOutcome::Success;
+        std::string userId = "100000000000001";
+        std::string name = "Camille";
+        // A PNG of the game's own, relative to the assets folder.
+        std::string portrait = "builtin/portrait.png";
+        // What the contract server accepts as proof of this identity.
+        std::string accessToken = "desktop-social-token-0001";
+        std::vector<Friend> friends;
+        // Invites answer "did_complete" true with a request id.
+        StandInOutcome inviteOutcome = StandInOutcome::Success;
+    };
+    struct PlatformSignIn {
+        bool supported = true;
+        double delaySeconds = 0.5;
+        StandInOutcome loginOutcome = StandInOutcome::Success;
+        StandInOutcome quickLoginOutcome = StandInOutcome::Error;
+        std::string credentialState = "Authorized";
+        std::string userId = "000001.desktop.0001";
+        // The contract server takes this code in place of the platform's exchange.
+        std::string authorizationCode = "desktop-signin-code-0001";
+        std::string identityToken = "desktop-identity-token-0001";
+    };
+    struct Push {
+        double delaySeconds = 0.5;
+        bool permission = true;
+    };
+    struct Tracking {
+        bool hasPrompt = false;
+        double delaySeconds = 0.5;
+        bool answer = true;
+    };
+
+    Social social;
+    PlatformSignIn platformSignIn;
+    Push push;
+    Tracking tracking;
+
+    // A missing or unreadable file, or a missing member, keeps the defaults above (logged).
+    static PlatformStandInsConfig Load(const std::filesystem::path& file);
+    // configs/PlatformStandIns.json under the assets folder.
+    static PlatformStandInsConfig LoadDefault();
+};
+
+}  // namespace Vexo::Engine

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "BackendFixture.h"
+#include "engine/net/HttpClient.h"
+#include "game/Backend/BackendConfig.h"
+#include "support/TempFolder.h"
+
+namespace Vexo {
+namespace {
+
+// The contract server as a player runs it: its own process, a state file, a free port.
+class DevServerProgram {
+public:
+    explicit DevServerProgram(const std::filesystem::path& state) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            execl(VEXO_DEVSERVER_EXECUTABLE, "devserver", "--port", "0", "--state", state.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        output_ = fdopen(out[0], "r");
+        char line[256] = {};
+        // "devserver: listening on http://127.0.0.1:PORT/"
+        if (output_ && std::fgets(line, sizeof line, output_)) {
+            const std::string text = line;
+            const auto at = text.find("http://");
+            if (at != std::string::npos) url_ = text.substr(at, text.find_last_not_of("\r\n") + 1 - at);
+        }
+    }
+    ~DevServerProgram() {
+        Engine::HttpClient::Main().CloseConnections();
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+        }
+        if (output_) std::fclose(output_);
+    }
+
+    const std::string& Url() const { return url_; }
+
+private:
+    pid_t pid_ = -1;
+    std::FILE* output_ = nullptr;
+    std::string url_;
+};
+
+class DevServerProgramTest : public Testing::BackendFixture {};
+
+TEST_F(DevServerProgramTest, ADeviceLogsInToTheProgramAndKeepsItsPlayerAcrossRestarts) {
+    Testing::TempFolder folder;
+    std::string firstId;
+    for (int run = 0; run < 2; ++run) {
+        DevServerProgram program(folder / "state.db");
+        ASSERT_TRUE(program.Url().starts_with("http://127.0.0.1:")) << program.Url();
+        BackendConfig config;
+        config.Url = program.Url();
+        BackendConfig::Use(config);
+        auto state = State();
+        state->UserData.VexoId.clear();
+        LogIn();
+        const std::string id = State()->UserData.VexoId;
+        EXPECT_FALSE(id.empty());
+        if (run == 0) firstId = id;
+        EXPECT_EQ(id, firstId) << "the state file keeps the device's player";
+        EXPECT_TRUE(Run(Backend::SyncProgressAsync()));
+    }
+}
+
+}  // namespace
+}  // namespace Vexo
