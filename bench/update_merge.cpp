@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "UpdateLevels.h"
 #include "engine/log/Log.h"
 #include "engine/time/DateTime.h"
 #include "game/Backend/Endpoints/Content/UpdateConfig.h"
@@ -28,17 +29,7 @@ UpdateConfig Update(int worlds) {
         world.ui->background = "bg_" + *world.identifier;
         world.levels.emplace();
         for (int l = 0; l < 2; ++l) {
-            LevelData level;
-            level.identifier = "level_" + std::to_string(1000 + w * 2 + l);
-            level.type = "Step1";
-            level.reward_type = "questions";
-            level.reward_quantity = 5;
-            GridData grid;
-            grid.letters = std::vector<std::string>{"m", "e", "r"};
-            grid.words =
-                std::vector<WordData>{{"mer", 1, 1, 1, "la grande bleue", ""}, {"me", 1, 1, 0, "pronom", ""}};
-            level.crosswords = std::vector<GridData>{grid};
-            world.levels->push_back(std::move(level));
+            world.levels->push_back(Bench::SmallLevel(1000 + w * 2 + l));
         }
         data.universes->push_back(std::move(world));
         QuestionData question;

@@ -24,6 +24,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/input/PointerInput.h"
 #include "engine/log/Log.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Renderer.h"
@@ -174,6 +175,8 @@ int RunWindow(const Options& options) {
             } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 renderer->Resize(event.window.data1, event.window.data2);
             } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input.CancelAll();
+            } else if (Engine::AppLifecycle::HandleSdlEvent(event)) {
                 input.CancelAll();
             } else {
                 input.HandleSdlEvent(event);

@@ -26,6 +26,7 @@
 #include "game/Backend/Backend.h"
 #include "game/Backend/Endpoints/AdSettings/AdScenario.h"
 #include "game/Backend/Endpoints/Content/UpdateConfigStateProvider.h"
+#include "game/Backend/UpdateContent.h"
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
 #include "game/Debug.h"
 #include "game/Facebook/FacebookService.h"
@@ -37,6 +38,7 @@
 #include "game/Framework/Configs/CatalogConfigProvider.h"
 #include "game/Framework/GameState/GameStateProvider.h"
 #include "game/Framework/GameState/QuestionsTimer.h"
+#include "game/Framework/LoadingSequence.h"
 #include "game/Framework/Localization/LocalizationService.h"
 #include "game/Framework/Localization/LocalizationTypes.h"
 #include "game/Framework/Pooling/AssetTemplateCatalog.h"
@@ -60,7 +62,6 @@
 #include "game/LegacySaveData/LegacySaveDataImporter.h"
 #include "game/Loading/AuthPleaseController.h"
 #include "game/Loading/InitialLoadingController.h"
-#include "game/Loading/LoadingSequence.h"
 #include "game/Loading/LoadingTypes.h"
 #include "game/Models/GameState.h"
 #include "game/Models/GameStateLinks.h"
@@ -190,6 +191,13 @@ Task<void> TimerStep(std::shared_ptr<QuestionsTimer> timer) {
     timer->UpdateState();
 }
 
+// The catalogue, with the content that earlier downloads brought laid over it: what was
+// downloaded is played on every launch, offline too.
+Task<void> CatalogueStep(std::shared_ptr<IAppConfigProvider> appconfig) {
+    co_await appconfig->InitAsync();
+    co_await UpdateContent::ApplyStoredStateAsync();
+}
+
 Task<void> ContentBranch(std::shared_ptr<StartupState> s, Progress p) {
     const double start = Realtime();
     AnalyzeLoading::ContentLoadingStarted();
@@ -206,7 +214,7 @@ Task<void> ContentBranch(std::shared_ptr<StartupState> s, Progress p) {
         .Add(LoadingSequence::ProgressStep([grids](Progress progress, CancellationToken token) {
             return grids->InitAsync(std::move(progress), std::move(token));
         }))
-        .Add(LoadingSequence::PlainStep([appconfig] { return appconfig->InitAsync(); }))
+        .Add(LoadingSequence::PlainStep([appconfig] { return CatalogueStep(appconfig); }))
         .Add(LoadingSequence::PlainStep([timer] { return timer; }))
         .Add(LoadingSequence::PlainStep([] { return LegacySaveDataImporter::LoadData(); }));
     co_await sequence.ExcecuteAsync(p, {}, false);

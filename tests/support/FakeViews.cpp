@@ -6,8 +6,13 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/core/ToText.h"
+#include "engine/text/Utf.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/AsVoidTask.h"
+#include "game/Models/Grid.h"
+#include "game/Models/GridWord.h"
+#include "game/Models/LevelSharedData.h"
+#include "game/Models/RuntimeGrid.h"
 #include "support/ScriptedPlayer.h"
 
 namespace Vexo::Testing {
@@ -139,6 +144,178 @@ Task<void> FakeKeyboardView::SetBlownUpWithoutAnimation(std::vector<std::string>
 Task<void> FakeKeyboardView::SetBlownUp(std::vector<std::string> symbols, CancellationToken token) {
     Record("SetBlownUp", Join(symbols));
     blownUp.insert(symbols.begin(), symbols.end());
+    return Animate(std::move(token));
+}
+
+void FakeEnterWordView::Show(const std::u16string& text) {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const char16_t c = i < text.size() ? text[i] : u'\0';
+        shown[i] = c == u'\0' ? ' ' : static_cast<char>(c < 0x80 ? c : '?');
+    }
+}
+
+Task<void> FakeEnterWordView::InitAsync(std::vector<char16_t> unlockedLetters) {
+    shown.assign(unlockedLetters.size(), ' ');
+    Show(std::u16string(unlockedLetters.begin(), unlockedLetters.end()));
+    Record("InitAsync", shown);
+    return Task<void>::CompletedTask();
+}
+
+void FakeEnterWordView::SetText(std::u16string text) {
+    Show(text);
+    Record("SetText", shown);
+}
+
+void FakeEnterWordView::SparkleLetter(int index) {
+    Record("SparkleLetter", ToText(index));
+}
+
+Task<void> FakeEnterWordView::AnimateLetter(int index) {
+    Record("AnimateLetter", ToText(index));
+    return Animate({});
+}
+
+Task<void> FakeEnterWordView::AnimateCorrect() {
+    Record("AnimateCorrect");
+    return Animate({});
+}
+
+Task<void> FakeEnterWordView::AnimateSkip() {
+    Record("AnimateSkip");
+    return Animate({});
+}
+
+Task<void> FakeEnterWordView::ShowDefinition(std::string description) {
+    Record("ShowDefinition", description);
+    if (description.empty()) return Task<void>::CompletedTask();
+    return Animate({});
+}
+
+namespace {
+
+std::string WordsText(const std::vector<std::shared_ptr<GridWord>>& words) {
+    std::vector<std::string> texts;
+    for (const auto& word : words) texts.push_back(word ? Engine::Utf16ToUtf8(word->Word()) : "null");
+    return Join(texts);
+}
+
+}  // namespace
+
+void FakeGridView::UpdateView(bool withLetterSound) {
+    Record("UpdateView", ToText(withLetterSound));
+}
+
+Task<void> FakeGridView::UpdateViewForLetterGuessed(CancellationToken token) {
+    Record("UpdateViewForLetterGuessed");
+    return Animate(std::move(token));
+}
+
+void FakeGridView::HighlightWords(std::vector<std::u16string> words) {
+    std::vector<std::string> texts;
+    for (const auto& word : words) texts.push_back(Engine::Utf16ToUtf8(word));
+    Record("HighlightWords", Join(texts));
+}
+
+Task<std::shared_ptr<GridWord>> FakeGridView::OnSwipeAsync(
+    std::function<bool(const std::shared_ptr<GridWord>&)> predicate, CancellationToken token) {
+    Record("OnSwipeAsync");
+    while (!token.IsCancellationRequested()) {
+        const auto swipe = Wait(PlayerAction::Kind::Swipe, BonusType::None, {}, token);
+        const PlayerAction action = co_await swipe;
+        const auto grid = SharedData::Get<LevelSharedData>()->CurrentRuntimeGrid;
+        if (!grid) continue;
+        const std::u16string text = Engine::Utf8ToUtf16(action.key);
+        for (const auto& word : grid->Source()->Words()) {
+            if (word->Word() == text && (!predicate || predicate(word))) co_return word;
+        }
+        Record("OnSwipeAsync", "(locked cell)");
+    }
+    co_return nullptr;
+}
+
+Task<void> FakeGridView::OnVexoAsync(CancellationToken token) {
+    Record("OnVexoAsync");
+    const auto click = Wait(PlayerAction::Kind::Button, BonusType::None, {0}, token);
+    co_await click;
+}
+
+Task<void> FakeGridView::HideVexoButton(CancellationToken token) {
+    Record("HideVexoButton");
+    return Animate(std::move(token));
+}
+
+Task<void> FakeGridView::AnimateShowGrid(CancellationToken token) {
+    Record("AnimateShowGrid");
+    return Animate(std::move(token));
+}
+
+Task<void> FakeGridView::AnimateCrosswordForStep2(std::vector<std::string> unlockedLetters,
+                                                  CancellationToken token) {
+    Record("AnimateCrosswordForStep2", Join(unlockedLetters));
+    return Animate(std::move(token));
+}
+
+Task<void> FakeGridView::AnimateWords(std::vector<std::shared_ptr<GridWord>> gridWords,
+                                      CancellationToken token) {
+    Record("AnimateWords", WordsText(gridWords));
+    return Animate(std::move(token));
+}
+
+Task<void> FakeGridView::AnimateClearGrid(std::shared_ptr<GridWord> preservedWord) {
+    Record("AnimateClearGrid", WordsText({preservedWord}));
+    return Animate({});
+}
+
+Task<void> FakeGridView::AnimatePopulateGrid(std::shared_ptr<GridWord> preservedWord, bool filled) {
+    Record("AnimatePopulateGrid", WordsText({preservedWord}) + "," + ToText(filled));
+    return Animate({});
+}
+
+void FakeGridView::UnlockAnimatedLetterByBonus(int letterIndex, std::string letter) {
+    Record("UnlockAnimatedLetterByBonus", ToText(letterIndex) + "," + letter);
+}
+
+void FakeGridView::PlaySparkleLetter(int column, int line) {
+    Record("PlaySparkleLetter", ToText(column) + "," + ToText(line));
+}
+
+Task<void> FakeGridView::AnimateHint(bool isLoop, std::vector<std::shared_ptr<GridWord>> gridWords,
+                                     CancellationToken token) {
+    Record("AnimateHint", ToText(isLoop) + "," + WordsText(gridWords));
+    return CancellationOf(token);
+}
+
+Task<void> FakeGridView::AnimateHint(bool isLoop, std::function<std::shared_ptr<GridWord>()>,
+                                     CancellationToken token) {
+    Record("AnimateHint", ToText(isLoop));
+    return CancellationOf(token);
+}
+
+Task<void> FakeVexoButtonPopupView::Button(int index, CancellationToken token) {
+    const auto click = Wait(PlayerAction::Kind::Button, BonusType::None, {index}, token);
+    co_await click;
+}
+
+Task<void> FakeVexoButtonPopupView::OnVexo(CancellationToken token) {
+    Record("OnVexo");
+    return Button(0, std::move(token));
+}
+
+Task<void> FakeVexoButtonPopupView::OnCancel(CancellationToken token) {
+    Record("OnCancel");
+    return Button(1, std::move(token));
+}
+
+Task<void> FakeVexoButtonPopupView::Show(CancellationToken token) {
+    Record("Show");
+    const auto slide = Animate(token);
+    co_await slide;
+    const auto held = CancellationOf(token);
+    co_await held;
+}
+
+Task<void> FakeVexoButtonPopupView::Hide(CancellationToken token) {
+    Record("Hide");
     return Animate(std::move(token));
 }
 

@@ -7,12 +7,15 @@
 
 #include "engine/async/Task.h"
 #include "game/Framework/View.h"
+#include "game/Gameplay/Views/IEnterWordView.h"
 #include "game/Gameplay/Views/IErrorsPopupView.h"
+#include "game/Gameplay/Views/IGridView.h"
 #include "game/Gameplay/Views/IHostSpeechPopupView.h"
 #include "game/Gameplay/Views/IKeyboardView.h"
 #include "game/Gameplay/Views/INoMoreQuestionsPopupView.h"
 #include "game/Gameplay/Views/IQuestionView.h"
 #include "game/Gameplay/Views/ITopView.h"
+#include "game/Gameplay/Views/IVexoButtonPopupView.h"
 #include "game/Models/BonusType.h"
 #include "support/PlayerAction.h"
 
@@ -87,6 +90,72 @@ public:
     Task<void> SetDisabledAllExcept(std::vector<std::string> symbols, CancellationToken token) override;
     Task<void> SetBlownUpWithoutAnimation(std::vector<std::string> symbols, CancellationToken token) override;
     Task<void> SetBlownUp(std::vector<std::string> symbols, CancellationToken token) override;
+};
+
+// The typed word's row: keeps what it shows, so a test can read the row as the player sees it.
+class FakeEnterWordView final : public Engine::ComponentOf<FakeEnterWordView, FakeView>,
+                                public IEnterWordView {
+public:
+    static constexpr std::string_view Name = IEnterWordView::Name;
+
+    // One character per cell, ' ' where nothing shows.
+    std::string shown;
+
+    Task<void> InitAsync(std::vector<char16_t> unlockedLetters) override;
+    void SetText(std::u16string text) override;
+    void SparkleLetter(int index) override;
+    Task<void> AnimateLetter(int index) override;
+    Task<void> AnimateCorrect() override;
+    Task<void> AnimateSkip() override;
+    Task<void> ShowDefinition(std::string description) override;
+
+private:
+    void Show(const std::u16string& text);
+};
+
+// The crossword: a swipe picks the first grid word of the swiped text that the wait accepts;
+// its finishing-move button answers Button 0.
+class FakeGridView final : public Engine::ComponentOf<FakeGridView, FakeView>, public IGridView {
+public:
+    static constexpr std::string_view Name = IGridView::Name;
+
+    void SetupGrid() override { Record("SetupGrid"); }
+    void UpdateView(bool withLetterSound) override;
+    Task<void> UpdateViewForLetterGuessed(CancellationToken token) override;
+    void HighlightWords(std::vector<std::u16string> words) override;
+    void UnHighlight() override { Record("UnHighlight"); }
+    Task<std::shared_ptr<GridWord>> OnSwipeAsync(
+        std::function<bool(const std::shared_ptr<GridWord>&)> predicate, CancellationToken token) override;
+    Task<void> OnVexoAsync(CancellationToken token) override;
+    Task<void> HideVexoButton(CancellationToken token) override;
+    Task<void> AnimateShowGrid(CancellationToken token) override;
+    Task<void> AnimateCrosswordForStep2(std::vector<std::string> unlockedLetters,
+                                        CancellationToken token) override;
+    Task<void> AnimateWords(std::vector<std::shared_ptr<GridWord>> gridWords,
+                            CancellationToken token) override;
+    Task<void> AnimateClearGrid(std::shared_ptr<GridWord> preservedWord) override;
+    Task<void> AnimatePopulateGrid(std::shared_ptr<GridWord> preservedWord, bool filled) override;
+    void UnlockAnimatedLetterByBonus(int letterIndex, std::string letter) override;
+    void PlaySparkleLetter(int column, int line) override;
+    Task<void> AnimateHint(bool isLoop, std::vector<std::shared_ptr<GridWord>> gridWords,
+                           CancellationToken token) override;
+    Task<void> AnimateHint(bool isLoop, std::function<std::shared_ptr<GridWord>()> getGridWord,
+                           CancellationToken token) override;
+};
+
+// The finishing-move offer answers Button actions: 0 the button, 1 a tap beside it.
+class FakeVexoButtonPopupView final : public Engine::ComponentOf<FakeVexoButtonPopupView, FakeView>,
+                                      public IVexoButtonPopupView {
+public:
+    static constexpr std::string_view Name = IVexoButtonPopupView::Name;
+
+    Task<void> OnVexo(CancellationToken token) override;
+    Task<void> OnCancel(CancellationToken token) override;
+    Task<void> Show(CancellationToken token) override;
+    Task<void> Hide(CancellationToken token) override;
+
+private:
+    Task<void> Button(int index, CancellationToken token);
 };
 
 class FakeQuestionView final : public Engine::ComponentOf<FakeQuestionView, FakeView>, public IQuestionView {

@@ -10,6 +10,8 @@ std::string PlayerAction::ToString() const {
             return "bonus " + BonusTypeName(bonus);
         case Kind::Button:
             return "button " + std::to_string(button) + (view.empty() ? "" : " of " + view);
+        case Kind::Swipe:
+            return "swipe " + key;
         case Kind::Ok:
             return "OK" + (view.empty() ? std::string() : " of " + view);
     }

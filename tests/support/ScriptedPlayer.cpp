@@ -122,6 +122,11 @@ ScriptedPlayer::ScriptedPlayer(Options options)
     spawner_->Register(std::string(ITopView::Name), [] { return std::make_shared<FakeTopView>(); });
     spawner_->Register(std::string(IKeyboardView::Name), [] { return std::make_shared<FakeKeyboardView>(); });
     spawner_->Register(std::string(IQuestionView::Name), [] { return std::make_shared<FakeQuestionView>(); });
+    spawner_->Register(std::string(IEnterWordView::Name),
+                       [] { return std::make_shared<FakeEnterWordView>(); });
+    spawner_->Register(std::string(IGridView::Name), [] { return std::make_shared<FakeGridView>(); });
+    spawner_->Register(std::string(IVexoButtonPopupView::Name),
+                       [] { return std::make_shared<FakeVexoButtonPopupView>(); });
     spawner_->Register(std::string(INoMoreQuestionsPopupView::Name),
                        [] { return std::make_shared<FakeNoMoreQuestionsPopupView>(); });
     spawner_->Register(std::string(IHostSpeechPopupView::Name),
@@ -149,6 +154,10 @@ ScriptedPlayer::~ScriptedPlayer() {
 
 void ScriptedPlayer::At(double seconds, PlayerAction action) {
     script_.push_back({seconds, std::move(action)});
+}
+
+void ScriptedPlayer::Type(double seconds, std::string_view text) {
+    for (const char c : text) At(seconds, PlayerAction::Key(std::string(1, c)));
 }
 
 double ScriptedPlayer::Now() const {

@@ -55,6 +55,13 @@ public:
 
     // --- the script ---
     void At(double seconds, PlayerAction action);
+    // One key per character of the text, from that time on.
+    void Type(double seconds, std::string_view text);
+    void Submit(double seconds) { At(seconds, PlayerAction::Button(0, "KeyboardView")); }
+    void Skip(double seconds) { At(seconds, PlayerAction::Button(1, "KeyboardView")); }
+    // The finishing-move offer: its button, or a tap beside it.
+    void TakeVexoOffer(double seconds) { At(seconds, PlayerAction::Button(0, "VexoButtonPopupView")); }
+    void TapBesideVexoOffer(double seconds) { At(seconds, PlayerAction::Button(1, "VexoButtonPopupView")); }
     // Seconds since the player started, in frame time.
     double Now() const;
     bool ScriptDone() const { return script_.empty(); }

@@ -1,14 +1,21 @@
 // The contract server as a program, for playing the game online on this machine:
 //
 //   devserver --port 8080 --state FILE [--defaults FILE]
+//   devserver publish-update ARCHIVE.zip --state FILE
+//   devserver publish-crosspromo ARCHIVE.zip --state FILE
 //
 // It answers on 127.0.0.1 only, keeps its players in the SQLite FILE and seeds its settings
 // from tools/devserver/defaults.json. "--port 0" takes any free port. The first line it prints
-// names the address; it serves until it is interrupted.
+// names the address; it serves until it is interrupted. The publish commands store an archive
+// in the state FILE, where a running server finds it at the next request: a content update is
+// answered to every game whose last update is older, a cross-promotion package replaces the
+// one answered before.
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -23,9 +30,48 @@ void OnSignal(int) {
     stopRequested = true;
 }
 
+constexpr const char* Usage =
+    "usage: devserver --port PORT --state FILE [--defaults FILE]\n"
+    "       devserver publish-update|publish-crosspromo ARCHIVE.zip --state FILE\n";
+
+int Publish(std::string_view command, const char* archivePath, int argc, char** argv) {
+    Vexo::DevServer::Server::Options options;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--state" && i + 1 < argc) options.statePath = argv[++i];
+    }
+    if (options.statePath.empty()) {
+        std::fprintf(stderr, "%s", Usage);
+        return 64;
+    }
+    std::ifstream file(archivePath, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    if (!file || bytes.str().empty()) {
+        std::fprintf(stderr, "devserver: cannot read the archive %s\n", archivePath);
+        return 1;
+    }
+    try {
+        Vexo::DevServer::Server server(options);
+        if (command == "publish-update") {
+            server.PublishUpdate(bytes.str());
+        } else {
+            server.PublishCrosspromo(bytes.str());
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "devserver: %s\n", e.what());
+        return 1;
+    }
+    std::printf("devserver: published %s (%zu bytes)\n", archivePath, bytes.str().size());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && (std::string_view(argv[1]) == "publish-update" ||
+                      std::string_view(argv[1]) == "publish-crosspromo")) {
+        return Publish(argv[1], argv[2], argc - 3, argv + 3);
+    }
     Vexo::DevServer::Server::Options options;
     options.port = 8080;
     options.logRequests = true;
@@ -49,12 +95,12 @@ int main(int argc, char** argv) {
         } else if (arg == "--defaults" && hasValue) {
             options.defaultsPath = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: devserver --port PORT --state FILE [--defaults FILE]\n");
+            std::fprintf(stderr, "%s", Usage);
             return 64;
         }
     }
     if (!hasState) {
-        std::fprintf(stderr, "usage: devserver --port PORT --state FILE [--defaults FILE]\n");
+        std::fprintf(stderr, "%s", Usage);
         return 64;
     }
     try {

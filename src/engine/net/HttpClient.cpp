@@ -59,6 +59,7 @@ struct HttpClient::Running {
     std::FILE* file = nullptr;
     bool tooLarge = false;
     bool fileFailed = false;
+    std::uint64_t written = 0;
     std::string statusLine;
     char errorText[CURL_ERROR_SIZE] = {};
     float reported = -1.0f;
@@ -78,6 +79,12 @@ struct HttpClient::Running {
         const size_t bytes = size * count;
         r.transfer->hasAnswerBody = r.transfer->hasAnswerBody || bytes > 0;
         if (r.file) {
+            const std::uint64_t cap = r.transfer->request.maxDownloadBytes;
+            if (cap != 0 && r.written + bytes > cap) {
+                r.tooLarge = true;
+                return 0;
+            }
+            r.written += bytes;
             if (std::fwrite(data, 1, bytes, r.file) != bytes) {
                 r.fileFailed = true;
                 return 0;
@@ -286,6 +293,11 @@ void HttpClient::Finish(void* easy, int code) {
     long status = 0;
     curl_easy_getinfo(Easy(easy), CURLINFO_RESPONSE_CODE, &status);
     t.responseCode = status;
+    curl_header* date = nullptr;
+    if (curl_easy_header(Easy(easy), "Date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK && date != nullptr) {
+        const time_t seconds = curl_getdate(date->value, nullptr);
+        if (seconds != -1) t.dateUnixSeconds = static_cast<std::int64_t>(seconds);
+    }
     const auto result = static_cast<CURLcode>(code);
     if (r.file) {
         if (std::fclose(r.file) != 0) r.fileFailed = true;
@@ -300,7 +312,9 @@ void HttpClient::Finish(void* easy, int code) {
         t.error = r.errorText[0] != '\0' ? r.errorText : curl_easy_strerror(result);
     } else if (r.tooLarge) {
         t.outcome = HttpOutcome::ProcessingFailed;
-        t.error = "The answer is larger than 4 MB";
+        t.error = r.file || !t.request.downloadPath.empty()
+                      ? "The download is larger than " + std::to_string(t.request.maxDownloadBytes) + " bytes"
+                      : "The answer is larger than 4 MB";
     } else if (r.fileFailed) {
         t.outcome = HttpOutcome::ProcessingFailed;
         t.error = "Cannot write the file";

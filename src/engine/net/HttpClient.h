@@ -37,6 +37,9 @@ struct HttpRequest {
     // Set: the answer goes to this file (created or replaced) and has no total time limit.
     // Empty: the answer is kept in memory, up to MaxAnswerBytes.
     std::filesystem::path downloadPath;
+    // With `downloadPath`: a download past this many bytes ends as ProcessingFailed (a server
+    // that sends without end never fills the disk). 0: no limit.
+    std::uint64_t maxDownloadBytes = 0;
 };
 
 // How a transfer ended.
@@ -65,6 +68,9 @@ struct HttpTransfer {
     std::string answer;
     bool hasAnswerBody = false;
     float progress = 0.0f;
+    // The answer's "Date" header as Unix seconds: the server's clock when it answered. None
+    // when the answer had no readable one.
+    std::optional<std::int64_t> dateUnixSeconds;
 
     bool IsFinished() const {
         return outcome != HttpOutcome::Running && outcome != HttpOutcome::TimedOut &&

@@ -133,6 +133,22 @@ Tween TweenLocalRotation(Transform& transform, Vector3 endDegrees, double durati
     return tween;
 }
 
+Tween TweenLocalTurnZ(Transform& transform, float degrees, double duration) {
+    Alive<Transform> alive(transform);
+    auto start = std::make_shared<float>(0.0f);
+    auto tween = Tweens::To<float>(
+        [alive, start] {
+            if (Transform* t = alive.Get()) *start = t->LocalAngle();
+            return 0.0f;
+        },
+        [alive, start](const float& turned) {
+            if (Transform* t = alive.Get()) t->SetLocalRotation(Quaternion::FromEulerZ(*start + turned));
+        },
+        degrees, duration);
+    tween.SetTarget(&transform).SetLink(alive.Link());
+    return tween;
+}
+
 Tween TweenColor(Graphic& graphic, Color end, double duration) {
     return Make<Color>(
         graphic, end, duration, [](Graphic& g) { return g.GetColor(); },

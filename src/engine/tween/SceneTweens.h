@@ -38,6 +38,9 @@ Tween TweenScaleX(Transform& transform, float endX, double duration);
 Tween TweenScaleBy(Transform& transform, Vector3 by, double duration);
 // The local rotation as Euler angles in degrees, each axis the short way round.
 Tween TweenLocalRotation(Transform& transform, Vector3 endDegrees, double duration);
+// Turns the transform about its z axis by `degrees` from where it stands when the tween
+// starts, a whole turn and more included (negative: clockwise).
+Tween TweenLocalTurnZ(Transform& transform, float degrees, double duration);
 // The colour of an image or text, or its alpha alone (the colour kept).
 Tween TweenColor(Graphic& graphic, Color end, double duration);
 Tween TweenAlpha(Graphic& graphic, float endAlpha, double duration);

@@ -3,6 +3,7 @@
 #include "engine/async/Scheduler.h"
 #include "game/Backend/DeleteAccount.h"
 #include "game/Backend/GetAdSettings.h"
+#include "game/Backend/GetCrosspromo.h"
 #include "game/Backend/GetGlobalSettings.h"
 #include "game/Backend/GetPromos.h"
 #include "game/Backend/GetRating.h"
@@ -11,6 +12,7 @@
 #include "game/Backend/LoginWithFacebook.h"
 #include "game/Backend/Request.h"
 #include "game/Backend/SyncProgress.h"
+#include "game/Backend/UpdateContent.h"
 
 namespace Vexo {
 
@@ -118,8 +120,19 @@ Task<bool> Backend::DeleteAccountFullAsync(Progress progress, CancellationToken 
     return DeleteAccountFull::StartAsync(std::move(progress), std::move(token));
 }
 
-Task<bool> Backend::GetCrosspomoAsync(Progress progress, CancellationToken) {
-    return Unreachable(progress);
+Task<UpdateContentResult> Backend::UpdateContentAsync(Progress progress, CancellationToken token) {
+    auto run = UpdateContent::StartAsync(std::move(progress), std::move(token));
+    const UpdateContentResult result = co_await run;
+    // A run that was cancelled or threw answers the enum's default, which reads as Success;
+    // only a run that applied the content leaves Success on the controller.
+    if (result == UpdateContentResult::Success && UpdateContent::GetOrCreate().Result() != result) {
+        co_return UpdateContentResult::DownloadFailure;
+    }
+    co_return result;
+}
+
+Task<bool> Backend::GetCrosspomoAsync(Progress progress, CancellationToken token) {
+    return GetCrosspromo::StartAsync(std::move(progress), std::move(token));
 }
 
 Task<bool> Backend::SendLogAsync(int, int, std::string) {

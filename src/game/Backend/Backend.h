@@ -6,6 +6,7 @@
 
 #include "engine/async/Task.h"
 #include "game/Backend/Endpoints/Rating/RatingData.h"
+#include "game/Backend/UpdateContentResult.h"
 
 namespace Vexo {
 
@@ -46,8 +47,9 @@ public:
     static Task<bool> DeleteAccountAppleAsync(Progress progress = {}, CancellationToken token = {});
     static Task<bool> DeleteAccountFullAsync(Progress progress = {}, CancellationToken token = {});
 
-    // Stand-in: the cross-promotion download is not built; it fails as an unreachable backend
-    // would.
+    // Downloads, unpacks and applies the content published since the last merged update.
+    static Task<UpdateContentResult> UpdateContentAsync(Progress progress = {}, CancellationToken token = {});
+    // Downloads the cross-promotion package into CrosspromoData.
     static Task<bool> GetCrosspomoAsync(Progress progress = {}, CancellationToken token = {});
     // Stand-in: the loading-log upload is not built; it fails as an unreachable backend would.
     static Task<bool> SendLogAsync(int logId, int logPart, std::string text);

@@ -116,6 +116,14 @@ UpdateCaps BackendConfig::GetUpdateCaps() const {
     return {cap(MaxUpdateWorlds), cap(MaxUpdateLevels), cap(MaxUpdateQuestions)};
 }
 
+Engine::ZipLimits BackendConfig::ContentArchiveLimits() const {
+    return {static_cast<std::uint64_t>(std::max(MaxContentArchiveBytes, 0L))};
+}
+
+Engine::ZipLimits BackendConfig::CrosspromoArchiveLimits() const {
+    return {static_cast<std::uint64_t>(std::max(MaxCrosspromoArchiveBytes, 0L))};
+}
+
 void BackendConfig::SetOverride(std::string url) {
     Settings().override = std::move(url);
     Settings().config.reset();

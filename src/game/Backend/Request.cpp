@@ -132,7 +132,8 @@ Task<Request::Sent> Request::SendRequestAsync(Call call, Progress progress, Canc
 }
 
 Task<RequestResult<>> Request::SendGetDownloadAsync(std::string url, std::filesystem::path downloadPath,
-                                                    CancellationToken token, Progress progress) {
+                                                    CancellationToken token, Progress progress,
+                                                    std::uint64_t maxBytes) {
     ++calls_;
     RequestResult<> result;
     if (Offline() || !url.starts_with(BackendConfig::BaseUrl())) {
@@ -147,6 +148,7 @@ Task<RequestResult<>> Request::SendGetDownloadAsync(std::string url, std::filesy
     request.method = Engine::HttpMethod::Get;
     request.url = url;
     request.downloadPath = downloadPath;
+    request.maxDownloadBytes = maxBytes;
     auto send = Engine::HttpClient::Main().SendAsync(request, progress, token);
     const int reloginsWhenSent = FinishedRelogins();
     std::shared_ptr<Engine::HttpTransfer> transfer = co_await send;
@@ -167,6 +169,9 @@ Task<RequestResult<>> Request::SendGetDownloadAsync(std::string url, std::filesy
     if (transfer->IsFinished()) {
         result.StatusCode = transfer->responseCode;
         result.Error = transfer->error;
+        if (transfer->dateUnixSeconds) {
+            result.ServerDate = Engine::DateTime::FromUnixMilliseconds(*transfer->dateUnixSeconds * 1000);
+        }
     } else {
         result.StatusCode = 400;
         result.Error = "Canceled or timeout!";

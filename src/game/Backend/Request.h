@@ -72,9 +72,11 @@ public:
     }
 
     // GETs a full address (the caller puts the base address in front) into a file, which the
-    // transfer creates or replaces. A 401 is repeated once into the same file.
+    // transfer creates or replaces. A 401 is repeated once into the same file. A download past
+    // `maxBytes` (0: no limit) fails.
     static Task<RequestResult<>> SendGetDownloadAsync(std::string url, std::filesystem::path downloadPath,
-                                                      CancellationToken token = {}, Progress progress = {});
+                                                      CancellationToken token = {}, Progress progress = {},
+                                                      std::uint64_t maxBytes = 0);
 
     // The answer text without the byte-order marks and zero-width spaces around it.
     static std::string_view StripAnswer(std::string_view text);

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/data/Fields.h"
+#include "engine/time/DateTime.h"
 
 namespace Vexo {
 
@@ -38,6 +39,9 @@ struct RequestResult<void> {
     std::int64_t StatusCode = 0;
     std::string Error;
     std::optional<std::string> InputJsonForDebug;
+    // The server's clock when it answered (its "Date" header), for a download; not written
+    // with the record.
+    std::optional<Engine::DateTime> ServerDate;
 
     bool IsSuccess() const { return StatusCode >= 200 && StatusCode < 300 && Error.empty(); }
 

@@ -8,13 +8,19 @@
 
 #include "engine/async/Task.h"
 #include "game/Framework/Pooling/ViewHandle.h"
+#include "game/Gameplay/Views/IEnterWordView.h"
 #include "game/Gameplay/Views/IKeyboardView.h"
 #include "game/Gameplay/Views/ITopView.h"
 #include "game/Models/BonusType.h"
 
 namespace Vexo {
 
+class GridWord;
 class IGameplayConfig;
+class InputWord;
+class IStep1State;
+class IStep2State;
+class RuntimeGrid;
 
 // The steps of a level that follow the level's step state: the answer key of a quiz question
 // and the two victories with the level's one-time reward. One fresh object per use, kept
@@ -27,6 +33,12 @@ public:
     // question's line; the seconds left on the question countdown, 0 without one).
     using QuestionResult = std::pair<std::optional<std::string>, float>;
 
+    // (the typed text, NUL where nothing stands; the seconds left).
+    using EnterWordResult = std::pair<std::u16string, float>;
+    // One character per letter of the word being typed, NUL where it is hidden; shared by word
+    // entry, its input and the bonus actions, which reveal letters in place.
+    using SharedLetters = std::shared_ptr<std::vector<char16_t>>;
+
     // Used by word entry alone.
     float correctAnswerTimer = 0.0f;
 
@@ -36,13 +48,26 @@ public:
                                   std::vector<std::string> guessedLetters, BonusType bonusMask,
                                   BonusType unlimitedBonusMask, CancellationToken token);
 
+    // Collects the typed text of one word, by the procedure the level's step states ask for:
+    // the ordinary typing against the word-entry countdown or a tutorial script.
+    Task<EnterWordResult> EnterWord(std::shared_ptr<IGameplayConfig> config,
+                                    ViewHandle<IKeyboardView> keyboardView, ViewHandle<ITopView> topView,
+                                    ViewHandle<IEnterWordView> enterWordView,
+                                    std::shared_ptr<RuntimeGrid> grid, std::shared_ptr<InputWord> inputWord,
+                                    std::shared_ptr<GridWord> correctWord, SharedLetters unlockedLetters,
+                                    SharedLetters lettersToUnlock, bool isTutorialAllowed,
+                                    bool isTimerEnabled, BonusType bonusMask, BonusType unlimitedBonusMask,
+                                    CancellationToken mainToken);
+
     // The host's victory line, with the level's reward granted and saved the first time it
     // is due. A cancelled speech does not stop the save.
     Task<void> VictoryStep1(CancellationToken token);
     Task<void> VictoryStep2(CancellationToken token);
 
-    // Bomb while the installed question bomb has uses left, else None.
+    // Bomb while the installed bomb has uses left, else None.
     static BonusType BombBonusIfRequired();
+    // Definition during the finishing move while the installed definition is unused, else None.
+    static BonusType DefinitionBonusIfRequired(bool isVexo);
 
 private:
     struct QuestionContext {
@@ -59,6 +84,43 @@ private:
     static Task<QuestionResult> WaitForBombTutorialAndKeyAsync(QuestionContext context,
                                                                CancellationToken token);
     static Task<void> VictoryAsync(bool step1, CancellationToken token);
+
+public:
+    // The state of one EnterWord, shared with the procedures it runs.
+    struct EnterWordContext {
+        std::shared_ptr<IGameplayConfig> config;
+        ViewHandle<IKeyboardView> keyboard;
+        ViewHandle<ITopView> topView;
+        ViewHandle<IEnterWordView> enterWordView;
+        std::shared_ptr<RuntimeGrid> grid;
+        std::shared_ptr<InputWord> inputWord;
+        std::shared_ptr<GridWord> correctWord;
+        SharedLetters unlockedLetters;
+        SharedLetters lettersToUnlock;
+        BonusType bonusMask = BonusType::None;
+        BonusType unlimitedBonusMask = BonusType::None;
+        bool isTimerEnabled = true;
+        bool isVexo = false;
+        // The seconds left of the word-entry countdown, carried over a bonus.
+        float timerValue = 0.0f;
+    };
+
+    // The typing procedures, chosen from the level's step states.
+    enum class EnterWordProcedure {
+        InputOrTimeout,
+        SpecialStep2Level5,
+        SpecialStep1Level1,
+        SpecialStep1Level2,
+        SpecialStep1Level3,
+        SpecialStep1Level4,
+    };
+    static EnterWordProcedure ChooseEnterWordProcedure(const IStep1State* step1, const IStep2State* step2,
+                                                       bool isTutorialAllowed);
+
+    // Types until submit, skip or the token's cancellation.
+    static Task<void> ProcessInputAsync(std::shared_ptr<EnterWordContext> context, CancellationToken token);
+    static Task<EnterWordResult> ProcessInputOrTimeoutAsync(std::shared_ptr<EnterWordContext> context,
+                                                            CancellationToken mainToken);
 };
 
 }  // namespace Vexo

@@ -7,7 +7,11 @@
 namespace Vexo {
 
 InputWord::InputWord(std::vector<char16_t> unlockedChars)
-    : unlockedChars_(std::move(unlockedChars)),
+    : InputWord(SharedLetters{}, std::make_shared<std::vector<char16_t>>(std::move(unlockedChars))) {}
+
+InputWord::InputWord(SharedLetters, std::shared_ptr<std::vector<char16_t>> unlockedChars)
+    : shared_(unlockedChars ? std::move(unlockedChars) : std::make_shared<std::vector<char16_t>>()),
+      unlockedChars_(*shared_),
       currentChars_(unlockedChars_.size(), u'\0'),
       length_(static_cast<int>(unlockedChars_.size())) {
     FastForwardIndex();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace Vexo {
 class InputWord {
 public:
     explicit InputWord(std::vector<char16_t> unlockedChars);
+    // Over letters shared with whoever reveals more of them while the word is typed: a letter
+    // revealed later shows in preference to the one typed there.
+    struct SharedLetters {};
+    InputWord(SharedLetters, std::shared_ptr<std::vector<char16_t>> unlockedChars);
 
     int Length() const { return length_; }
     // The last free position, or 0 when every position is fixed.
@@ -36,7 +41,8 @@ public:
     std::u16string ToString() const;
 
 private:
-    std::vector<char16_t> unlockedChars_;
+    std::shared_ptr<std::vector<char16_t>> shared_;
+    std::vector<char16_t>& unlockedChars_;
     std::vector<char16_t> currentChars_;
     int length_ = 0;
     int lastEditableIndex_ = 0;

@@ -147,6 +147,26 @@ bool RuntimeGrid::UnlockWord(std::u16string_view word) {
     return true;
 }
 
+std::shared_ptr<GridWord> RuntimeGrid::UnlockTypedWord(const std::shared_ptr<GridWord>& entered,
+                                                       std::u16string_view text) {
+    if (text.empty() || text.find(u'\0') != std::u16string_view::npos) return nullptr;
+    std::shared_ptr<GridWord> found;
+    if (entered && entered->Word() == text) {
+        found = entered;
+    } else {
+        const auto locked = std::find_if(words_.begin(), words_.end(),
+                                         [text](const auto& word) { return word->Word() == text; });
+        if (locked == words_.end()) return nullptr;
+        found = *locked;
+    }
+    WriteWord(playing_, *found);
+    if (IsDebugging && Debug::isDebugBuild) {
+        Debug::Log("[RuntimeGrid] UnlockTypedWord(" + Utf8(text) + ")\n" + ToString());
+    }
+    words_.erase(std::remove(words_.begin(), words_.end(), found), words_.end());
+    return found;
+}
+
 void RuntimeGrid::CheckUnlockAllWords() {
     std::vector<std::u16string> open;
     for (const auto& word : words_) {

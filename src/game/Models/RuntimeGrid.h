@@ -68,6 +68,12 @@ public:
     bool CheckWord(std::u16string_view word) const;
     // Reveals and releases the first grid word that is exactly `word`; false when none is.
     bool UnlockWord(std::u16string_view word);
+    // Judges a typed text while `entered` is the word being typed, and reveals what it finds:
+    // the entered word when the text is that word, else the first still-locked word with that
+    // text. Null when the text is wrong: it holds an empty position, matches no word, or only
+    // words already found, which must never be typed again for points.
+    std::shared_ptr<GridWord> UnlockTypedWord(const std::shared_ptr<GridWord>& entered,
+                                              std::u16string_view text);
     // Releases every locked word whose cells are all revealed.
     void CheckUnlockAllWords();
 

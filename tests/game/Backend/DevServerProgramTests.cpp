@@ -4,11 +4,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "BackendFixture.h"
+#include "RecordingQuestions.h"
 #include "engine/net/HttpClient.h"
 #include "game/Backend/BackendConfig.h"
+#include "game/Backend/Endpoints/Content/UpdateConfigStateProvider.h"
+#include "game/Models/AppConfig.h"
 #include "support/TempFolder.h"
 
 namespace Vexo {
@@ -77,6 +81,29 @@ TEST_F(DevServerProgramTest, ADeviceLogsInToTheProgramAndKeepsItsPlayerAcrossRes
         EXPECT_EQ(id, firstId) << "the state file keeps the device's player";
         EXPECT_TRUE(Run(Backend::SyncProgressAsync()));
     }
+}
+
+TEST_F(DevServerProgramTest, APublishedContentUpdateReachesTheGame) {
+    Testing::TempFolder folder;
+    const auto state = folder / "state.db";
+    const std::string publish = std::string(VEXO_DEVSERVER_EXECUTABLE) + " publish-update " +
+                                VEXO_CONTENT_UPDATE_ARCHIVE + " --state " + state.string() + " > /dev/null";
+    ASSERT_EQ(std::system(publish.c_str()), 0);
+
+    DevServerProgram program(state);
+    BackendConfig config;
+    config.Url = program.Url();
+    BackendConfig::Use(config);
+    Services::Register<IUpdateConfigStateProvider>(std::make_shared<UpdateConfigStateProvider>());
+    Services::Register<IQuestionsProvider>(std::make_shared<Testing::RecordingQuestions>());
+    LogIn();
+
+    ASSERT_EQ(Run(Backend::UpdateContentAsync()), UpdateContentResult::Success);
+    const auto& worlds = services.appConfig->RemoteWorlds;
+    ASSERT_FALSE(worlds.empty());
+    EXPECT_EQ(worlds.front()->Id, "C1");
+    EXPECT_FALSE(worlds.front()->Levels.empty()) << "a level of C1 is in the catalogue";
+    EXPECT_EQ(Run(Backend::UpdateContentAsync()), UpdateContentResult::EmptyFile) << "nothing newer since";
 }
 
 }  // namespace

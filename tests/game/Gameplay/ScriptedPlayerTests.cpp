@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/Framework/Pooling/ViewHandle.h"
+#include "game/Gameplay/Views/IGridView.h"
 #include "game/Gameplay/Views/IKeyboardView.h"
+#include "game/Models/Grid.h"
+#include "game/Models/LevelSharedData.h"
 #include "support/ScriptedPlayer.h"
 
 namespace Vexo {
@@ -59,6 +62,30 @@ TEST(ScriptedPlayerTest, AnimationsLastTheirDelayAndEveryCallIsRecorded) {
     EXPECT_EQ(player.calls,
               (std::vector<std::string>{"spawn KeyboardView", "KeyboardView.ShowAnswer(B,A)",
                                         "KeyboardView.OnKeyDownAsync()", "return KeyboardView"}));
+}
+
+}  // namespace
+}  // namespace Vexo
+
+namespace Vexo {
+namespace {
+
+// A swipe picks the first copy of the swiped word that the wait accepts; one it does not accept
+// is ignored and the wait goes on.
+TEST(ScriptedPlayerTest, ASwipePicksAnAcceptedGridWord) {
+    Testing::ScriptedPlayer player;
+    player.StartLevel(10, {"CHAT", "LOUP", "CHAT"});
+    const auto& words = player.Level().CurrentGrid->Words();
+    player.At(player.Now() + 1.0, Testing::PlayerAction::Swipe("LOUP"));
+    player.At(player.Now() + 2.0, Testing::PlayerAction::Swipe("CHAT"));
+    const auto spawn = SpawnViewAsync<IGridView>();
+    auto grid = spawn.Result();
+    ASSERT_TRUE(grid);
+    const auto swipe =
+        grid->OnSwipeAsync([&](const auto& word) { return word != words[1] && word != words[0]; }, {});
+    ASSERT_TRUE(player.Run(swipe, 5.0));
+    EXPECT_EQ(swipe.Result(), words[2]);
+    EXPECT_EQ(player.Count("GridView.OnSwipeAsync((locked cell))"), 1);
 }
 
 }  // namespace

@@ -203,6 +203,58 @@ TEST(RuntimeGridTest, TypedWordsAreExactCodeUnitMatches) {
     EXPECT_TRUE(grid.CheckWord(u"ÉTÉ"));  // unlocked words still count
 }
 
+// A typed text is judged against the word being typed first, then against the words still to
+// find: a word already found never scores again, and the second copy of a repeated word can
+// still be found.
+TEST(RuntimeGridTest, TypedWordRevealsTheEnteredOrAnotherLockedWord) {
+    struct Case {
+        const char* name;
+        std::vector<std::u16string> foundBefore;  // typed and accepted first, while entering ABC
+        int entered;                              // index of the word being typed
+        std::u16string text;
+        int revealed;  // index of the word revealed, -1 for wrong
+        int lockedAfter;
+    };
+    // 0 ÉTÉ (line 1), 1 ÉTÉ (line 3), 2 ABC (line 5).
+    const std::vector<Case> cases = {
+        {"the entered word", {}, 2, u"ABC", 2, 2},
+        {"another locked word", {}, 2, u"ÉTÉ", 0, 2},
+        {"the second copy after the first", {u"ÉTÉ"}, 2, u"ÉTÉ", 1, 1},
+        {"the second copy entered", {}, 1, u"ÉTÉ", 1, 2},
+        {"only found words", {u"ÉTÉ", u"ÉTÉ"}, 2, u"ÉTÉ", -1, 1},
+        {"no word", {}, 2, u"ABD", -1, 3},
+        {"an empty position", {}, 2, std::u16string(u"AB\0", 3), -1, 3},
+        {"empty text", {}, 2, u"", -1, 3},
+        {"case and accents are not folded", {}, 0, u"ETE", -1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto source = MakeGrid({W("été", 1, 1, "H"), W("été", 1, 3, "H"), W("abc", 1, 5, "H")});
+        RuntimeGrid grid(source);
+        for (const auto& text : c.foundBefore)
+            ASSERT_NE(grid.UnlockTypedWord(source->Words()[2], text), nullptr);
+        const auto revealed =
+            grid.UnlockTypedWord(source->Words()[static_cast<std::size_t>(c.entered)], c.text);
+        if (c.revealed < 0) {
+            EXPECT_EQ(revealed, nullptr);
+        } else {
+            EXPECT_EQ(revealed, source->Words()[static_cast<std::size_t>(c.revealed)]);
+            EXPECT_TRUE(grid.IsWordOpen(revealed));
+        }
+        EXPECT_EQ(grid.LockedWordsCount(), c.lockedAfter);
+    }
+}
+
+// A word whose cells were all revealed by letters is still the one typed, and scores.
+TEST(RuntimeGridTest, TypedWordAlreadyShownIsRight) {
+    auto source = MakeGrid({W("ab", 1, 1, "H"), W("cd", 1, 3, "H")});
+    RuntimeGrid grid(source);
+    grid.UnlockLetter(u"A");
+    grid.UnlockLetter(u"B");
+    EXPECT_EQ(grid.UnlockTypedWord(source->Words()[0], u"AB"), source->Words()[0]);
+    EXPECT_EQ(grid.LockedWordsCount(), 1);
+}
+
 // The cursor is shared by the level's letters and the words' own letters (here A, B, C, D).
 TEST(RuntimeGridTest, NextLetterCursorAcrossBothLists) {
     RuntimeGrid grid(MakeGrid({W("ab", 1, 1, "H"), W("cd", 1, 3, "H")}, {"c", "z"}));

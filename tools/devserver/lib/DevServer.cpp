@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <optional>
 #include <random>
+#include <regex>
 #include <sstream>
 
 #include "StateStore.h"
@@ -141,6 +144,20 @@ Server::Server(Options options) : options_(std::move(options)) {
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, response);
     };
+    http_->set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
+        // The form HTTP dates take, in English whatever the locale.
+        static constexpr const char* Days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+        static constexpr const char* Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        char text[96];
+        std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", Days[utc.tm_wday],
+                      utc.tm_mday, Months[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min,
+                      utc.tm_sec);
+        response.set_header("Date", text);
+    });
     http_->Get(R"(/.*)", handler);
     http_->Post(R"(/.*)", handler);
     http_->Delete(R"(/.*)", handler);
@@ -312,10 +329,16 @@ void Server::Route(const httplib::Request& request, httplib::Response& response)
     if (method == "POST" && path == "/api/profile/auth-apple") return AuthSocial("apple", request, response);
 
     static const std::vector<std::pair<std::string, std::string>> known = {
-        {"POST", "/api/profile/sync-progress"}, {"GET", "/api/inapp/promos"},
-        {"GET", "/api/inapp/scenarios"},        {"GET", "/api/global-settings"},
-        {"GET", "/api/profile/rating"},         {"DELETE", "/api/profile/apple"},
-        {"POST", "/api/profile/apple-revoke"},  {"DELETE", "/api/profile/"}};
+        {"POST", "/api/profile/sync-progress"},
+        {"GET", "/api/inapp/promos"},
+        {"GET", "/api/inapp/scenarios"},
+        {"GET", "/api/global-settings"},
+        {"GET", "/api/profile/rating"},
+        {"DELETE", "/api/profile/apple"},
+        {"POST", "/api/profile/apple-revoke"},
+        {"DELETE", "/api/profile/"},
+        {"GET", "/api/game/update"},
+        {"GET", "/api/inapp/crosspromo"}};
     if (std::find(known.begin(), known.end(), std::make_pair(method, path)) == known.end()) {
         return Answer(response, 404, R"({"error":"unknown_path"})");
     }
@@ -333,12 +356,63 @@ void Server::Route(const httplib::Request& request, httplib::Response& response)
     if (path == "/api/profile/sync-progress") return SyncProgress(player, request, response);
     if (path == "/api/profile/apple-revoke") return AppleRevoke(player, response);
     if (path == "/api/profile/rating") return Rating(player, request, response);
+    if (path == "/api/game/update") return ContentUpdate(request, response);
+    if (path == "/api/inapp/crosspromo") return Crosspromo(request, response);
 
     std::lock_guard lock(mutex_);
     const char* key = path == "/api/inapp/promos"      ? "promos"
                       : path == "/api/inapp/scenarios" ? "scenarios"
                                                        : "global_settings";
     Answer(response, 200, store_->Setting(key).dump());
+}
+
+std::string Server::UtcText(std::chrono::system_clock::time_point time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[80];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return text;
+}
+
+void Server::PublishUpdate(const std::string& bytes, const std::string& published) {
+    std::lock_guard lock(mutex_);
+    store_->AddArchive("update", published.empty() ? UtcText(std::chrono::system_clock::now()) : published,
+                       bytes);
+}
+
+void Server::PublishCrosspromo(const std::string& bytes) {
+    std::lock_guard lock(mutex_);
+    store_->AddArchive("crosspromo", UtcText(std::chrono::system_clock::now()), bytes);
+}
+
+void Server::ContentUpdate(const httplib::Request& request, httplib::Response& response) {
+    // "yyyy-MM-dd HH:mm:ss", already URL-decoded by the server; anything else is refused
+    // rather than compared as text.
+    const std::string after = request.get_param_value("last_update");
+    static const std::regex form(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");
+    if (!std::regex_match(after, form)) return Answer(response, 400, R"({"error":"bad_last_update"})");
+    std::optional<std::string> archive;
+    {
+        std::lock_guard lock(mutex_);
+        archive = store_->NewestArchive("update", after);
+    }
+    response.status = 200;
+    response.set_content(archive.value_or(std::string()), "application/zip");
+}
+
+void Server::Crosspromo(const httplib::Request& request, httplib::Response& response) {
+    const std::string platform = request.get_param_value("platform");
+    if (platform != "ios" && platform != "android")
+        return Answer(response, 400, R"({"error":"bad_platform"})");
+    std::optional<std::string> archive;
+    {
+        std::lock_guard lock(mutex_);
+        archive = store_->NewestArchive("crosspromo", "");
+    }
+    response.status = 200;
+    response.set_content(archive.value_or(std::string()), "application/zip");
 }
 
 void Server::AuthDevice(const httplib::Request& request, httplib::Response& response) {

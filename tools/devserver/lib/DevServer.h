@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -55,7 +56,8 @@ struct LoggedRequest {
 // Players log in with their device: auth-device finds the player by device_id (a vexo_id the
 // body names is used only when it is bound to that device), creates one when there is none, and
 // answers with a random session cookie "sid". Every other endpoint answers 401 without a valid
-// session. Bodies are capped at 1 MB. Nothing secret is logged.
+// session. Bodies are capped at 1 MB. Nothing secret is logged. Every answer carries a "Date"
+// header: the content download takes the server's clock from it.
 //
 // auth-fb takes only the access tokens the desktop social stand-in issues (the setting
 // "social_tokens": token -> social id) and binds that id to the device's player. auth-apple takes
@@ -105,6 +107,14 @@ public:
     // Real time spent inside the handlers so far, for benches that subtract it.
     double HandlerSeconds() const;
 
+    // Publishes a content-update archive at `published` (UTC "yyyy-MM-dd HH:mm:ss"; empty:
+    // now). api/game/update answers the newest one published after the game's last update.
+    void PublishUpdate(const std::string& bytes, const std::string& published = {});
+    // Stores the cross-promotion package api/inapp/crosspromo answers from now on.
+    void PublishCrosspromo(const std::string& bytes);
+    // The UTC time as the archives are stamped.
+    static std::string UtcText(std::chrono::system_clock::time_point time);
+
     // Adds questions and bonuses credited back to the device's player at its next log-in.
     void AddRecredit(const std::string& deviceId, const nlohmann::json& credit);
     // The progress the server keeps for the device's player (null when there is none).
@@ -127,6 +137,8 @@ private:
     void Rating(const std::string& player, const httplib::Request& request, httplib::Response& response);
     void DeleteApple(const std::string& player, httplib::Response& response);
     void DeleteFull(const std::string& player, httplib::Response& response);
+    void ContentUpdate(const httplib::Request& request, httplib::Response& response);
+    void Crosspromo(const httplib::Request& request, httplib::Response& response);
 
     Options options_;
     std::unique_ptr<httplib::Server> http_;

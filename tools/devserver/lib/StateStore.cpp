@@ -24,6 +24,10 @@ public:
         sqlite3_bind_text(statement_, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
+    Statement& BindBlob(int index, const std::string& bytes) {
+        sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
     Statement& Bind(int index, int value) {
         sqlite3_bind_int(statement_, index, value);
         return *this;
@@ -66,6 +70,27 @@ StateStore::StateStore(const std::filesystem::path& path) {
     Exec(
         "CREATE TABLE IF NOT EXISTS identities (provider TEXT NOT NULL, subject TEXT NOT NULL, "
         "vexo_id TEXT NOT NULL, refresh INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (provider, subject));");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS archives (id INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL, "
+        "published TEXT NOT NULL, bytes BLOB NOT NULL);");
+}
+
+void StateStore::AddArchive(const std::string& kind, const std::string& published, const std::string& bytes) {
+    Statement(db_, "INSERT INTO archives (kind, published, bytes) VALUES (?1, ?2, ?3);")
+        .Bind(1, kind)
+        .Bind(2, published)
+        .BindBlob(3, bytes)
+        .Step();
+}
+
+std::optional<std::string> StateStore::NewestArchive(const std::string& kind,
+                                                     const std::string& after) const {
+    Statement statement(db_,
+                        "SELECT bytes FROM archives WHERE kind = ?1 AND published > ?2 "
+                        "ORDER BY published DESC, id DESC LIMIT 1;");
+    statement.Bind(1, kind).Bind(2, after);
+    if (!statement.Step()) return std::nullopt;
+    return statement.Text(0);
 }
 
 StateStore::~StateStore() {

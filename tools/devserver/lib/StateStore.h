@@ -48,6 +48,12 @@ public:
     // The pending credits, now handed out.
     nlohmann::json TakeRecredits(const std::string& player);
 
+    // Published archives of a kind ("update", "crosspromo"); `published` is UTC text
+    // "yyyy-MM-dd HH:mm:ss", which orders as the time does.
+    void AddArchive(const std::string& kind, const std::string& published, const std::string& bytes);
+    // The newest archive of the kind published after `after` (same form), if any.
+    std::optional<std::string> NewestArchive(const std::string& kind, const std::string& after) const;
+
 private:
     void Exec(const char* sql) const;
 

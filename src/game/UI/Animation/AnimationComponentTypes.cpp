@@ -5,6 +5,7 @@
 #include "game/UI/Animation/AnimationButtonLights.h"
 #include "game/UI/Animation/AnimationChestEnhance.h"
 #include "game/UI/Animation/AnimationGameplayTimer.h"
+#include "game/UI/Animation/AnimationSpin.h"
 #include "game/UI/Animation/AnimationToggle.h"
 #include "game/UI/Animation/AnimationUniverseClouds.h"
 #include "game/UI/Animation/Canvases/AnimationCanvasFadeToWhite.h"
@@ -58,6 +59,7 @@ namespace Vexo {
 
 void RegisterAnimationComponentTypes() {
     Engine::ComponentTypes::Register<AnimationButtonLights>();
+    Engine::ComponentTypes::Register<AnimationSpin>();
     Engine::ComponentTypes::Register<AnimationChestEnhance>();
     Engine::ComponentTypes::Register<AnimationGameplayTimer>();
     Engine::ComponentTypes::Register<AnimationToggle>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,10 @@ public:
     // Loads, changes and saves the state. A failure at any point fails the task and leaves
     // both the stored file and the held state as they were.
     virtual Task<> ModifyStateAsync(std::function<void(UpdateConfigState&)> action) = 0;
+    // Moves a stored state that cannot be read out of the way, under a name of its own that
+    // no later call reuses, and forgets the held copy: the next load starts from an empty
+    // state. Answers the new name, or an empty path when nothing was stored.
+    virtual std::filesystem::path SetAsideStoredState() = 0;
 };
 
 }  // namespace Vexo

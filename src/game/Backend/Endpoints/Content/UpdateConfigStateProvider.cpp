@@ -1,5 +1,7 @@
 #include "game/Backend/Endpoints/Content/UpdateConfigStateProvider.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -77,6 +79,24 @@ Task<> UpdateConfigStateProvider::ModifyStateAsync(std::function<void(UpdateConf
     if (failure) std::rethrow_exception(failure);
     // What was just written is what the next load would read back.
     cachedState_ = std::move(copy);
+}
+
+std::filesystem::path UpdateConfigStateProvider::SetAsideStoredState() {
+    cachedState_.reset();
+    std::error_code error;
+    if (!std::filesystem::exists(savePath_, error)) return {};
+    const Engine::DateTime now = DateTimeUtil::Provider().UtcNow();
+    const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year(), now.Month(),
+                                          now.Day(), now.Hour(), now.Minute(), now.Second());
+    std::filesystem::path aside = savePath_.string() + ".damaged-" + stamp;
+    for (int n = 1; std::filesystem::exists(aside, error); ++n) {
+        aside = savePath_.string() + ".damaged-" + stamp + "-" + std::to_string(n);
+    }
+    std::filesystem::rename(savePath_, aside);
+    Debug::LogWarning(
+        "[UpdateConfigStateProvider] The stored content state cannot be read; it was moved to " +
+        aside.filename().string() + " and the content starts again from the built-in worlds");
+    return aside;
 }
 
 Task<> UpdateConfigStateProvider::AppendUpdateConfigAsync(UpdateConfig config, UpdateCaps caps) {

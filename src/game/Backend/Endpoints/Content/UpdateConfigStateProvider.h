@@ -30,6 +30,8 @@ public:
     // Writes the whole state and drops the held copy, so the next load reads the file.
     Task<> SaveStateAsync(std::shared_ptr<UpdateConfigState> state) override;
     Task<> ModifyStateAsync(std::function<void(UpdateConfigState&)> action) override;
+    // Renames the file to "UpdateConfig.json.damaged-<UTC time>[-n]" beside it.
+    std::filesystem::path SetAsideStoredState() override;
 
     // The merge of one downloaded update, as the content update runs it: an empty update
     // changes nothing; otherwise the update is merged on a worker thread, stamped with the

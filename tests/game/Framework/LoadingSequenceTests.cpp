@@ -5,7 +5,7 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/log/Log.h"
-#include "game/Loading/LoadingSequence.h"
+#include "game/Framework/LoadingSequence.h"
 #include "support/VirtualTime.h"
 
 namespace Vexo {

@@ -1,4 +1,4 @@
-#include "game/Loading/LoadingSequence.h"
+#include "game/Framework/LoadingSequence.h"
 
 #include <fmt/format.h>
 
