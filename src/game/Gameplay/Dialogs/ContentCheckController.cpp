@@ -123,7 +123,7 @@ Task<void> ContentCheckController::RunAsync(CancellationToken token) {
             LogIfDebug("[ContentCheckController] Run");
             const double started = Engine::Time::Clock().UnscaledTime();
             const std::weak_ptr<ProgressReport> sink = run;
-            Backend::Progress progress = [sink](float value) {
+            const Progress progress = [sink](float value) {
                 if (auto report = sink.lock()) report->Report(value);
             };
             auto update = Backend::UpdateContentAsync(progress, {});
