@@ -201,8 +201,9 @@ bool Shop::IsPromo(std::string_view id) const {
 }
 
 bool Shop::OffersPromoPack() {
-    if (!IsPromoPackAvailable) return false;
-    return std::dynamic_pointer_cast<ShopPromoPack>(Get(ShopPromoPack::PackId)) != nullptr;
+    // The lookup runs the swap first, which may change the flag.
+    const bool held = std::dynamic_pointer_cast<ShopPromoPack>(Get(ShopPromoPack::PackId)) != nullptr;
+    return held && IsPromoPackAvailable;
 }
 
 void Shop::SetCatalogue(std::vector<std::shared_ptr<ShopItem>> shopItems,
