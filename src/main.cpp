@@ -22,6 +22,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/input/KeyboardInput.h"
 #include "engine/input/PointerInput.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppLifecycle.h"
@@ -178,7 +179,7 @@ int RunWindow(const Options& options) {
                 input.CancelAll();
             } else if (Engine::AppLifecycle::HandleSdlEvent(event)) {
                 input.CancelAll();
-            } else {
+            } else if (!Engine::KeyboardInput::Main().HandleSdlEvent(event)) {
                 input.HandleSdlEvent(event);
             }
         }
