@@ -56,6 +56,7 @@
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Sound/SoundSystem.h"
 #include "game/Framework/Sound/SoundTypes.h"
+#include "game/Gameplay/MapScreens.h"
 #include "game/Gameplay/Tutorial/TutorialStates.h"
 #include "game/Grids/GridsProviderConfig.h"
 #include "game/JSON/JsonService.h"
@@ -73,6 +74,8 @@
 #include "game/Startup/ParallelProgressReporter.h"
 #include "game/UI/Animation/AnimationComponentTypes.h"
 #include "game/UI/CanvasEnableDisableHandler.h"
+#include "game/UI/Controllers/UniverseSelectController.h"
+#include "game/UI/Controllers/WorldMapController.h"
 #include "game/UI/Modules/AchievementsModule.h"
 #include "game/UI/Modules/GameplaySubscriptions.h"
 #include "game/UI/Views/ViewTypes.h"
@@ -316,6 +319,10 @@ void Startup::LinkFloors() {
     PromoPackSharedData::SetShopOffer([] { return SharedData::Get<Shop>()->IsPromoPackAvailable; });
     InitialLoadingController::SetWork(InitialLoadingController::Work{
         [] { PreStartup::Destroy(); }, [](Progress progress) { return InitServices(std::move(progress)); }});
+    MapScreens::SetTypes(MapScreens::Types{RoutedControllerType::Of<WorldMapController>(),
+                                           RoutedControllerType::Of<UniverseSelectController>()});
+    CustomStartup::RegisterControllerType<WorldMapController>();
+    CustomStartup::RegisterControllerType<UniverseSelectController>();
 }
 
 void Startup::LinkGameState(GameStateLinks& links) {
