@@ -110,7 +110,7 @@ std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file
 }
 
 void ScriptRunner::Begin() {
-    context_.emplace();
+    context_ = Context{};
     context_->startedAt = Engine::Time::Clock().UnscaledTime();
 }
 
