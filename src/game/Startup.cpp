@@ -5,6 +5,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/log/ErrorText.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DesktopAdNetworkSdk.h"
 #include "engine/platform/DesktopStandIns.h"
 #include "engine/platform/FileSecureStore.h"
 #include "engine/platform/XdgUrlOpener.h"
@@ -362,6 +363,8 @@ Task<void> Startup::RegisterServices() {
         Services::Register<Engine::IPushSdk>(std::make_shared<Engine::DesktopPushSdk>(standIns.push));
         Services::Register<Engine::ITrackingConsent>(
             std::make_shared<Engine::DesktopTrackingConsent>(standIns.tracking));
+        Services::Register<Engine::IAdNetworkSdk>(
+            std::make_shared<Engine::DesktopAdNetworkSdk>(standIns.ads));
         Services::Register<Engine::ISecureStore>(std::make_shared<Engine::FileSecureStore>());
         Services::Register<Engine::IUrlOpener>(std::make_shared<Engine::XdgUrlOpener>());
     }
