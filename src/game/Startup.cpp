@@ -31,6 +31,8 @@
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
 #include "game/Debug.h"
 #include "game/Facebook/FacebookService.h"
+#include "game/Framework/Ads/AdsTypes.h"
+#include "game/Framework/Ads/DesktopAdPresenter.h"
 #include "game/Framework/Ads/IAdsSystem.h"
 #include "game/Framework/Ads/MobileAdsComponentSystem.h"
 #include "game/Framework/Analytics/AnalyticsTypes.h"
@@ -296,6 +298,7 @@ void Startup::RegisterTemplateTypes() {
         RegisterSoundTypes();
         RegisterLoadingTypes();
         RegisterAnalyticsTypes();
+        RegisterAdsTypes();
         RegisterViewTypes();
         return true;
     }();

@@ -448,21 +448,21 @@ TEST_F(AdsServiceTest, AScenarioShowsOnlyWhenEverythingAllowsIt) {
         std::function<void(AdsServiceTest&)> arrange;  // before the start
         bool allowed;
     };
-    const auto type = AdScenarioType::scenarioNomoreQuestionInMap;
+    static constexpr auto type = AdScenarioType::scenarioNomoreQuestionInMap;
     const std::vector<Case> cases = {
-        {"allowed", [type](AdsServiceTest& t) { t.AddScenario(type, true, 2); }, true},
+        {"allowed", [](AdsServiceTest& t) { t.AddScenario(type, true, 2); }, true},
         {"no scenario", [](AdsServiceTest& t) { t.AddScenario(AdScenarioType::scenarioMission, true, 2); },
          false},
-        {"inactive", [type](AdsServiceTest& t) { t.AddScenario(type, false, 2); }, false},
-        {"capping of 0", [type](AdsServiceTest& t) { t.AddScenario(type, true, 0); }, false},
+        {"inactive", [](AdsServiceTest& t) { t.AddScenario(type, false, 2); }, false},
+        {"capping of 0", [](AdsServiceTest& t) { t.AddScenario(type, true, 0); }, false},
         {"nothing loaded",
-         [type](AdsServiceTest& t) {
+         [](AdsServiceTest& t) {
              t.AddScenario(type, true, 2);
              t.config.defaults.fill = false;
          },
          false},
         {"consent pending",
-         [type](AdsServiceTest& t) {
+         [](AdsServiceTest& t) {
              t.AddScenario(type, true, 2);
              Services::Register<Engine::ITrackingConsent>(std::make_shared<Engine::DesktopTrackingConsent>(
                  PlatformStandInsConfig::Tracking{true, 0.5, true}));
