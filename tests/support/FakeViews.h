@@ -12,10 +12,13 @@
 #include "game/Gameplay/Views/IGridView.h"
 #include "game/Gameplay/Views/IHostSpeechPopupView.h"
 #include "game/Gameplay/Views/IKeyboardView.h"
+#include "game/Gameplay/Views/ILetterSelectView.h"
 #include "game/Gameplay/Views/INoMoreQuestionsPopupView.h"
 #include "game/Gameplay/Views/IQuestionView.h"
+#include "game/Gameplay/Views/IStep2TimeoutView.h"
 #include "game/Gameplay/Views/ITopView.h"
 #include "game/Gameplay/Views/IVexoButtonPopupView.h"
+#include "game/Gameplay/Views/LetterSelectButtons.h"
 #include "game/Models/BonusType.h"
 #include "support/PlayerAction.h"
 
@@ -38,6 +41,8 @@ protected:
     Task<void> Animate(CancellationToken token) const;
     Task<PlayerAction> Wait(PlayerAction::Kind kind, BonusType bonus, std::vector<int> buttons,
                             CancellationToken token) const;
+    // Ends at the scripted click of the view's button `index`.
+    Task<void> Press(int index, CancellationToken token) const;
 };
 
 // Any view class no fake is made for (tutorial overlays, ...): spawned, recorded, disposed.
@@ -179,6 +184,35 @@ public:
 
 private:
     Task<void> Button(int index, CancellationToken token);
+};
+
+// The step-2 letter picker, one button per letter: a Key action turns the first face-down
+// button carrying that letter, Button 0 is the random button.
+class FakeLetterSelectView final : public Engine::ComponentOf<FakeLetterSelectView, FakeView>,
+                                   public ILetterSelectView {
+public:
+    static constexpr std::string_view Name = ILetterSelectView::Name;
+
+    LetterSelectButtons buttons;
+    bool skipNextDisable = false;
+
+    void InitButtons(std::vector<std::string> letters) override;
+    Task<std::string> OnLetterSelected(CancellationToken token) override;
+    Task<std::vector<std::string>> OnRandomAsync(int neededCount, CancellationToken token) override;
+    void SetSkipNextDisable(bool skip) override;
+};
+
+// The extra-time offer answers Button actions: 0 cancel, 1 watch the video, 2 continue.
+class FakeStep2TimeoutView final : public Engine::ComponentOf<FakeStep2TimeoutView, FakeView>,
+                                   public IStep2TimeoutView {
+public:
+    static constexpr std::string_view Name = IStep2TimeoutView::Name;
+
+    void SetTextState(bool watchVideo) override;
+    void UpdateView() override;
+    Task<void> OnWatchVideoAsync(CancellationToken token) override;
+    Task<void> OnCancelAsync(CancellationToken token) override;
+    Task<void> OnContinueAsync(CancellationToken token) override;
 };
 
 // The host's bubble and the error popup: their texts go to the player's logs.

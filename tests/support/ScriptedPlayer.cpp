@@ -129,6 +129,10 @@ ScriptedPlayer::ScriptedPlayer(Options options)
                        [] { return std::make_shared<FakeVexoButtonPopupView>(); });
     spawner_->Register(std::string(INoMoreQuestionsPopupView::Name),
                        [] { return std::make_shared<FakeNoMoreQuestionsPopupView>(); });
+    spawner_->Register(std::string(ILetterSelectView::Name),
+                       [] { return std::make_shared<FakeLetterSelectView>(); });
+    spawner_->Register(std::string(IStep2TimeoutView::Name),
+                       [] { return std::make_shared<FakeStep2TimeoutView>(); });
     spawner_->Register(std::string(IHostSpeechPopupView::Name),
                        [] { return std::make_shared<FakeHostSpeechPopupView>(); });
     spawner_->Register(std::string(IErrorsPopupView::Name),

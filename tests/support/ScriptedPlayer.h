@@ -62,6 +62,20 @@ public:
     // The finishing-move offer: its button, or a tap beside it.
     void TakeVexoOffer(double seconds) { At(seconds, PlayerAction::Button(0, "VexoButtonPopupView")); }
     void TapBesideVexoOffer(double seconds) { At(seconds, PlayerAction::Button(1, "VexoButtonPopupView")); }
+    // The step-2 letter picker: turns the first face-down button carrying the letter, or
+    // presses the random button.
+    void TurnLetter(double seconds, std::string letter) {
+        PlayerAction action = PlayerAction::Key(std::move(letter));
+        action.view = "LetterSelectView";
+        At(seconds, std::move(action));
+    }
+    void PressRandomLetters(double seconds) { At(seconds, PlayerAction::Button(0, "LetterSelectView")); }
+    // The extra-time offer: watch the video and continue after it, or cancel.
+    void TakeExtraTimeOffer(double seconds) {
+        At(seconds, PlayerAction::Button(1, "Step2TimeoutView"));
+        At(seconds, PlayerAction::Button(2, "Step2TimeoutView"));
+    }
+    void RefuseExtraTimeOffer(double seconds) { At(seconds, PlayerAction::Button(0, "Step2TimeoutView")); }
     // Seconds since the player started, in frame time.
     double Now() const;
     bool ScriptDone() const { return script_.empty(); }
