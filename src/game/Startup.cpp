@@ -74,6 +74,7 @@
 #include "game/Notifications/PushNotifications.h"
 #include "game/PreStartup.h"
 #include "game/Questions/QuestionProviderConfig.h"
+#include "game/Scripts/ScriptsTypes.h"
 #include "game/SpriteProvider/UniversalSpriteProvider.h"
 #include "game/Startup/ParallelProgressReporter.h"
 #include "game/UI/Animation/AnimationComponentTypes.h"
@@ -303,6 +304,7 @@ void Startup::RegisterTemplateTypes() {
         RegisterLoadingTypes();
         RegisterAnalyticsTypes();
         RegisterAdsTypes();
+        RegisterScriptsTypes();
         RegisterViewTypes();
         return true;
     }();

@@ -12,8 +12,10 @@
 namespace Vexo {
 
 Task<void> BaseAdsComponentSystem::InitAsync() {
+    Engine::Ref<Engine::Component> self(this);
     auto pre = PreInitAsync();
     co_await pre;
+    if (!self) throw OperationCanceled();
     Init();
 }
 
@@ -38,6 +40,7 @@ Task<std::optional<bool>> BaseAdsComponentSystem::ShowRewardedVideoAsync(AdScena
 Task<void> BaseAdsComponentSystem::RunShowAsync(bool rewarded) {
     Engine::Ref<Engine::Component> self(this);
     bool* showing = rewarded ? &isShowingRewarded_ : &isShowingInterstitial_;
+    // The component may go while the ad shows (a scene torn down): nothing is touched then.
     const double timeout = rewarded ? RewardedShowTimeoutSeconds : InterstitialShowTimeoutSeconds;
     bool ended = false;
     try {
@@ -46,9 +49,10 @@ Task<void> BaseAdsComponentSystem::RunShowAsync(bool rewarded) {
             [self, showing] { return self && *showing; }, timeout);
         ended = co_await show;
     } catch (...) {
-        *showing = false;
+        if (self) *showing = false;
         throw;
     }
+    if (!self) throw OperationCanceled();
     if (ended) co_return;
     Debug::LogError(fmt::format("[{}] The {} never ended: dropped after {} s.", TypeName(),
                                 rewarded ? "rewarded video" : "interstitial", timeout));

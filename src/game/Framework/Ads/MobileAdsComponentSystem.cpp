@@ -64,14 +64,19 @@ MobileAdsComponentSystem& MobileAdsComponentSystem::Instance() {
 }
 
 Task<void> MobileAdsComponentSystem::PreInitAsync() {
+    // The component may go while it waits (a scene torn down): nothing is touched then.
+    Engine::Ref<MobileAdsComponentSystem> self(this);
     if (!adsConfig_) {
         auto load = Services::GetService<IConfigProvider>()->LoadConfigAsync<MobileAdsConfig>({}, true);
-        adsConfig_ = co_await load;
-        if (!adsConfig_)
-            throw std::runtime_error("MobileAdsConfig is not a configuration asset of its type.");
+        auto config = co_await load;
+        if (!self) throw OperationCanceled();
+        if (!config) throw std::runtime_error("MobileAdsConfig is not a configuration asset of its type.");
+        self->adsConfig_ = std::move(config);
     }
     auto answer = AppTrackingController::AnswerAsync();
-    consent_ = co_await answer;
+    const bool allowed = co_await answer;
+    if (!self) throw OperationCanceled();
+    self->consent_ = allowed;
 }
 
 void MobileAdsComponentSystem::Init() {

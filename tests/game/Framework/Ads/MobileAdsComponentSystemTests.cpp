@@ -14,12 +14,11 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Framework/Ads/MobileAdsComponentSystem.h"
 #include "game/Framework/Analytics/AppTrackingController.h"
-#include "game/Framework/Configs/CatalogConfigProvider.h"
-#include "game/Framework/Localization/LocalizationService.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Sound/SoundSystem.h"
 #include "game/Startup.h"
+#include "support/RecordingServices.h"
 #include "support/SceneHarness.h"
 #include "support/StateServices.h"
 
@@ -109,10 +108,7 @@ public:
         Services::Register<ISoundSystem>(sound);
         Services::Register<Engine::ITrackingConsent>(
             std::make_shared<Engine::DesktopTrackingConsent>(PlatformStandInsConfig::Tracking{}));
-        auto texts = std::make_shared<LocalizationService>(std::make_shared<CatalogConfigProvider>());
-        auto french = texts->SetLanguageAsync(SystemLanguage::French);
-        harness.Time().RunUntilDone(french, 100);
-        Services::Register<ILocalizationService>(texts);
+        Services::Register<ILocalizationService>(std::make_shared<Testing::RecordingLocalization>());
         config.initDelaySeconds = 0.5;
         config.countdownSeconds = 5.0;
         config.defaults.delaySeconds = 1.0;
