@@ -81,10 +81,10 @@ void EarlyAdsScript::MissionStart() {
 void EarlyAdsScript::StartSdk(bool quiet) {
     if (!sdk_) return;
     if (!quiet) sdk_->SetRaiseAdEventsOnMainThread(true);
-    auto sdk = sdk_;
+    std::weak_ptr<Engine::IAdNetworkSdk> sdk = sdk_;
     sdk_->Initialize([sdk, quiet](std::vector<Engine::AdapterStatus>) {
         if (quiet) return;
-        sdk->RunOnMainThread([] { Debug::Log("Ads Initialised !!"); });
+        if (auto main = sdk.lock()) main->RunOnMainThread([] { Debug::Log("Ads Initialised !!"); });
     });
 }
 
@@ -160,9 +160,12 @@ Vexo::Task<void> EarlyAdsScript::LoadFullScreenAsync(std::weak_ptr<EarlyAdsScrip
         }
     }
     auto sdk = self->sdk_;
-    Engine::FullScreenAdLoaded done = [sdk, weak, rewarded](std::shared_ptr<Engine::IFullScreenAd> ad,
-                                                            std::optional<Engine::AdError> error) {
-        sdk->RunOnMainThread([weak, rewarded, ad, error] {
+    Engine::FullScreenAdLoaded done = [executor = std::weak_ptr<Engine::IAdNetworkSdk>(sdk), weak, rewarded](
+                                          std::shared_ptr<Engine::IFullScreenAd> ad,
+                                          std::optional<Engine::AdError> error) {
+        auto main = executor.lock();
+        if (!main) return;
+        main->RunOnMainThread([weak, rewarded, ad, error] {
             auto script = weak.lock();
             if (!script || !script->Alive()) {
                 if (ad) ad->Destroy();

@@ -90,10 +90,12 @@ private:
     std::function<void(Args...)> OnMain(
         std::type_identity_t<std::function<void(EarlyAdsScript&, Args...)>> action) {
         std::weak_ptr<EarlyAdsScript> weak = weak_from_this();
-        return [sdk = sdk_, weak, action = std::move(action)](Args... args) {
-            sdk->RunOnMainThread([weak, action, args...] {
-                if (auto self = weak.lock(); self && self->Alive()) action(*self, args...);
-            });
+        return [sdk = std::weak_ptr<Vexo::Engine::IAdNetworkSdk>(sdk_), weak,
+                action = std::move(action)](Args... args) {
+            if (auto main = sdk.lock())
+                main->RunOnMainThread([weak, action, args...] {
+                    if (auto self = weak.lock(); self && self->Alive()) action(*self, args...);
+                });
         };
     }
     // The logging handlers of a full-screen ad, whose lines begin with `kind`

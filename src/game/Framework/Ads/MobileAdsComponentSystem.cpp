@@ -90,18 +90,19 @@ void MobileAdsComponentSystem::Init() {
     configuration.testDeviceIds.push_back("SIMULATOR");
     for (auto& id : adsConfig_->TestDeviceIds()) configuration.testDeviceIds.push_back(std::move(id));
     sdk_->SetRequestConfiguration(std::move(configuration));
-    auto sdk = sdk_;
+    std::weak_ptr<Engine::IAdNetworkSdk> sdk = sdk_;
     Engine::Ref<MobileAdsComponentSystem> self(this);
     sdk_->Initialize([sdk, self](std::vector<Engine::AdapterStatus> statuses) {
-        sdk->RunOnMainThread([self, statuses = std::move(statuses)] {
-            if (!self) return;
-            self->isInited_ = true;
-            Debug::Log(fmt::format("[{}] Initialized", FullName));
-            for (const auto& status : statuses) {
-                Debug::Log(fmt::format("[{}] Initialized ({} - {} - {})", FullName, status.name, status.state,
-                                       status.description));
-            }
-        });
+        if (auto main = sdk.lock())
+            main->RunOnMainThread([self, statuses = std::move(statuses)] {
+                if (!self) return;
+                self->isInited_ = true;
+                Debug::Log(fmt::format("[{}] Initialized", FullName));
+                for (const auto& status : statuses) {
+                    Debug::Log(fmt::format("[{}] Initialized ({} - {} - {})", FullName, status.name,
+                                           status.state, status.description));
+                }
+            });
     });
 }
 
@@ -114,10 +115,11 @@ Engine::AdRequest MobileAdsComponentSystem::CreateAdRequest() const {
 std::function<void()> MobileAdsComponentSystem::OnMain(
     std::function<void(MobileAdsComponentSystem&)> action) {
     Engine::Ref<MobileAdsComponentSystem> self(this);
-    return [sdk = sdk_, self, action = std::move(action)] {
-        sdk->RunOnMainThread([self, action] {
-            if (self) action(*self);
-        });
+    return [sdk = std::weak_ptr<Engine::IAdNetworkSdk>(sdk_), self, action = std::move(action)] {
+        if (auto main = sdk.lock())
+            main->RunOnMainThread([self, action] {
+                if (self) action(*self);
+            });
     };
 }
 
@@ -147,17 +149,18 @@ void MobileAdsComponentSystem::Prepare(bool rewarded) {
         held.reset();
     }
     Debug::Log(fmt::format("[{}] new {}Ad({})", FullName, rewarded ? "Rewarded" : "Interstitial", *unitId));
-    auto sdk = sdk_;
+    std::weak_ptr<Engine::IAdNetworkSdk> sdk = sdk_;
     Engine::Ref<MobileAdsComponentSystem> self(this);
     Engine::FullScreenAdLoaded done = [sdk, self, rewarded](std::shared_ptr<Engine::IFullScreenAd> ad,
                                                             std::optional<Engine::AdError> error) {
-        sdk->RunOnMainThread([self, rewarded, ad, error] {
-            if (self) {
-                self->OnLoaded(rewarded, ad, error);
-            } else if (ad) {
-                ad->Destroy();
-            }
-        });
+        if (auto main = sdk.lock())
+            main->RunOnMainThread([self, rewarded, ad, error] {
+                if (self) {
+                    self->OnLoaded(rewarded, ad, error);
+                } else if (ad) {
+                    ad->Destroy();
+                }
+            });
     };
     if (rewarded)
         sdk_->LoadRewarded(*unitId, CreateAdRequest(), std::move(done));
@@ -193,18 +196,20 @@ void MobileAdsComponentSystem::AttachEvents(bool rewarded, const std::shared_ptr
     });
     events.paid = [paid](Engine::AdValue) { paid(); };
     Engine::Ref<MobileAdsComponentSystem> self(this);
-    events.failed = [sdk = sdk_, self, held, rewarded](Engine::AdError error) {
-        sdk->RunOnMainThread([self, held, rewarded, error] {
-            if (!self || !held(*self)) return;
-            if (rewarded) {
-                self->isRewardError_ = true;
-                self->isShowingRewarded_ = false;
-                self->orderRewarded_->HandleShowAdError(error.code, error.domain, error.message);
-            } else {
-                self->isShowingInterstitial_ = false;
-                self->orderInterstitial_->HandleShowAdError(error.code, error.domain, error.message);
-            }
-        });
+    events.failed = [sdk = std::weak_ptr<Engine::IAdNetworkSdk>(sdk_), self, held,
+                     rewarded](Engine::AdError error) {
+        if (auto main = sdk.lock())
+            main->RunOnMainThread([self, held, rewarded, error] {
+                if (!self || !held(*self)) return;
+                if (rewarded) {
+                    self->isRewardError_ = true;
+                    self->isShowingRewarded_ = false;
+                    self->orderRewarded_->HandleShowAdError(error.code, error.domain, error.message);
+                } else {
+                    self->isShowingInterstitial_ = false;
+                    self->orderInterstitial_->HandleShowAdError(error.code, error.domain, error.message);
+                }
+            });
     };
     events.closed = OnMain([held, rewarded](MobileAdsComponentSystem& self) {
         if (!held(self)) return;
