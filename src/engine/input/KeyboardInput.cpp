@@ -14,6 +14,32 @@ KeyboardInput& KeyboardInput::Main() {
     return input;
 }
 
+void KeyboardInput::Press(KeyPress key) {
+    switch (key.kind) {
+        case KeyPress::Kind::Letter:
+            LetterDown.Raise(key.letter);
+            break;
+        case KeyPress::Kind::Backspace:
+            BackspaceDown.Raise();
+            break;
+        case KeyPress::Kind::Return:
+            ReturnDown.Raise();
+            break;
+    }
+}
+
+bool KeyboardInput::HasListeners(KeyPress key) const {
+    switch (key.kind) {
+        case KeyPress::Kind::Letter:
+            return !LetterDown.Empty();
+        case KeyPress::Kind::Backspace:
+            return !BackspaceDown.Empty();
+        case KeyPress::Kind::Return:
+            return !ReturnDown.Empty();
+    }
+    return false;
+}
+
 std::optional<KeyPress> KeyboardInput::FromChar(char c) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return KeyPress::Letter(c);
     return std::nullopt;

@@ -22,16 +22,22 @@ struct KeyPress {
 };
 
 // The physical keyboard: key-down events of the letters, Backspace and Return, raised to
-// whoever listens (the level screen's keyboard). The window loop feeds SDL events; scripts
-// press keys directly. Auto-repeat of a held key is not a new press, and a key pressed with
-// Ctrl, Alt or the system key is a shortcut, not typing.
+// whoever listens (the level screen's keyboard, while it waits). The window loop feeds SDL
+// events; scripts press keys directly. Auto-repeat of a held key is not a new press, and a key
+// pressed with Ctrl, Alt or the system key is a shortcut, not typing.
 class KeyboardInput {
 public:
     static KeyboardInput& Main();
 
-    Event<KeyPress> KeyDown;
+    Event<char> LetterDown;  // 'A'..'Z'
+    Event<> BackspaceDown;
+    Event<> ReturnDown;
 
-    void Press(KeyPress key) { KeyDown.Raise(key); }
+    // Raises the key's event.
+    void Press(KeyPress key);
+    // Whether anything listens to that key now: a script waits for this before pressing, so
+    // a key is not lost while the screen is between two waits.
+    bool HasListeners(KeyPress key) const;
 
     // Feeds one SDL event; answers whether it was a key this input raised.
     bool HandleSdlEvent(const SDL_Event& event);

@@ -41,7 +41,9 @@ TEST(KeyboardInputTest, SdlKeysBecomeTheGamesKeys) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         KeyboardInput input;
         std::vector<KeyPress> seen;
-        input.KeyDown += [&](KeyPress key) { seen.push_back(key); };
+        input.LetterDown += [&](char c) { seen.push_back(KeyPress::Letter(c)); };
+        input.BackspaceDown += [&] { seen.push_back(KeyPress::Backspace()); };
+        input.ReturnDown += [&] { seen.push_back(KeyPress::Return()); };
         const bool handled = input.HandleSdlEvent(cases[i].event);
         EXPECT_EQ(handled, cases[i].raised.has_value()) << "case " << i;
         if (cases[i].raised) {
@@ -51,6 +53,17 @@ TEST(KeyboardInputTest, SdlKeysBecomeTheGamesKeys) {
             EXPECT_TRUE(seen.empty()) << "case " << i;
         }
     }
+}
+
+TEST(KeyboardInputTest, ListenersAreCountedPerKindOfKey) {
+    KeyboardInput input;
+    EXPECT_FALSE(input.HasListeners(KeyPress::Letter('A')));
+    const auto id = input.ReturnDown += [] {};
+    EXPECT_TRUE(input.HasListeners(KeyPress::Return()));
+    EXPECT_FALSE(input.HasListeners(KeyPress::Letter('A')));
+    EXPECT_FALSE(input.HasListeners(KeyPress::Backspace()));
+    input.ReturnDown -= id;
+    EXPECT_FALSE(input.HasListeners(KeyPress::Return()));
 }
 
 TEST(KeyboardInputTest, TypedCharactersMapToLetterKeysOnly) {
