@@ -8,9 +8,7 @@ SANITIZE_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 # The tests that open a window or a sound device run without either.
 HEADLESS := SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-# Known leaks that are still to mend are listed, narrowly, in tests/support/lsan-suppressions.txt.
-SANITIZERS := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt:print_suppressions=0
+SANITIZERS := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 
 .PHONY: run test check sanitize format build setup bench clean
 

@@ -6,6 +6,9 @@
 //                                                then what a player would see, as a PNG
 //   vexo --headless --until-started               off-screen until the service start-up ends
 //                                                (boot timing)
+//   vexo [--headless] --script FILE              plays the script's steps (off-screen, or in the
+//                                                window before the player takes over) on a fresh
+//                                                temporary data folder, never the player's save
 //   vexo --backend URL ...                        plays against that backend instead of the
 //                                                configured one (https://, or http:// to
 //                                                a loopback address)
@@ -14,7 +17,10 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -22,10 +28,12 @@
 #include "engine/async/Scheduler.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/input/KeyboardInput.h"
 #include "engine/input/PointerInput.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Paths.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
@@ -34,6 +42,7 @@
 #include "game/Backend/BackendConfig.h"
 #include "game/PreStartup.h"
 #include "game/Startup.h"
+#include "game/Startup/ScriptRunner.h"
 
 namespace {
 
@@ -44,6 +53,7 @@ struct Options {
     bool untilStarted = false;
     long frames = 0;
     std::string screenshot;
+    std::string script;
     int width = 540;
     int height = 960;
 };
@@ -57,7 +67,7 @@ bool ParseCount(std::string_view text, long& out) {
 void Usage() {
     std::fprintf(stderr,
                  "usage: vexo [--headless [--frames N] [--screenshot FILE] [--until-started]] "
-                 "[--size WIDTHxHEIGHT] [--backend URL]\n");
+                 "[--script FILE] [--size WIDTHxHEIGHT] [--backend URL]\n");
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -75,6 +85,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             }
         } else if (arg == "--backend" && hasValue) {
             BackendConfig::SetOverride(argv[++i]);
+        } else if (arg == "--script" && hasValue) {
+            options.script = argv[++i];
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else if (arg == "--size" && hasValue) {
@@ -95,6 +107,11 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     }
     if (!options.headless && (options.frames > 0 || !options.screenshot.empty() || options.untilStarted)) {
         std::fprintf(stderr, "vexo: --frames, --screenshot and --until-started go with --headless\n");
+        return false;
+    }
+    if (!options.script.empty() &&
+        (options.frames > 0 || !options.screenshot.empty() || options.untilStarted)) {
+        std::fprintf(stderr, "vexo: a script takes its own frames and screenshots\n");
         return false;
     }
     return true;
@@ -121,6 +138,58 @@ private:
     bool started_ = false;
 };
 
+// A fresh data folder for a scripted run, removed at the end, so that a script never reads or
+// writes the player's save.
+class ScratchData {
+public:
+    ScratchData() {
+        std::random_device random;
+        folder_ = std::filesystem::temp_directory_path() / ("vexo-script-" + std::to_string(random()));
+        std::filesystem::create_directories(folder_ / "cache");
+        Engine::Paths::SetPersistentDataPath(folder_);
+        Engine::Paths::SetTemporaryCachePath(folder_ / "cache");
+        Engine::Preferences::Open(folder_ / Engine::Preferences::FileName);
+    }
+    ~ScratchData() {
+        Engine::Preferences::Close();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    ScratchData(const ScratchData&) = delete;
+    ScratchData& operator=(const ScratchData&) = delete;
+
+private:
+    std::filesystem::path folder_;
+};
+
+// What a script needs of the executable: the start-up's end and the frame as a PNG.
+ScriptRunner::Host ScriptHost(const StartupWatch& watch, Engine::Renderer& renderer) {
+    ScriptRunner::Host host;
+    host.startupEnded = [&watch] { return watch.Started(); };
+    host.screenshot = [&renderer](const std::filesystem::path& file) {
+        Engine::SceneManager::Main().Layout();
+        renderer.Render(Engine::SceneManager::Main());
+        return renderer.SavePng(file.string());
+    };
+    return host;
+}
+
+// Reads the script before anything boots; false (said on stderr) when it cannot be used.
+bool LoadScript(const Options& options, ScriptRunner::Host host, std::optional<ScriptRunner>& runner) {
+    if (options.script.empty()) return true;
+    std::string error;
+    runner = ScriptRunner::Load(options.script, std::move(host), error);
+    if (!runner) std::fprintf(stderr, "%s\n", error.c_str());
+    return runner.has_value();
+}
+
+// Ends the run on a failed step: non-zero, the step's file, line and reason on stderr.
+bool ScriptFailed(const std::optional<ScriptRunner>& runner) {
+    if (!runner || runner->CurrentStatus() != ScriptRunner::Status::Failed) return false;
+    std::fprintf(stderr, "%s\n", runner->Error().c_str());
+    return true;
+}
+
 void Boot() {
     Engine::Scheduler::Main().AdoptCurrentThread();
     Startup::RegisterTemplateTypes();
@@ -133,15 +202,19 @@ int RunHeadless(const Options& options) {
     auto renderer = Engine::Renderer::CreateOffscreen(options.width, options.height);
     if (!renderer) return 1;
     StartupWatch watch;
+    std::optional<ScriptRunner> runner;
+    if (!LoadScript(options, ScriptHost(watch, *renderer), runner)) return 65;
     Boot();
     // A stuck start-up must not keep a timing run alive for ever: a minute of frames at most.
     const long limit = options.untilStarted ? 30L * 60L : options.frames;
     long frame = 0;
-    for (; frame < limit && !(options.untilStarted && watch.Started()); ++frame) {
+    for (; runner ? runner->Update() == ScriptRunner::Status::Running
+                  : frame < limit && !(options.untilStarted && watch.Started());
+         ++frame) {
         clock->Step(1.0 / 30.0);
         Engine::FrameLoop::Main().RunFrame();
     }
-    int status = 0;
+    int status = ScriptFailed(runner) ? 1 : 0;
     if (options.untilStarted && !watch.Started()) {
         std::fprintf(stderr, "vexo: the start-up did not end within %ld frames\n", limit);
         status = 2;
@@ -163,9 +236,13 @@ int RunWindow(const Options& options) {
     auto renderer = Engine::Renderer::CreateWindow(std::string(AppInfo::Name), options.width, options.height);
     if (!renderer) return 1;
     Engine::Audio::OpenDevice();
+    StartupWatch watch;
+    std::optional<ScriptRunner> runner;
+    if (!LoadScript(options, ScriptHost(watch, *renderer), runner)) return 65;
     Boot();
     Engine::PointerInput& input = Engine::PointerInput::Main();
     bool running = true;
+    int status = 0;
     while (running) {
         const auto frameStart = std::chrono::steady_clock::now();
         SDL_Event event;
@@ -178,11 +255,17 @@ int RunWindow(const Options& options) {
                 input.CancelAll();
             } else if (Engine::AppLifecycle::HandleSdlEvent(event)) {
                 input.CancelAll();
-            } else {
+            } else if (!Engine::KeyboardInput::Main().HandleSdlEvent(event)) {
                 input.HandleSdlEvent(event);
             }
         }
         if (Engine::Application::SleepTimeout() == Engine::Application::NeverSleep) SDL_DisableScreenSaver();
+        // The script plays first; once it is done the player goes on.
+        if (runner && runner->CurrentStatus() == ScriptRunner::Status::Running) runner->Update();
+        if (ScriptFailed(runner)) {
+            status = 1;
+            break;
+        }
         clock->BeginFrame();
         Engine::FrameLoop::Main().RunFrame();
         renderer->Render(Engine::SceneManager::Main());
@@ -192,7 +275,7 @@ int RunWindow(const Options& options) {
     }
     Engine::Scheduler::Main().CancelAll();
     Engine::SceneManager::Main().Reset();
-    return 0;
+    return status;
 }
 
 }  // namespace
@@ -200,6 +283,8 @@ int RunWindow(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 64;
+    std::optional<ScratchData> scratch;
+    if (!options.script.empty()) scratch.emplace();
     const int status = options.headless ? RunHeadless(options) : RunWindow(options);
     Engine::Preferences::Close();
     SDL_Quit();

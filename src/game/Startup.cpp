@@ -5,6 +5,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/log/ErrorText.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DesktopInAppStore.h"
 #include "engine/platform/DesktopStandIns.h"
 #include "engine/platform/FileSecureStore.h"
 #include "engine/platform/XdgUrlOpener.h"
@@ -56,6 +57,7 @@
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Sound/SoundSystem.h"
 #include "game/Framework/Sound/SoundTypes.h"
+#include "game/Gameplay/MapScreens.h"
 #include "game/Gameplay/Tutorial/TutorialStates.h"
 #include "game/Grids/GridsProviderConfig.h"
 #include "game/JSON/JsonService.h"
@@ -73,6 +75,8 @@
 #include "game/Startup/ParallelProgressReporter.h"
 #include "game/UI/Animation/AnimationComponentTypes.h"
 #include "game/UI/CanvasEnableDisableHandler.h"
+#include "game/UI/Controllers/UniverseSelectController.h"
+#include "game/UI/Controllers/WorldMapController.h"
 #include "game/UI/Modules/AchievementsModule.h"
 #include "game/UI/Modules/GameplaySubscriptions.h"
 #include "game/UI/Views/ViewTypes.h"
@@ -313,9 +317,13 @@ void Startup::LinkFloors() {
         [](AdScenarioType type) {
             return Services::GetService<IAdsSystem>()->DoesScenarioAllowRewarded(type);
         }});
-    PromoPackSharedData::SetShopOffer([] { return SharedData::Get<Shop>()->IsPromoPackAvailable; });
+    PromoPackSharedData::SetShopOffer([] { return SharedData::Get<Shop>()->OffersPromoPack(); });
     InitialLoadingController::SetWork(InitialLoadingController::Work{
         [] { PreStartup::Destroy(); }, [](Progress progress) { return InitServices(std::move(progress)); }});
+    MapScreens::SetTypes(MapScreens::Types{RoutedControllerType::Of<WorldMapController>(),
+                                           RoutedControllerType::Of<UniverseSelectController>()});
+    CustomStartup::RegisterControllerType<WorldMapController>();
+    CustomStartup::RegisterControllerType<UniverseSelectController>();
 }
 
 void Startup::LinkGameState(GameStateLinks& links) {
@@ -364,13 +372,15 @@ Task<void> Startup::RegisterServices() {
             std::make_shared<Engine::DesktopTrackingConsent>(standIns.tracking));
         Services::Register<Engine::ISecureStore>(std::make_shared<Engine::FileSecureStore>());
         Services::Register<Engine::IUrlOpener>(std::make_shared<Engine::XdgUrlOpener>());
+        Services::Register<Engine::IInAppStore>(std::make_shared<Engine::DesktopInAppStore>(standIns.store));
     }
     Services::Register<IAnalyticsSystem>(std::make_shared<AttributionAnalytics>());
     Services::Register<IFacebookService>(std::make_shared<FacebookService>());
     Services::Register<IAppleSignInService>(std::make_shared<AppleSignInService>());
     Services::Register<ISpriteProvider>(std::make_shared<UniversalSpriteProvider>());
     Services::Register<IUpdateConfigStateProvider>(std::make_shared<UpdateConfigStateProvider>());
-    Services::Register<IShopService>(std::make_shared<StoreService>());
+    Services::Register<IShopService>(
+        std::make_shared<StoreService>(Services::GetService<Engine::IInAppStore>()));
     {
         // The component lives on its persistent object; the locator shares its lifetime.
         auto& ads = MobileAdsComponentSystem::Instance();

@@ -36,7 +36,8 @@ public:
     // Hands the lower floors what they ask of the upper ones, each answered through the
     // services at the time of asking: the ads service's rules to the ad scenarios, the shop's
     // offer to the promotion pack, the boot background's removal and the service start-up to
-    // the loading screen.
+    // the loading screen, the map screens to the level rules that route back to them; and
+    // names the screens the developer tool may start.
     static void LinkFloors();
     // Gives the game states the catalogue of the registered app-config provider, runs the
     // shared questions timer's update on every write of the stock, and shows the shared

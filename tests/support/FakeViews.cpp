@@ -34,6 +34,11 @@ Task<void> FakeView::Animate(CancellationToken token) const {
     return Async::Delay(player->AnimationSeconds(), std::move(token));
 }
 
+Task<void> FakeView::Press(int index, CancellationToken token) const {
+    const auto click = Wait(PlayerAction::Kind::Button, BonusType::None, {index}, token);
+    co_await click;
+}
+
 Task<PlayerAction> FakeView::Wait(PlayerAction::Kind kind, BonusType bonus, std::vector<int> buttons,
                                   CancellationToken token) const {
     return player->Wait(kind, TypeName(), bonus, std::move(buttons), std::move(token));
@@ -252,6 +257,9 @@ Task<void> FakeGridView::AnimateShowGrid(CancellationToken token) {
 Task<void> FakeGridView::AnimateCrosswordForStep2(std::vector<std::string> unlockedLetters,
                                                   CancellationToken token) {
     Record("AnimateCrosswordForStep2", Join(unlockedLetters));
+    // As the real grid, the reveal writes the chosen letters into the grid in play.
+    if (const auto grid = SharedData::Get<LevelSharedData>()->CurrentRuntimeGrid)
+        for (const auto& letter : unlockedLetters) grid->UnlockLetter(Engine::Utf8ToUtf16(letter));
     return Animate(std::move(token));
 }
 
@@ -340,6 +348,109 @@ Task<void> FakeNoMoreQuestionsPopupView::WatchAdsAsync(CancellationToken token) 
 Task<void> FakeNoMoreQuestionsPopupView::Button(int index, CancellationToken token) {
     const auto press = Wait(PlayerAction::Kind::Button, BonusType::None, {index}, token);
     co_await press;
+}
+
+Task<void> FakeShopPurchaseView::OnCloseAsync(CancellationToken token) {
+    return Press(0, std::move(token));
+}
+
+Task<void> FakeShopPurchaseView::OnBuyAsync(CancellationToken token) {
+    return Press(1, std::move(token));
+}
+
+Task<void> FakeShopPurchaseView::OnAdsAsync(CancellationToken token) {
+    return Press(2, std::move(token));
+}
+
+void FakeShopPurchaseView::DisplayLoading(bool shown) {
+    Record("DisplayLoading", shown ? "True" : "False");
+}
+
+void FakeShopPurchaseView::DisplayItem(std::shared_ptr<IPurchasable> item, AdScenarioType adScenarioType,
+                                       std::optional<bool> isOnline) {
+    const std::string online = !isOnline ? "none" : (*isOnline ? "online" : "offline");
+    Record("DisplayItem", (item ? item->Id() : std::string("-")) + ", " + online + ", " +
+                              std::to_string(static_cast<int>(adScenarioType)));
+}
+
+Task<void> FakePromoPackView::OnBuyAsync(CancellationToken token) {
+    return Press(0, std::move(token));
+}
+
+Task<void> FakePromoPackView::OnCloseAsync(CancellationToken token) {
+    return Press(1, std::move(token));
+}
+
+Task<void> FakePromoStep1View::OnWatchAds(CancellationToken token) {
+    return Press(0, std::move(token));
+}
+
+Task<void> FakePromoStep1View::OnCancel(CancellationToken token) {
+    return Press(1, std::move(token));
+}
+
+Task<void> FakePromoStep1View::OnContinue(CancellationToken token) {
+    return Press(2, std::move(token));
+}
+
+void FakePromoStep1View::SetState(bool isWatched) {
+    Record("SetState", isWatched ? "True" : "False");
+}
+
+void FakeLetterSelectView::InitButtons(std::vector<std::string> letters) {
+    buttons = LetterSelectButtons(letters, letters.size());
+    Record("InitButtons", Join(buttons.Letters()));
+}
+
+Task<std::string> FakeLetterSelectView::OnLetterSelected(CancellationToken token) {
+    Record("OnLetterSelected");
+    while (true) {
+        const auto key = Wait(PlayerAction::Kind::Key, BonusType::None, {}, token);
+        const PlayerAction action = co_await key;
+        for (std::size_t i = 0; i < buttons.ButtonCount(); ++i) {
+            if (buttons.IsTurned(i) || i >= buttons.Letters().size() || buttons.Letters()[i] != action.key)
+                continue;
+            co_return *buttons.Turn(i);
+        }
+        Record("OnLetterSelected", "(no face-down " + action.key + ")");
+    }
+}
+
+Task<std::vector<std::string>> FakeLetterSelectView::OnRandomAsync(int neededCount, CancellationToken token) {
+    Record("OnRandomAsync", ToText(neededCount));
+    const auto click = Press(0, token);
+    co_await click;
+    std::vector<std::string> letters;
+    for (const auto& turned : buttons.TurnRandom(neededCount)) letters.push_back(turned.letter);
+    co_return letters;
+}
+
+void FakeLetterSelectView::SetSkipNextDisable(bool skip) {
+    skipNextDisable = skip;
+    Record("SetSkipNextDisable", ToText(skip));
+}
+
+void FakeStep2TimeoutView::SetTextState(bool watchVideo) {
+    Record("SetTextState", ToText(watchVideo));
+}
+
+void FakeStep2TimeoutView::UpdateView() {
+    Record("UpdateView", WatchVideoButtonText());
+}
+
+Task<void> FakeStep2TimeoutView::OnWatchVideoAsync(CancellationToken token) {
+    Record("OnWatchVideoAsync");
+    return Press(1, std::move(token));
+}
+
+Task<void> FakeStep2TimeoutView::OnCancelAsync(CancellationToken token) {
+    Record("OnCancelAsync");
+    return Press(0, std::move(token));
+}
+
+Task<void> FakeStep2TimeoutView::OnContinueAsync(CancellationToken token) {
+    Record("OnContinueAsync");
+    return Press(2, std::move(token));
 }
 
 template <class TContract>

@@ -12,10 +12,16 @@
 #include "game/Gameplay/Views/IGridView.h"
 #include "game/Gameplay/Views/IHostSpeechPopupView.h"
 #include "game/Gameplay/Views/IKeyboardView.h"
+#include "game/Gameplay/Views/ILetterSelectView.h"
 #include "game/Gameplay/Views/INoMoreQuestionsPopupView.h"
+#include "game/Gameplay/Views/IPromoPackView.h"
+#include "game/Gameplay/Views/IPromoStep1View.h"
 #include "game/Gameplay/Views/IQuestionView.h"
+#include "game/Gameplay/Views/IShopPurchaseView.h"
+#include "game/Gameplay/Views/IStep2TimeoutView.h"
 #include "game/Gameplay/Views/ITopView.h"
 #include "game/Gameplay/Views/IVexoButtonPopupView.h"
+#include "game/Gameplay/Views/LetterSelectButtons.h"
 #include "game/Models/BonusType.h"
 #include "support/PlayerAction.h"
 
@@ -38,6 +44,8 @@ protected:
     Task<void> Animate(CancellationToken token) const;
     Task<PlayerAction> Wait(PlayerAction::Kind kind, BonusType bonus, std::vector<int> buttons,
                             CancellationToken token) const;
+    // Ends at the scripted click of the view's button `index`.
+    Task<void> Press(int index, CancellationToken token) const;
 };
 
 // Any view class no fake is made for (tutorial overlays, ...): spawned, recorded, disposed.
@@ -179,6 +187,72 @@ public:
 
 private:
     Task<void> Button(int index, CancellationToken token);
+};
+
+// The step-2 letter picker, one button per letter: a Key action turns the first face-down
+// button carrying that letter, Button 0 is the random button.
+class FakeLetterSelectView final : public Engine::ComponentOf<FakeLetterSelectView, FakeView>,
+                                   public ILetterSelectView {
+public:
+    static constexpr std::string_view Name = ILetterSelectView::Name;
+
+    LetterSelectButtons buttons;
+    bool skipNextDisable = false;
+
+    void InitButtons(std::vector<std::string> letters) override;
+    Task<std::string> OnLetterSelected(CancellationToken token) override;
+    Task<std::vector<std::string>> OnRandomAsync(int neededCount, CancellationToken token) override;
+    void SetSkipNextDisable(bool skip) override;
+};
+
+// The extra-time offer answers Button actions: 0 cancel, 1 watch the video, 2 continue.
+class FakeStep2TimeoutView final : public Engine::ComponentOf<FakeStep2TimeoutView, FakeView>,
+                                   public IStep2TimeoutView {
+public:
+    static constexpr std::string_view Name = IStep2TimeoutView::Name;
+
+    void SetTextState(bool watchVideo) override;
+    void UpdateView() override;
+    Task<void> OnWatchVideoAsync(CancellationToken token) override;
+    Task<void> OnCancelAsync(CancellationToken token) override;
+    Task<void> OnContinueAsync(CancellationToken token) override;
+};
+
+// The purchase popup answers Button actions: 0 close, 1 buy, 2 watch the video. What it shows
+// is logged as "ShopPurchaseView.DisplayItem(<id>, <none|offline|online>, <scenario>)".
+class FakeShopPurchaseView final : public Engine::ComponentOf<FakeShopPurchaseView, FakeView>,
+                                   public IShopPurchaseView {
+public:
+    static constexpr std::string_view Name = IShopPurchaseView::Name;
+
+    Task<void> OnCloseAsync(CancellationToken token) override;
+    Task<void> OnBuyAsync(CancellationToken token) override;
+    Task<void> OnAdsAsync(CancellationToken token) override;
+    void DisplayLoading(bool shown) override;
+    void DisplayItem(std::shared_ptr<IPurchasable> item, AdScenarioType adScenarioType,
+                     std::optional<bool> isOnline) override;
+};
+
+// The promotion pack's offer answers Button actions: 0 buy, 1 close.
+class FakePromoPackView final : public Engine::ComponentOf<FakePromoPackView, FakeView>,
+                                public IPromoPackView {
+public:
+    static constexpr std::string_view Name = IPromoPackView::Name;
+
+    Task<void> OnBuyAsync(CancellationToken token) override;
+    Task<void> OnCloseAsync(CancellationToken token) override;
+};
+
+// The bonus-for-video offer answers Button actions: 0 watch, 1 cancel, 2 continue.
+class FakePromoStep1View final : public Engine::ComponentOf<FakePromoStep1View, FakeView>,
+                                 public IPromoStep1View {
+public:
+    static constexpr std::string_view Name = IPromoStep1View::Name;
+
+    Task<void> OnWatchAds(CancellationToken token) override;
+    Task<void> OnCancel(CancellationToken token) override;
+    Task<void> OnContinue(CancellationToken token) override;
+    void SetState(bool isWatched) override;
 };
 
 // The host's bubble and the error popup: their texts go to the player's logs.

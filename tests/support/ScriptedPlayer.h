@@ -15,6 +15,7 @@
 #include "support/PlayerAction.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingServices.h"
+#include "support/ScriptedShopService.h"
 #include "support/TempFolder.h"
 #include "support/VirtualTime.h"
 
@@ -66,9 +67,25 @@ public:
     // The finishing-move offer: its button, or a tap beside it.
     void TakeVexoOffer(double seconds) { At(seconds, PlayerAction::Button(0, "VexoButtonPopupView")); }
     void TapBesideVexoOffer(double seconds) { At(seconds, PlayerAction::Button(1, "VexoButtonPopupView")); }
+    // The step-2 letter picker: turns the first face-down button carrying the letter, or
+    // presses the random button.
+    void TurnLetter(double seconds, std::string letter) {
+        PlayerAction action = PlayerAction::Key(std::move(letter));
+        action.view = "LetterSelectView";
+        At(seconds, std::move(action));
+    }
+    void PressRandomLetters(double seconds) { At(seconds, PlayerAction::Button(0, "LetterSelectView")); }
+    // The extra-time offer: watch the video and continue after it, or cancel.
+    void TakeExtraTimeOffer(double seconds) {
+        At(seconds, PlayerAction::Button(1, "Step2TimeoutView"));
+        At(seconds, PlayerAction::Button(2, "Step2TimeoutView"));
+    }
+    void RefuseExtraTimeOffer(double seconds) { At(seconds, PlayerAction::Button(0, "Step2TimeoutView")); }
     // Seconds since the player started, in frame time.
     double Now() const;
     bool ScriptDone() const { return script_.empty(); }
+    // Whether a view (of that class, when named) waits for an action of the kind now.
+    bool IsWaiting(PlayerAction::Kind kind, std::string_view view = {}) const;
 
     // --- the clock ---
     VirtualTime& Time() { return time_; }
@@ -104,6 +121,7 @@ public:
     ScriptedQuestions& Questions() { return *questions_; }
     RecordingAnalytics& Analytics() { return *analytics_; }
     ScriptedAds& Ads() { return *ads_; }
+    ScriptedShopService& Store() { return *shop_; }
     FakeKeyboardView* Keyboard() const { return keyboard_; }
 
     // --- for the fakes ---
@@ -142,6 +160,7 @@ private:
     std::shared_ptr<ScriptedQuestions> questions_;
     std::shared_ptr<RecordingAnalytics> analytics_;
     std::shared_ptr<ScriptedAds> ads_ = std::make_shared<ScriptedAds>();
+    std::shared_ptr<ScriptedShopService> shop_ = std::make_shared<ScriptedShopService>();
     std::shared_ptr<AppConfig> appConfig_;
     std::deque<Step> script_;
     std::vector<std::shared_ptr<PendingWait>> waits_;

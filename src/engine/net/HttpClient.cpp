@@ -63,7 +63,7 @@ struct HttpClient::Running {
     std::string statusLine;
     char errorText[CURL_ERROR_SIZE] = {};
     float reported = -1.0f;
-    std::function<void(float)> progress;
+    Progress progress;
     std::optional<TaskCompletionSource<std::shared_ptr<HttpTransfer>>> completion;
     CancellationRegistration cancellation;
 
@@ -228,8 +228,7 @@ void HttpClient::Cancel(const std::shared_ptr<HttpTransfer>& transfer) {
     }
 }
 
-Task<std::shared_ptr<HttpTransfer>> HttpClient::SendAsync(HttpRequest request,
-                                                          std::function<void(float)> progress,
+Task<std::shared_ptr<HttpTransfer>> HttpClient::SendAsync(HttpRequest request, Progress progress,
                                                           CancellationToken token) {
     if (token.IsCancellationRequested()) return Task<std::shared_ptr<HttpTransfer>>::FromCanceled();
     auto transfer = Start(std::move(request));

@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/async/Progress.h"
 #include "engine/async/Task.h"
 
 namespace Vexo::Engine {
@@ -109,7 +109,7 @@ public:
     // Starts a transfer and completes when it has ended in any way but a cancellation; a
     // cancelled token removes it at once and the task ends as cancelled. `progress` (may be
     // empty) sees the transfer's progress from 0 to 1 after every poll that moved it.
-    Task<std::shared_ptr<HttpTransfer>> SendAsync(HttpRequest request, std::function<void(float)> progress,
+    Task<std::shared_ptr<HttpTransfer>> SendAsync(HttpRequest request, Progress progress,
                                                   CancellationToken token);
 
     // Moves every transfer on and completes those that ended.

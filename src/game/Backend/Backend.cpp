@@ -22,9 +22,9 @@ int syncProgressCalls = 0;
 int unreachableCalls = 0;
 int pendingLogins = 0;
 
-Task<bool> Unreachable(const Backend::Progress& progress) {
+Task<bool> Unreachable(const Progress& progress) {
     ++unreachableCalls;
-    if (progress) progress(1.0f);
+    progress.Report(1.0f);
     return Task<bool>::FromResult(false);
 }
 
@@ -32,7 +32,7 @@ bool NoLoginsPending() {
     return pendingLogins == 0;
 }
 
-Task<bool> SyncAfterLogins(Backend::Progress progress, CancellationToken token) {
+Task<bool> SyncAfterLogins(Progress progress, CancellationToken token) {
     auto logins = Async::WaitUntil(NoLoginsPending, token);
     co_await logins;
     auto sync = Backend::SyncProgressAsync(false, false, true, std::move(progress), token);

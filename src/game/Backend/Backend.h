@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "engine/async/Progress.h"
 #include "engine/async/Task.h"
 #include "game/Backend/Endpoints/Rating/RatingData.h"
 #include "game/Backend/UpdateContentResult.h"
@@ -16,8 +16,6 @@ namespace Vexo {
 // (also by a newer start of the same operation), answers the default result.
 class Backend {
 public:
-    using Progress = std::function<void(float)>;
-
     static Task<bool> LoginWithDeviceIdAsync(Progress progress = {}, CancellationToken token = {});
     // True also without a Facebook session: there is nothing to attach then.
     static Task<bool> LoginWithFacebookIdAsync(Progress progress = {}, CancellationToken token = {});

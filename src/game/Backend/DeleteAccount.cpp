@@ -16,7 +16,7 @@ bool DeleteAccount::IsGone(const RequestResult<std::string>& result) {
     }
 }
 
-Task<bool> DeleteAccount::DeleteAsync(std::string path, Backend::Progress progress, CancellationToken token) {
+Task<bool> DeleteAccount::DeleteAsync(std::string path, Progress progress, CancellationToken token) {
     auto first = Request::SendDeleteAsync(path, token, progress);
     RequestResult<std::string> result = co_await first;
     if (!result.IsSuccess() && result.StatusCode == 401) {

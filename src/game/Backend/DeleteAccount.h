@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/async/Progress.h"
 #include "game/Backend/Backend.h"
 #include "game/Backend/RequestResult.h"
 #include "game/Framework/Controller/Controller.h"
@@ -18,18 +19,17 @@ public:
     static bool IsGone(const RequestResult<std::string>& result);
 
 protected:
-    static Task<bool> DeleteAsync(std::string path, Backend::Progress progress, CancellationToken token);
+    static Task<bool> DeleteAsync(std::string path, Progress progress, CancellationToken token);
 };
 
-class DeleteAccountApple final : public Controller<DeleteAccountApple, bool, Backend::Progress>,
+class DeleteAccountApple final : public Controller<DeleteAccountApple, bool, Progress>,
                                  private DeleteAccount {
 public:
     static constexpr std::string_view endpoint = "api/profile/apple";
     Task<void> RunAsync(CancellationToken token) override;
 };
 
-class DeleteAccountFull final : public Controller<DeleteAccountFull, bool, Backend::Progress>,
-                                private DeleteAccount {
+class DeleteAccountFull final : public Controller<DeleteAccountFull, bool, Progress>, private DeleteAccount {
 public:
     static constexpr std::string_view endpoint = "api/profile/";
     Task<void> RunAsync(CancellationToken token) override;

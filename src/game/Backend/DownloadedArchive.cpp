@@ -19,8 +19,7 @@ Task<RequestResult<>> DownloadedArchive::DownloadAsync(std::string url, std::fil
                                                        Progress progress, bool verbose) {
     std::filesystem::create_directories(download.parent_path());
     const std::uint64_t cap = limits.MaxTotalBytes + 1024u * limits.MaxEntries;
-    auto send = Request::SendGetDownloadAsync(
-        url, download, token, [progress](float value) { progress.Report(value); }, cap);
+    auto send = Request::SendGetDownloadAsync(url, download, token, progress, cap);
     RequestResult<> result = co_await send;
     if (verbose) {
         std::error_code error;

@@ -68,7 +68,7 @@ Task<void> GetCrosspromo::RunAsync(CancellationToken token) {
         if (!OnSuccess.Empty()) OnSuccess.Raise();
         return Task<void>::CompletedTask();
     }));
-    const Backend::Progress input = Input();
+    const Progress input = Input();
     auto run = sequence.ExcecuteAsync(Progress(input), token, true);
     co_await run.Done();
     if (run.IsFaulted()) Debug::LogException(run.Exception());

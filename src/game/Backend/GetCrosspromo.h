@@ -22,7 +22,7 @@ namespace Vexo {
 // missing or does not read, an icon or image that is not a plain file name of the package, or
 // a link that is neither https nor a store's, leaves the offer held as it was, gives false and
 // raises nothing. A null offer is a valid "no offer".
-class GetCrosspromo final : public Controller<GetCrosspromo, bool, Backend::Progress> {
+class GetCrosspromo final : public Controller<GetCrosspromo, bool, Progress> {
 public:
     // The content of "config.json".
     struct CrosspromoRemoteConfig {

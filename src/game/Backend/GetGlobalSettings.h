@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/async/Progress.h"
 #include "game/Backend/Backend.h"
 #include "game/Framework/Controller/Controller.h"
 
@@ -9,7 +10,7 @@ namespace Vexo {
 
 // Fetches the global settings and hands them to the gameplay configuration, which applies a
 // valid questions block and keeps them in the saved state.
-class GetGlobalSettings final : public Controller<GetGlobalSettings, bool, Backend::Progress> {
+class GetGlobalSettings final : public Controller<GetGlobalSettings, bool, Progress> {
 public:
     static constexpr std::string_view endpoint = "api/global-settings";
 

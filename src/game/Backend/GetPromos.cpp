@@ -17,22 +17,22 @@ const std::string& GetPromos::endpoint() {
 }
 
 Task<void> GetPromos::RunAsync(CancellationToken token) {
-    const Backend::Progress progress = Input();
+    const Progress progress = Input();
     AnalyzeLoading::BackendGetPromosStarted();
     auto get = Request::SendGetAsync<PromosConfig>(endpoint(), token);
     RequestResult<PromosConfig> result = co_await get;
     AnalyzeLoading::BackendGetPromosSendGet();
     if (!result.IsSuccess()) {
-        if (progress) progress(0.33f);
+        progress.Report(0.33f);
         auto login = Backend::ReloginAfter401Async(token);
         co_await login;
         AnalyzeLoading::BackendGetPromosFailLoginWithDeviceId();
-        if (progress) progress(0.67f);
+        progress.Report(0.67f);
         auto again = Request::SendGetAsync<PromosConfig>(endpoint(), token);
         result = co_await again;
         AnalyzeLoading::BackendGetPromosFailSendGet();
     }
-    if (progress) progress(1.0f);
+    progress.Report(1.0f);
     if (result.IsSuccess()) {
         SharedData::Get<PromosSharedData>()->Config = std::make_shared<PromosConfig>(result.Data);
         if (IsDebugging) {

@@ -13,7 +13,7 @@ namespace {
 
 // The call, with its cancellation turned into a failed result.
 Task<RequestResult<RatingResponseData>> GetAsync(std::string address, CancellationToken token,
-                                                 Backend::Progress progress, bool* canceled) {
+                                                 Progress progress, bool* canceled) {
     auto get = Request::SendGetAsync<RatingResponseData>(std::move(address), token, std::move(progress));
     co_await get.Done();
     if (get.IsCanceled()) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/async/Progress.h"
 #include "game/Backend/Backend.h"
 #include "game/Backend/Endpoints/Login/LoginData.h"
 #include "game/Framework/Controller/Controller.h"
@@ -17,7 +18,7 @@ class IGameStateProvider;
 // answers and adds the questions and bonuses the backend credits back, in one save. Its
 // Result tells whether the backend accepted the log-in and the answer was saved. It is never
 // repeated after a 401: it is the log-in every 401 repeat relies on.
-class LoginWithDeviceId final : public Controller<LoginWithDeviceId, bool, Backend::Progress> {
+class LoginWithDeviceId final : public Controller<LoginWithDeviceId, bool, Progress> {
 public:
     static constexpr std::string_view ENDPOINT = "api/profile/auth-device";
     using InputData = DeviceLoginInputData;

@@ -4,12 +4,12 @@
 
 #include <concepts>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
+#include "engine/async/Progress.h"
 #include "engine/async/Task.h"
 #include "engine/data/Json.h"
 #include "engine/net/HttpClient.h"
@@ -31,8 +31,6 @@ namespace Vexo {
 // log-in answers set. No line of the log carries a cookie, or the body of a log-in.
 class Request {
 public:
-    using Progress = std::function<void(float)>;
-
     // Switches the per-call request and result lines; on in this build.
     static inline bool IsDebugging = true;
 

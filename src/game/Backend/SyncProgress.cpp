@@ -28,10 +28,6 @@ int Saturated(std::int64_t value) {
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-void Report(const Backend::Progress& progress, float value) {
-    if (progress) progress(value);
-}
-
 }  // namespace
 
 // Counts the run as running for as long as its frame lives, however it ends.
@@ -93,21 +89,21 @@ Task<void> SyncProgress::RunAsync(CancellationToken token) {
     AnalyzeLoading::BackendSyncProgressSendPost();
 
     if (!r.IsSuccess() && r.StatusCode == 401) {
-        Report(input.progress, 0.25f);
+        input.progress.Report(0.25f);
         auto login = Backend::ReloginAfter401Async(token);
         co_await login;
         AnalyzeLoading::BackendSyncProgress401LoginWithDeviceId();
-        Report(input.progress, 0.5f);
+        input.progress.Report(0.5f);
         // Not on the token: a cancellation is seen by the post that follows.
         auto wait = Async::DelayRealtime(0.2);
         co_await wait;
         AnalyzeLoading::BackendSyncProgress401SecureWait();
-        Report(input.progress, 0.75f);
+        input.progress.Report(0.75f);
         auto repost = Request::SendPostAsync<SyncData>(std::string(endpoint), data, token);
         r = co_await repost;
         AnalyzeLoading::BackendSyncProgress401SendPost();
     }
-    Report(input.progress, 1.0f);
+    input.progress.Report(1.0f);
 
     if (r.IsSuccess()) {
         Debug::Log(fmt::format("[{}] << data={}", ClassName, json->Serialize(r.Data, false)));

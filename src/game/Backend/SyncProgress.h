@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/async/Progress.h"
 #include "engine/core/Event.h"
 #include "game/Backend/Backend.h"
 #include "game/Backend/Endpoints/Saves/SyncData.h"
@@ -21,7 +22,7 @@ struct SyncProgressInputData {
     bool isInitialSync = false;
     // A failure raises the once-per-run sync-error flag.
     bool showWarning = false;
-    Backend::Progress progress;
+    Progress progress;
 };
 
 // The progress sync: posts the saved bonus counts, level results and achievements, and merges

@@ -93,7 +93,7 @@ Task<void> UpdateContent::RunAsync(CancellationToken token) {
     sequence.Add([this](Progress progress, CancellationToken) { return UnpackAsync(std::move(progress)); });
     sequence.Add([this](Progress progress, CancellationToken) { return ParseAsync(std::move(progress)); });
     sequence.Add([this](Progress progress, CancellationToken) { return ApplyAsync(std::move(progress)); });
-    const Backend::Progress input = Input();
+    const Progress input = Input();
     auto run = sequence.ExcecuteAsync(Progress(input), token, true);
     co_await run.Done();
     if (run.IsFaulted()) Debug::LogException(run.Exception());

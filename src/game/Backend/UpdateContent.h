@@ -24,7 +24,7 @@ class IUpdateConfigStateProvider;
 //
 // A run never ends without a code of its own: one that throws or is cancelled before a step
 // has set another ends as DownloadFailure, never as the enum's default Success.
-class UpdateContent final : public Controller<UpdateContent, UpdateContentResult, Backend::Progress> {
+class UpdateContent final : public Controller<UpdateContent, UpdateContentResult, Progress> {
 public:
     static constexpr const char* endpoint = "api/game/update";
     static inline bool IsDebugging = false;

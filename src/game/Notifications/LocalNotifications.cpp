@@ -9,7 +9,8 @@ void LocalNotifications::ScheduleQuestionsNotification() {
 }
 
 void LocalNotifications::ScheduleMissionNotification() {
-    if (IsDebugging) Debug::Log("[LocalNotifications] ScheduleMissionNotification() => disabled");
+    // The one trace of a mission step won, switched on or not.
+    Debug::Log("[LocalNotifications] ScheduleMissionNotification() => disabled");
 }
 
 }  // namespace Vexo

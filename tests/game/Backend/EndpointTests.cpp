@@ -26,7 +26,7 @@ ScriptedAnswer Answer(int status, std::string body = "{}") {
 class EndpointTest : public BackendFixture {
 protected:
     std::vector<float> progress;
-    Backend::Progress Sink() {
+    Progress Sink() {
         return [this](float value) { progress.push_back(value); };
     }
 };

@@ -92,7 +92,7 @@ protected:
     SyncTest() { SyncErrorData::SetDisplayCount(0); }
     ~SyncTest() override { SyncErrorData::SetDisplayCount(0); }
 
-    Task<bool> StartSync(bool isInitial = false, Backend::Progress progress = {}) {
+    Task<bool> StartSync(bool isInitial = false, Progress progress = {}) {
         return Backend::SyncProgressAsync(isInitial, isInitial, !isInitial, std::move(progress), {});
     }
 };

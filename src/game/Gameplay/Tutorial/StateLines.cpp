@@ -22,8 +22,8 @@ std::string StateLines::Text(std::string_view key, std::string_view value) const
     return text;
 }
 
-StateLines::InputData StateLines::Step1Intro(const LevelSharedData& level) const {
-    const int number = level.CurrentLevel ? level.CurrentLevel->LevelNum() : 0;
+StateLines::InputData StateLines::Step1Intro(const LevelSharedData* level) const {
+    const int number = level && level->CurrentLevel ? level->CurrentLevel->LevelNum() : 0;
     return InputData(Text("STEP1_INTRO", std::to_string(number)), InputData(Text("STEP1_GO"), 1.3f));
 }
 

@@ -22,8 +22,8 @@ public:
     // The key's text with "_VAL_" replaced by `value`.
     std::string Text(std::string_view key, std::string_view value) const;
 
-    // "STEP1_INTRO" with the current level's number, then "STEP1_GO" for 1.3 s.
-    InputData Step1Intro(const LevelSharedData& level) const;
+    // "STEP1_INTRO" with the current level's number (0 without a level), then "STEP1_GO" for 1.3 s.
+    InputData Step1Intro(const LevelSharedData* level) const;
 
 private:
     std::shared_ptr<ILocalizationService> localization_;

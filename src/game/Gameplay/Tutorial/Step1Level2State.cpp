@@ -14,7 +14,7 @@ Step1Level2State::Step1Level2State(std::shared_ptr<ILocalizationService> localiz
     : lines_(std::move(localization)), levelSharedData_(std::move(levelSharedData)) {}
 
 IStep1State::Line Step1Level2State::IntroPopupInput() const {
-    return lines_.Step1Intro(*levelSharedData_);
+    return lines_.Step1Intro(levelSharedData_.lock().get());
 }
 
 IStep1State::Line Step1Level2State::PreFirstQuestionPopupInput() const {

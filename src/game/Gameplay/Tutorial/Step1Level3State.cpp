@@ -14,7 +14,7 @@ Step1Level3State::Step1Level3State(std::shared_ptr<ILocalizationService> localiz
     : lines_(std::move(localization)), levelSharedData_(std::move(levelSharedData)) {}
 
 IStep1State::Line Step1Level3State::IntroPopupInput() const {
-    return lines_.Step1Intro(*levelSharedData_);
+    return lines_.Step1Intro(levelSharedData_.lock().get());
 }
 
 IStep1State::Line Step1Level3State::PreFirstQuestionPopupInput() const {

@@ -42,7 +42,8 @@ private:
     using InputData = HostSpeechPopUpController::InputData;
 
     StateLines lines_;
-    std::shared_ptr<LevelSharedData> levelSharedData_;
+    // The record holds this state, so the state only looks at it: neither keeps the other alive.
+    std::weak_ptr<LevelSharedData> levelSharedData_;
 };
 
 }  // namespace Vexo

@@ -14,7 +14,7 @@ Step1Level4State::Step1Level4State(std::shared_ptr<ILocalizationService> localiz
     : lines_(std::move(localization)), levelSharedData_(std::move(levelSharedData)) {}
 
 IStep1State::Line Step1Level4State::IntroPopupInput() const {
-    return lines_.Step1Intro(*levelSharedData_);
+    return lines_.Step1Intro(levelSharedData_.lock().get());
 }
 
 IStep1State::Line Step1Level4State::PreFirstQuestionPopupInput() const {

@@ -14,7 +14,7 @@ Step1NormalState::Step1NormalState(std::shared_ptr<ILocalizationService> localiz
     : lines_(std::move(localization)), levelSharedData_(std::move(levelSharedData)) {}
 
 IStep1State::Line Step1NormalState::IntroPopupInput() const {
-    return lines_.Step1Intro(*levelSharedData_);
+    return lines_.Step1Intro(levelSharedData_.lock().get());
 }
 
 IStep1State::Line Step1NormalState::PreFirstQuestionPopupInput() const {

@@ -15,7 +15,8 @@ Step2Level5State::Step2Level5State(std::shared_ptr<ILocalizationService> localiz
     : lines_(std::move(localization)), levelSharedData_(std::move(levelSharedData)) {}
 
 std::string Step2Level5State::Theme() const {
-    return levelSharedData_->CurrentGrid ? levelSharedData_->CurrentGrid->Theme() : std::string();
+    const auto level = levelSharedData_.lock();
+    return level && level->CurrentGrid ? level->CurrentGrid->Theme() : std::string();
 }
 
 IStep2State::Line Step2Level5State::PreLetterSelectPopupInput() const {

@@ -15,7 +15,8 @@ Step2NormalState::Step2NormalState(std::shared_ptr<ILocalizationService> localiz
     : lines_(std::move(localization)), levelSharedData_(std::move(levelSharedData)) {}
 
 std::string Step2NormalState::Theme() const {
-    return levelSharedData_->CurrentGrid ? levelSharedData_->CurrentGrid->Theme() : std::string();
+    const auto level = levelSharedData_.lock();
+    return level && level->CurrentGrid ? level->CurrentGrid->Theme() : std::string();
 }
 
 IStep2State::Line Step2NormalState::PreLetterSelectPopupInput() const {

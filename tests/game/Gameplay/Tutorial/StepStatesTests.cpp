@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "game/Framework/Localization/ILocalizationService.h"
+#include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/SharedData.h"
+#include "game/Gameplay/Tutorial/StateLines.h"
 #include "game/Gameplay/Tutorial/Step1Level1State.h"
 #include "game/Gameplay/Tutorial/Step1Level2State.h"
 #include "game/Gameplay/Tutorial/Step1Level3State.h"
@@ -94,6 +97,42 @@ TEST(StepStatesTest, LinesCarryTheirTextsPlaceholdersChainsAndQuotes) {
     EXPECT_EQ(step2->next->message, replaced("LEVEL_5_FTU_3", "Thème"));
     EXPECT_FLOAT_EQ(step2->next->timeout, 6.8f);
     EXPECT_FALSE(Step2NormalState().PreStartTimerPopupInput("90").has_value());
+}
+
+using States = std::pair<std::shared_ptr<IStep1State>, std::shared_ptr<IStep2State>>;
+using Make = States (*)(std::shared_ptr<ILocalizationService>, std::shared_ptr<LevelSharedData>);
+
+template <class Step1, class Step2>
+States MakeStates(std::shared_ptr<ILocalizationService> texts, std::shared_ptr<LevelSharedData> record) {
+    return {std::make_shared<Step1>(texts, record), std::make_shared<Step2>(texts, record)};
+}
+
+// The level record owns its step states, and the states read the record: were that link owning,
+// the two would keep each other alive for ever. A state outliving its record still speaks.
+TEST(StepStatesTest, AStateHeldByItsLevelRecordLetsTheRecordGoAndSpeaksWithoutIt) {
+    ScriptedPlayer player;
+    const auto texts = Services::GetService<ILocalizationService>();
+    const Make makes[] = {
+        &MakeStates<Step1NormalState, Step2NormalState>,
+        &MakeStates<Step1Level2State, Step2Level5State>,
+        &MakeStates<Step1Level3State, Step2NormalState>,
+        &MakeStates<Step1Level4State, Step2Level5State>,
+    };
+    const std::string noLevel = StateLines(texts).Text("STEP1_INTRO", "0");
+    for (const Make make : makes) {
+        auto record = std::make_shared<LevelSharedData>();
+        const std::weak_ptr<LevelSharedData> watch = record;
+        const auto [step1, step2] = make(texts, record);
+        record->Step1State = step1;
+        record->Step2State = step2;
+        record.reset();
+        const std::string names = step1->ToString() + " " + step2->ToString();
+        EXPECT_TRUE(watch.expired()) << names;
+        const auto intro = step1->IntroPopupInput();
+        ASSERT_TRUE(intro) << names;
+        EXPECT_EQ(intro->message, noLevel) << names;
+        step2->IntroPopupInput();  // reads the theme of a record that is gone
+    }
 }
 
 class TutorialStatesTest : public ::testing::Test {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/async/Progress.h"
 #include "engine/data/Fields.h"
 #include "engine/data/Json.h"
 
@@ -13,7 +13,7 @@ namespace Vexo {
 
 // What the friends ranking asks for: `length` entries of the ranking of one level.
 struct RatingInputData {
-    std::function<void(float)> progress;
+    Progress progress;
     std::string levelId;
     int length = 0;
 };
