@@ -5,6 +5,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/log/ErrorText.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DesktopInAppStore.h"
 #include "engine/platform/DesktopStandIns.h"
 #include "engine/platform/FileSecureStore.h"
 #include "engine/platform/XdgUrlOpener.h"
@@ -316,7 +317,7 @@ void Startup::LinkFloors() {
         [](AdScenarioType type) {
             return Services::GetService<IAdsSystem>()->DoesScenarioAllowRewarded(type);
         }});
-    PromoPackSharedData::SetShopOffer([] { return SharedData::Get<Shop>()->IsPromoPackAvailable; });
+    PromoPackSharedData::SetShopOffer([] { return SharedData::Get<Shop>()->OffersPromoPack(); });
     InitialLoadingController::SetWork(InitialLoadingController::Work{
         [] { PreStartup::Destroy(); }, [](Progress progress) { return InitServices(std::move(progress)); }});
     MapScreens::SetTypes(MapScreens::Types{RoutedControllerType::Of<WorldMapController>(),
@@ -371,13 +372,15 @@ Task<void> Startup::RegisterServices() {
             std::make_shared<Engine::DesktopTrackingConsent>(standIns.tracking));
         Services::Register<Engine::ISecureStore>(std::make_shared<Engine::FileSecureStore>());
         Services::Register<Engine::IUrlOpener>(std::make_shared<Engine::XdgUrlOpener>());
+        Services::Register<Engine::IInAppStore>(std::make_shared<Engine::DesktopInAppStore>(standIns.store));
     }
     Services::Register<IAnalyticsSystem>(std::make_shared<AttributionAnalytics>());
     Services::Register<IFacebookService>(std::make_shared<FacebookService>());
     Services::Register<IAppleSignInService>(std::make_shared<AppleSignInService>());
     Services::Register<ISpriteProvider>(std::make_shared<UniversalSpriteProvider>());
     Services::Register<IUpdateConfigStateProvider>(std::make_shared<UpdateConfigStateProvider>());
-    Services::Register<IShopService>(std::make_shared<StoreService>());
+    Services::Register<IShopService>(
+        std::make_shared<StoreService>(Services::GetService<Engine::IInAppStore>()));
     {
         // The component lives on its persistent object; the locator shares its lifetime.
         auto& ads = MobileAdsComponentSystem::Instance();

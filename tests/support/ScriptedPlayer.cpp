@@ -168,6 +168,12 @@ double ScriptedPlayer::Now() const {
     return Engine::Time::Clock().Time() - start_;
 }
 
+bool ScriptedPlayer::IsWaiting(PlayerAction::Kind kind, std::string_view view) const {
+    return std::any_of(waits_.begin(), waits_.end(), [&](const auto& wait) {
+        return wait->open && wait->kind == kind && (view.empty() || wait->view == view);
+    });
+}
+
 int ScriptedPlayer::Count(std::string_view callPrefix) const {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
         return call.compare(0, callPrefix.size(), callPrefix) == 0;

@@ -79,6 +79,8 @@ public:
     // Seconds since the player started, in frame time.
     double Now() const;
     bool ScriptDone() const { return script_.empty(); }
+    // Whether a view (of that class, when named) waits for an action of the kind now.
+    bool IsWaiting(PlayerAction::Kind kind, std::string_view view = {}) const;
 
     // --- the clock ---
     VirtualTime& Time() { return time_; }

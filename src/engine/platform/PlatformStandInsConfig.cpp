@@ -40,6 +40,25 @@ void Read(const Json& section, const char* key, StandInOutcome& value) {
                    fmt::format("[PlatformStandInsConfig] Unknown outcome '{}' for {}.", word, key));
 }
 
+void Read(const Json& section, const char* key, PlatformStandInsConfig::StorePurchaseOutcome& value) {
+    using Outcome = PlatformStandInsConfig::StorePurchaseOutcome;
+    std::string word;
+    Read(section, key, word);
+    if (word == "confirm")
+        value = Outcome::Confirm;
+    else if (word == "success")
+        value = Outcome::Success;
+    else if (word == "cancel")
+        value = Outcome::Cancel;
+    else if (word == "failure")
+        value = Outcome::Failure;
+    else if (word == "never")
+        value = Outcome::Never;
+    else if (!word.empty())
+        Log::Write(LogLevel::Warning,
+                   fmt::format("[PlatformStandInsConfig] Unknown store outcome '{}' for {}.", word, key));
+}
+
 const Json& Section(const Json& root, const char* name) {
     static const Json empty = Json::object();
     return root.contains(name) && root[name].is_object() ? root[name] : empty;
@@ -99,6 +118,22 @@ PlatformStandInsConfig PlatformStandInsConfig::Load(const std::filesystem::path&
     Read(tracking, "hasPrompt", config.tracking.hasPrompt);
     Read(tracking, "delaySeconds", config.tracking.delaySeconds);
     Read(tracking, "answer", config.tracking.answer);
+    const Json& store = Section(root, "store");
+    Read(store, "ready", config.store.ready);
+    Read(store, "prepareDelaySeconds", config.store.prepareDelaySeconds);
+    Read(store, "purchaseDelaySeconds", config.store.purchaseDelaySeconds);
+    Read(store, "outcome", config.store.outcome);
+    if (store.contains("products") && store["products"].is_array()) {
+        for (const auto& entry : store["products"]) {
+            if (!entry.is_object()) continue;
+            StoreProduct product;
+            Read(entry, "id", product.id);
+            Read(entry, "title", product.title);
+            Read(entry, "description", product.description);
+            Read(entry, "price", product.price);
+            if (!product.id.empty()) config.store.products.push_back(std::move(product));
+        }
+    }
     return config;
 }
 

@@ -52,10 +52,28 @@ struct PlatformStandInsConfig {
         bool answer = true;
     };
 
+    // What the desktop store answers a purchase: `Confirm` asks the player on the game's own
+    // card (Buy completes, Cancel cancels); `Never` gives no answer at all.
+    enum class StorePurchaseOutcome { Confirm, Success, Cancel, Failure, Never };
+    struct StoreProduct {
+        std::string id;
+        std::string title;
+        std::string description;
+        std::string price;
+    };
+    struct Store {
+        bool ready = true;
+        double prepareDelaySeconds = 0.3;
+        double purchaseDelaySeconds = 0.5;
+        std::vector<StoreProduct> products;
+        StorePurchaseOutcome outcome = StorePurchaseOutcome::Confirm;
+    };
+
     Social social;
     PlatformSignIn platformSignIn;
     Push push;
     Tracking tracking;
+    Store store;
 
     // A missing or unreadable file, or a missing member, keeps the defaults above (logged).
     static PlatformStandInsConfig Load(const std::filesystem::path& file);

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "game/Shop/ShopBonusPack.h"
-#include "game/Shop/ShopItem.h"
+#include "game/Framework/Shop/IPurchasable.h"
+#include "game/Shop/ShopItemCategory.h"
 
 namespace Vexo {
 
-enum class ShopItemCategory { Bonuses = 0, Questions = 1, Other = 2 };
-
 class ShopExtensions {
 public:
-    // Bonus packs are bonuses, items granting questions are questions, the rest is other.
-    static ShopItemCategory GetCategory(const ShopItem& item) {
-        if (dynamic_cast<const ShopBonusPack*>(&item) != nullptr) return ShopItemCategory::Bonuses;
-        return item.Questions > 0 ? ShopItemCategory::Questions : ShopItemCategory::Other;
-    }
+    // Bonuses for a bonus pack, Questions for a questions pack, Other for anything else and
+    // for no item.
+    static ShopItemCategory GetCategory(const IPurchasable* item);
+    // Whether the shared shop's promotion items hold the item's id.
+    static bool IsPromo(const IPurchasable* item);
 };
 
 }  // namespace Vexo

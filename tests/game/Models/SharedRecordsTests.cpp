@@ -19,6 +19,7 @@
 #include "game/Models/PromosSharedData.h"
 #include "game/Models/WorldCameraSharedData.h"
 #include "game/Models/WorldPopupSharedData.h"
+#include "game/Shop/ShopPromoPack.h"
 #include "game/Startup.h"
 #include "support/StateFixture.h"
 
@@ -167,6 +168,10 @@ TEST_F(SharedRecordsTest, PromoPackIsOfferedOncePerRunWhileTheShopHasIt) {
     const auto pack = SharedData::Get<PromoPackSharedData>();
     EXPECT_FALSE(pack->IsAvailable());
     SharedData::Get<Shop>()->IsPromoPackAvailable = true;
+    EXPECT_FALSE(pack->IsAvailable()) << "offered, but the catalogue holds no promotion pack";
+    auto promo = std::make_shared<ShopPromoPack>();
+    promo->id = "pack_promo";
+    SharedData::Get<Shop>()->SetCatalogue({promo});
     EXPECT_TRUE(pack->IsAvailable());
     pack->WasShown = true;
     EXPECT_FALSE(pack->IsAvailable());

@@ -13,6 +13,11 @@
 #include "game/Framework/Localization/LocalizationConfig.h"
 #include "game/Framework/Localization/SystemLanguage.h"
 #include "game/Questions/QuestionConfig.h"
+#include "game/Shop/ShopAcessPack.h"
+#include "game/Shop/ShopBonusPack.h"
+#include "game/Shop/ShopConfig.h"
+#include "game/Shop/ShopPromoPack.h"
+#include "game/Shop/ShopQuestionsPack.h"
 
 namespace Vexo::Authoring {
 
@@ -68,6 +73,35 @@ GeneratedAsset ConvertConfig(const ContentLayout& layout, const char* name) {
             throw ContentReadError(source.string() + ": unknown key(s) " + list);
         }
         return Config(name, text);
+    });
+}
+
+template <class T>
+std::string ItemText(const ShopItem& item) {
+    return Text(static_cast<const T&>(item));
+}
+
+// A shop item becomes "configs/shop/<key>.json", listed under its kind; like every authored
+// configuration it may hold no key its record does not know.
+GeneratedAsset ConvertShopItem(const ContentLayout& layout, const ShopItemSource& source) {
+    const auto file = layout.Shop() / source.kind / (source.key + ".json");
+    return ReadingFrom(file, [&] {
+        std::string text;
+        if (source.kind == ShopQuestionsPack::AssetTypeName) text = ItemText<ShopQuestionsPack>(*source.item);
+        if (source.kind == ShopBonusPack::AssetTypeName) text = ItemText<ShopBonusPack>(*source.item);
+        if (source.kind == ShopPromoPack::AssetTypeName) text = ItemText<ShopPromoPack>(*source.item);
+        if (source.kind == ShopAcessPack::AssetTypeName) text = ItemText<ShopAcessPack>(*source.item);
+        std::vector<std::string> unknown;
+        FindUnknownKeys(Json::Parse(source.authored), Json::Parse(text), "$", unknown);
+        if (!unknown.empty()) {
+            std::string list;
+            for (const auto& key : unknown) {
+                list += (list.empty() ? "" : ", ") + key;
+            }
+            throw ContentReadError(file.string() + ": unknown key(s) " + list);
+        }
+        return GeneratedAsset{std::filesystem::path("configs") / "shop" / (source.key + ".json"), text,
+                              source.key, source.kind};
     });
 }
 
@@ -145,6 +179,12 @@ std::vector<GeneratedAsset> BuildAssets(const ContentLayout& layout, const Conte
     files.push_back(ConvertConfig<RateAppConfig>(layout, "RateAppConfig"));
     files.push_back(ConvertConfig<GameplayConfig>(layout, "GameplayConfig"));
     files.push_back(ConvertConfig<GameStateConfig>(layout, "GameStateConfig"));
+    if (content.shop) {
+        files.push_back(ConvertConfig<ShopConfig>(layout, "ShopConfig"));
+        for (const auto& item : content.shop->items) {
+            files.push_back(ConvertShopItem(layout, item));
+        }
+    }
     return files;
 }
 

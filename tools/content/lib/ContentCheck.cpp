@@ -7,6 +7,9 @@
 #include "engine/text/Utf.h"
 #include "game/Models/Level.h"
 #include "game/Models/World.h"
+#include "game/Shop/ShopBonusPack.h"
+#include "game/Shop/ShopPromoPack.h"
+#include "game/Shop/ShopQuestionsPack.h"
 
 namespace Vexo::Authoring {
 
@@ -31,6 +34,7 @@ public:
         CheckQuestionTexts();
         CheckAnswersAgainstGrids();
         CheckLanguages();
+        CheckShop();
         return std::move(problems_);
     }
 
@@ -293,6 +297,55 @@ private:
         return false;
     }
 
+    void CheckShop() {
+        if (!content_.shop) return;
+        const ShopContent& shop = *content_.shop;
+        const auto report = [this](std::string where, std::string detail) {
+            Report(ContentProblemKind::ShopCatalogue, std::move(where), std::move(detail));
+        };
+        std::map<std::string, const ShopItemSource*> byKey;
+        for (const auto& source : shop.items) byKey[source.key] = &source;
+        std::map<std::string, std::string> ids;  // id -> the key that has it
+        std::set<std::string> listed;
+        bool questions = false;
+        bool promoPack = false;
+        const auto check = [&](const std::string& key, bool regular) {
+            const std::string where = "ShopConfig, " + key;
+            if (!listed.insert(key).second) {
+                report(where, "listed twice");
+                return;
+            }
+            const auto found = byKey.find(key);
+            if (found == byKey.end() || !found->second->item) {
+                report(where, "no item of that key");
+                return;
+            }
+            const ShopItemSource& source = *found->second;
+            const std::string& id = source.item->Id();
+            if (id.empty()) report(where, "the item has no id");
+            const auto [other, fresh] = ids.emplace(id, key);
+            if (!fresh) report(where, fmt::format("the id {} is also the id of {}", id, other->second));
+            if (const auto* bonus = dynamic_cast<const ShopBonusPack*>(source.item.get())) {
+                const int type = static_cast<int>(bonus->bonusType);
+                if (type < 1 || type > 7)
+                    report(where, fmt::format("bonusType {} is not one of 1 to 7", type));
+            }
+            if (!regular) return;
+            if (dynamic_cast<const ShopQuestionsPack*>(source.item.get()) != nullptr) questions = true;
+            if (id == ShopPromoPack::PackId &&
+                dynamic_cast<const ShopPromoPack*>(source.item.get()) != nullptr)
+                promoPack = true;
+        };
+        for (const auto& key : shop.config.shopItems) check(key, true);
+        for (const auto& key : shop.config.promoItems) check(key, false);
+        if (!questions)
+            report("ShopConfig", "shopItems hold no questions pack for the shortage popups to sell");
+        if (!promoPack)
+            report("ShopConfig",
+                   fmt::format("shopItems hold no {} of kind ShopPromoPack for the promotion offer",
+                               ShopPromoPack::PackId));
+    }
+
     const ContentSet& content_;
     const ContentCheckRules& rules_;
     std::vector<ContentProblem> problems_;
@@ -324,6 +377,8 @@ const char* ToString(ContentProblemKind kind) {
             return "answer not beginning with its letter";
         case ContentProblemKind::AnswerIsGridWord:
             return "answer that is a grid word";
+        case ContentProblemKind::ShopCatalogue:
+            return "shop catalogue";
     }
     return "problem";
 }

@@ -11,6 +11,7 @@
 #include "game/Models/AppConfig.h"
 #include "game/Models/Grid.h"
 #include "game/Models/Question.h"
+#include "game/Shop/ShopConfig.h"
 
 namespace Vexo::Authoring {
 
@@ -20,12 +21,29 @@ struct LanguageTexts {
     std::vector<std::pair<std::string, std::string>> entries;
 };
 
+// One shop item as authored: its asset key, its kind (the asset type the index lists it under)
+// and the record.
+struct ShopItemSource {
+    std::string key;
+    std::string kind;
+    std::shared_ptr<ShopItem> item;
+    std::string authored;  // the file's text
+};
+
+// The shop's catalogue: the list of keys and the items, by key order of their files.
+struct ShopContent {
+    ShopConfig config;
+    std::vector<ShopItemSource> items;
+};
+
 // Everything the game ships, as the game reads it.
 struct ContentSet {
     std::shared_ptr<AppConfig> appConfig;
     std::map<std::string, std::shared_ptr<Grid>> grids;  // by the key grid links use
     std::vector<std::shared_ptr<Question>> questions;
     std::vector<LanguageTexts> languages;
+    // None when the content has no shop catalogue (a content update).
+    std::shared_ptr<ShopContent> shop;
 };
 
 enum class ContentProblemKind {
@@ -40,6 +58,7 @@ enum class ContentProblemKind {
     Typography,             // a player-facing text that breaks a French typesetting rule
     AnswerLetterMismatch,   // a question whose answer does not begin with its letter
     AnswerIsGridWord,       // a question whose answer is a word of a grid that asks questions
+    ShopCatalogue,          // a shop catalogue the shop cannot sell from as the game expects
 };
 
 const char* ToString(ContentProblemKind kind);

@@ -11,6 +11,10 @@
 #include "game/Framework/Localization/SystemLanguage.h"
 #include "game/Questions/QuestionsCsvParser.h"
 #include "game/Questions/QuestionsXmlParser.h"
+#include "game/Shop/ShopAcessPack.h"
+#include "game/Shop/ShopBonusPack.h"
+#include "game/Shop/ShopPromoPack.h"
+#include "game/Shop/ShopQuestionsPack.h"
 
 namespace Vexo::Authoring {
 
@@ -88,6 +92,47 @@ std::set<std::string> ReadWordSet(const std::filesystem::path& file) {
     return words;
 }
 
+namespace {
+
+template <class T>
+std::shared_ptr<ShopItem> ReadItem(const std::string& text) {
+    return std::make_shared<T>(Engine::Json::Deserialize<T>(text, true));
+}
+
+}  // namespace
+
+std::shared_ptr<ShopContent> ReadShop(const ContentLayout& layout) {
+    const auto configFile = layout.Configs() / "ShopConfig.json";
+    std::error_code error;
+    if (!std::filesystem::exists(configFile, error)) return nullptr;
+    auto shop = std::make_shared<ShopContent>();
+    shop->config = ReadingFrom(
+        configFile, [&] { return Engine::Json::Deserialize<ShopConfig>(ReadTextFile(configFile), true); });
+    if (!std::filesystem::is_directory(layout.Shop(), error)) return shop;
+    std::vector<std::filesystem::path> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(layout.Shop())) {
+        if (entry.is_directory()) folders.push_back(entry.path());
+    }
+    std::sort(folders.begin(), folders.end());
+    for (const auto& folder : folders) {
+        const std::string kind = folder.filename().string();
+        for (const auto& file : FilesOf(folder, {".json"})) {
+            ShopItemSource source{file.stem().string(), kind, nullptr, {}};
+            source.authored = ReadTextFile(file);
+            source.item = ReadingFrom(file, [&]() -> std::shared_ptr<ShopItem> {
+                if (kind == ShopQuestionsPack::AssetTypeName)
+                    return ReadItem<ShopQuestionsPack>(source.authored);
+                if (kind == ShopBonusPack::AssetTypeName) return ReadItem<ShopBonusPack>(source.authored);
+                if (kind == ShopPromoPack::AssetTypeName) return ReadItem<ShopPromoPack>(source.authored);
+                if (kind == ShopAcessPack::AssetTypeName) return ReadItem<ShopAcessPack>(source.authored);
+                throw ContentReadError(folder.string() + ": the folder must be named by a shop item kind");
+            });
+            shop->items.push_back(std::move(source));
+        }
+    }
+    return shop;
+}
+
 ContentSet ReadContent(const ContentLayout& layout) {
     ContentSet content;
     content.appConfig = ReadingFrom(
@@ -104,6 +149,7 @@ ContentSet ReadContent(const ContentLayout& layout) {
     for (const auto& file : FilesOf(layout.Localization(), {".xml"})) {
         content.languages.push_back(ReadLanguageFile(file));
     }
+    content.shop = ReadShop(layout);
     return content;
 }
 

@@ -28,6 +28,8 @@ struct ContentLayout {
     std::filesystem::path Localization() const { return root / "localization"; }
     std::filesystem::path Configs() const { return root / "configs"; }
     std::filesystem::path AllowedWords() const { return root / "allowed-words.txt"; }
+    // "<Kind>/<key>.json": one shop item per file, in the folder of its kind.
+    std::filesystem::path Shop() const { return root / "shop"; }
 };
 
 std::string ReadTextFile(const std::filesystem::path& path);
@@ -63,6 +65,10 @@ namespace Vexo::Authoring {
 
 // One word a line; blank lines and lines starting with "#" are skipped. None when missing.
 std::set<std::string> ReadWordSet(const std::filesystem::path& file);
+
+// The shop catalogue: configs/ShopConfig.json and the items under shop/; none when the content
+// has no ShopConfig.json. A folder that names no item kind is an error.
+std::shared_ptr<ShopContent> ReadShop(const ContentLayout& layout);
 
 // Everything under the content folder, read as the game will read it once converted.
 ContentSet ReadContent(const ContentLayout& layout);

@@ -6,7 +6,7 @@ Task<void> ShopPurchasePopupController::RunAsync(CancellationToken token) {
     token.ThrowIfCancellationRequested();
     const auto getItem = Input();
     const auto item = getItem ? getItem() : nullptr;
-    ItemIds.push_back(item ? item->Id : std::string());
+    ItemIds.push_back(item ? item->Id() : std::string());
     SetResult(Answers.Next());
     return Task<void>::CompletedTask();
 }

@@ -7,7 +7,7 @@
 
 #include "game/Framework/Controller/Controller.h"
 #include "game/Framework/ScriptedAnswers.h"
-#include "game/Shop/ShopItem.h"
+#include "game/Framework/Shop/ShopItem.h"
 
 namespace Vexo {
 

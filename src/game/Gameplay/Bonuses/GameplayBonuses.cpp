@@ -16,6 +16,7 @@
 #include "game/Models/AdSharedData.h"
 #include "game/Models/GameState.h"
 #include "game/Models/GameplayTimerContainer.h"
+#include "game/Shop/ShopBonusPack.h"
 
 namespace Vexo {
 namespace {

@@ -27,7 +27,7 @@ std::shared_ptr<ShopItem> FirstQuestionsItem() {
     const auto items = SharedData::Get<Shop>()->GetAll();
     if (!items) return nullptr;
     for (const auto& item : *items)
-        if (item && ShopExtensions::GetCategory(*item) == ShopItemCategory::Questions) return item;
+        if (item && ShopExtensions::GetCategory(item.get()) == ShopItemCategory::Questions) return item;
     return nullptr;
 }
 

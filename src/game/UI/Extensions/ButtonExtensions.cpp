@@ -1,7 +1,9 @@
 #include "game/UI/Extensions/ButtonExtensions.h"
 
+#include <exception>
 #include <memory>
 
+#include "engine/async/Scheduler.h"
 #include "game/Gameplay/AsVoidTask.h"
 
 namespace Vexo {
@@ -24,6 +26,26 @@ Task<void> ButtonExtensions::OnClickAsync(Engine::Ref<Engine::Button> button, Ca
     wait->subscription = target->OnClick.Subscribe([wait] { wait->End(true); });
     token.Register([wait] { wait->End(false); });
     return wait->done.Task();
+}
+
+Task<int> ButtonExtensions::OnFirstClickAsync(std::vector<Engine::Ref<Engine::Button>> buttons,
+                                              CancellationToken token) {
+    CancellationSource either(token);
+    std::vector<Task<void>> clicks;
+    clicks.reserve(buttons.size());
+    for (auto& button : buttons) clicks.push_back(OnClickAsync(std::move(button), either.Token()));
+    auto first = Async::WhenAny(std::move(clicks));
+    std::exception_ptr failure;
+    int index = -1;
+    try {
+        index = co_await first;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    either.Cancel();
+    either.Release();
+    if (failure) std::rethrow_exception(failure);
+    co_return index;
 }
 
 }  // namespace Vexo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/async/Task.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -11,6 +13,10 @@ public:
     // Ends at the button's next click; with the token cancelled first it ends with a cancellation. A missing
     // button waits for the cancellation.
     static Task<void> OnClickAsync(Engine::Ref<Engine::Button> button, CancellationToken token);
+    // Ends at the first click of any of the buttons, answering its index; the waits on the
+    // others end with it.
+    static Task<int> OnFirstClickAsync(std::vector<Engine::Ref<Engine::Button>> buttons,
+                                       CancellationToken token);
 };
 
 }  // namespace Vexo

@@ -40,19 +40,8 @@ void NoMoreQuestionsPopupView::OnEnable() {
 }
 
 Task<void> NoMoreQuestionsPopupView::AddQuestionsAsync(CancellationToken token) {
-    CancellationSource either(token);
-    const auto buy = ButtonExtensions::OnClickAsync(buyButton, either.Token());
-    const auto promo = ButtonExtensions::OnClickAsync(promoBuyButton, either.Token());
-    const auto first = Async::WhenAny({buy, promo});
-    std::exception_ptr failure;
-    try {
-        co_await first;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    either.Cancel();
-    either.Release();
-    if (failure) std::rethrow_exception(failure);
+    auto first = ButtonExtensions::OnFirstClickAsync({buyButton, promoBuyButton}, std::move(token));
+    co_await first;
 }
 
 Task<void> NoMoreQuestionsPopupView::VexoerAsync(CancellationToken token) {

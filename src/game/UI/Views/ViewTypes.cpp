@@ -1,6 +1,7 @@
 #include "game/UI/Views/ViewTypes.h"
 
 #include "engine/templates/ComponentTypes.h"
+#include "game/UI/Views/ContentCheckPopupView.h"
 #include "game/UI/Views/KeyboardView.h"
 #include "game/UI/Views/NoMoreQuestionsPopupView.h"
 #include "game/UI/Views/QuestionView.h"
@@ -15,6 +16,7 @@ void RegisterViewTypes() {
     Engine::ComponentTypes::Register<QuestionView>();
     Engine::ComponentTypes::Register<QuestionsLabel>();
     Engine::ComponentTypes::Register<NoMoreQuestionsPopupView>();
+    Engine::ComponentTypes::Register<ContentCheckPopupView>();
 }
 
 }  // namespace Vexo

@@ -17,6 +17,8 @@
 #include "game/Models/LevelSharedData.h"
 #include "game/Models/PromoPackSharedData.h"
 #include "game/Models/RuntimeGrid.h"
+#include "game/Shop/ShopPromoPack.h"
+#include "game/Shop/ShopQuestionsPack.h"
 #include "support/ScriptedPlayer.h"
 
 namespace Vexo {
@@ -238,6 +240,9 @@ TEST_F(QuestionRoundTest, TheBombTutorialOffersTheFreeBombBeforeAnyKeyAndWithout
 
 TEST_F(QuestionRoundTest, BuyingQuestionsGoesThroughThePromoPackOnceThenTheShopWhoseErrorShowsThePopupAgain) {
     player.State().SetQuestions(0);
+    auto promoPack = std::make_shared<ShopPromoPack>();
+    promoPack->id = "pack_promo";
+    SharedData::Get<Shop>()->SetCatalogue({promoPack});
     SharedData::Get<Shop>()->IsPromoPackAvailable = true;
     PromoPackController::GetOrCreate().Answers.Queue(true);
     player.At(player.Now(), PlayerAction::Button(0, "NoMoreQuestionsPopupView"));
@@ -247,9 +252,9 @@ TEST_F(QuestionRoundTest, BuyingQuestionsGoesThroughThePromoPackOnceThenTheShopW
     EXPECT_EQ(PromoPackController::GetOrCreate().Runs, 1);
 
     // The promotion pack was shown: the shop sells the questions now.
-    auto pack = std::make_shared<ShopItem>();
-    pack->Id = "questions_10";
-    pack->Questions = 10;
+    auto pack = std::make_shared<ShopQuestionsPack>();
+    pack->id = "questions_10";
+    pack->amount = 10;
     SharedData::Get<Shop>()->SetCatalogue({pack});
     auto& purchase = ShopPurchasePopupController::GetOrCreate();
     purchase.Answers.Queue(ShopPurchasePopupController::ResultCode::Error);
