@@ -143,6 +143,15 @@ SPRITES["picker-random"] = svg(420, 120, rrect(4, 10, 412, 106, 53, CORAL_DARK) 
                                + circle(60, 56, 5, CORAL),
                                "The button that turns the missing cards at random: a die on coral.")
 
+# The wide buttons of the extra-time offer.
+SPRITES["button-wide"] = svg(620, 130, rrect(4, 12, 612, 114, 57, YELLOW_DARK) + rrect(4, 4, 612, 114, 57, YELLOW),
+                             "A wide yellow button.")
+SPRITES["button-wide-dim"] = svg(620, 130, rrect(4, 12, 612, 114, 57, INDIGO_MID) + rrect(4, 4, 612, 114, 57, INDIGO_LIGHT),
+                                 "A wide button for the quieter choice.")
+SPRITES["button-video"] = svg(620, 130, rrect(4, 12, 612, 114, 57, CORAL_DARK) + rrect(4, 4, 612, 114, 57, CORAL)
+                              + rrect(30, 28, 84, 66, 14, WHITE) + path("M62 44 L86 61 L62 78 Z", CORAL),
+                              "Watch a video: a coral button with a play sign.")
+
 # Top bar: its band, the label pills, the countdown and its halo.
 SPRITES["topbar"] = svg(1080, 300, path("M0 0 L1080 0 L1080 250 Q1080 290 1040 290 L40 290 Q0 290 0 250 Z", INDIGO_DARK)
                         + path("M0 0 L1080 0 L1080 236 Q1080 276 1040 276 L40 276 Q0 276 0 236 Z", INDIGO)

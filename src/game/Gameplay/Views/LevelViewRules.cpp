@@ -15,7 +15,9 @@ std::optional<Direction> SwipeDirection(float dx, float dy) {
 
 std::shared_ptr<GridWord> SwipedWord(const std::vector<std::shared_ptr<GridWord>>& words, Direction direction,
                                      const std::function<bool(const std::shared_ptr<GridWord>&)>& predicate) {
-    const auto accepted = [&](const std::shared_ptr<GridWord>& word) { return word && (!predicate || predicate(word)); };
+    const auto accepted = [&](const std::shared_ptr<GridWord>& word) {
+        return word && (!predicate || predicate(word));
+    };
     for (const auto& word : words)
         if (accepted(word) && word->Direction() == direction) return word;
     for (const auto& word : words)

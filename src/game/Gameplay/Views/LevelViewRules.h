@@ -50,7 +50,7 @@ std::vector<Reveal> Step2RevealOrder(const RuntimeGrid& grid, const std::vector<
 
 // What the countdown shows for `seconds` left, from what it showed before.
 struct CountdownFrame {
-    int seconds = 0;       // whole seconds shown
+    int seconds = 0;        // whole seconds shown
     bool flipTilt = false;  // a new second at 10 or below: the pose tilts the other way
     bool halo = false;      // the pulsing halo is on
     std::string beep;       // the sound of a new second while shown, or empty

@@ -51,7 +51,8 @@ void EnterWordView::SetLetter(int index, char16_t letter) {
     GridViewLetter* cell = Cell(index);
     if (cell == nullptr) return;
     cell->Activate(letter == u'\0' ? std::string() : Engine::Utf16ToUtf8(std::u16string(1, letter)));
-    cell->SetState(letter == u'\0' ? IGridViewLetter::CellState::Active : IGridViewLetter::CellState::LetterShown);
+    cell->SetState(letter == u'\0' ? IGridViewLetter::CellState::Active
+                                   : IGridViewLetter::CellState::LetterShown);
 }
 
 void EnterWordView::SparkleLetter(int index) {

@@ -31,8 +31,8 @@ public:
     static auto TemplateFields() {
         return std::tuple_cat(VEXO_TEMPLATE_FIELDS(EnterWordView, definitionObj, definitionPanel,
                                                    definitionDescription, container),
-                              VEXO_OPTIONAL_TEMPLATE_FIELDS(EnterWordView, definitionHiddenX, definitionShownX,
-                                                            definitionShowTime, cheatWord));
+                              VEXO_OPTIONAL_TEMPLATE_FIELDS(EnterWordView, definitionHiddenX,
+                                                            definitionShownX, definitionShowTime, cheatWord));
     }
 
     Task<void> InitAsync(std::vector<char16_t> unlockedLetters) override;

@@ -198,7 +198,8 @@ Task<std::shared_ptr<GridWord>> GridView::OnSwipeAsync(
     // One swipe from any cell ends an attempt; the subscriptions go with it.
     struct Attempt {
         TaskCompletionSource<std::pair<Engine::Ref<GridViewLetter>, Direction>> swiped;
-        std::vector<std::pair<Engine::Ref<GridViewLetter>, GridViewLetter::SwipeEvent::Subscription>> listening;
+        std::vector<std::pair<Engine::Ref<GridViewLetter>, GridViewLetter::SwipeEvent::Subscription>>
+            listening;
         void End() {
             for (auto& [cell, id] : listening)
                 if (auto* c = cell.Get()) c->OnSwipe().Unsubscribe(id);
@@ -237,7 +238,8 @@ Task<std::shared_ptr<GridWord>> GridView::OnSwipeAsync(
         std::shared_ptr<GridWord> word;
         if (const auto* cell = swipe.first.Get())
             word = LevelViewRules::SwipedWord(WordsThrough(*cell), swipe.second, predicate);
-        Debug::Log("[GridView] OnSwipeAsync() => " + (word ? Engine::Utf16ToUtf8(word->Word()) : "(locked cell)"));
+        Debug::Log("[GridView] OnSwipeAsync() => " +
+                   (word ? Engine::Utf16ToUtf8(word->Word()) : "(locked cell)"));
         source.Release();
         if (word) co_return word;
     }
@@ -278,7 +280,8 @@ Task<void> GridView::AnimateShowGrid(CancellationToken token) {
     co_await wait;
 }
 
-Task<void> GridView::AnimateCrosswordForStep2(std::vector<std::string> unlockedLetters, CancellationToken token) {
+Task<void> GridView::AnimateCrosswordForStep2(std::vector<std::string> unlockedLetters,
+                                              CancellationToken token) {
     const auto grid = Grid();
     if (!grid) co_return;
     for (const auto& reveal : LevelViewRules::Step2RevealOrder(*grid, unlockedLetters)) {
@@ -323,7 +326,8 @@ Task<void> GridView::AnimateWord(std::shared_ptr<GridWord> gridWord, Cancellatio
     sequence.Append(WordWiggle(*gridWord, *cells));
     sequence.AppendCallback([cells] {
         for (auto& ref : *cells)
-            if (auto* cell = ref.Get()) cell->Owner().GetTransform().SetLocalRotation(Engine::Quaternion::Identity());
+            if (auto* cell = ref.Get())
+                cell->Owner().GetTransform().SetLocalRotation(Engine::Quaternion::Identity());
     });
     sequence.AppendInterval(0.5);
     co_await sequence;
@@ -373,8 +377,9 @@ Task<void> GridView::AnimateClearGrid(std::shared_ptr<GridWord> preservedWord) {
             }
             clone.GetTransform().SetLocalScale({1, 1, 1});
             clone.GetTransform().SetPosition(world);
-            const Engine::Vector2 anchored =
-                clone.GetRectTransform() != nullptr ? clone.GetRectTransform()->AnchoredPosition() : Engine::Vector2{};
+            const Engine::Vector2 anchored = clone.GetRectTransform() != nullptr
+                                                 ? clone.GetRectTransform()->AnchoredPosition()
+                                                 : Engine::Vector2{};
             animatedLetters_.emplace_back(clone.GetComponent<GridViewLetter>(), anchored);
         }
     }
@@ -402,7 +407,8 @@ Task<void> GridView::AnimatePopulateGrid(std::shared_ptr<GridWord> preservedWord
         std::string joined;
         for (std::size_t i = 0; i < cells.size(); ++i) joined += (i ? "|" : "") + LetterText(cells[i].second);
         Debug::Log("Populating grid, filling word...");
-        Debug::Log("animatedLetters.Count = " + std::to_string(animatedLetters_.size()) + ", word = " + joined);
+        Debug::Log("animatedLetters.Count = " + std::to_string(animatedLetters_.size()) +
+                   ", word = " + joined);
         const std::size_t pairs = std::min(cells.size(), animatedLetters_.size());
         for (std::size_t i = 0; i < pairs; ++i) {
             if (auto* clone = animatedLetters_[i].first.Get()) {
@@ -472,7 +478,8 @@ Task<void> GridView::AnimateHint(bool isLoop, std::function<std::shared_ptr<Grid
     while (true) {
         const auto pause = Async::DelayMilliseconds(3300, token);
         co_await pause;
-        const auto frozen = Async::WaitWhile([] { return SharedData::Get<GameplayTimerContainer>()->freezeTimerState(); });
+        const auto frozen =
+            Async::WaitWhile([] { return SharedData::Get<GameplayTimerContainer>()->freezeTimerState(); });
         co_await frozen;
         Engine::CanvasGroup* group = hintGroup.Get();
         Engine::RectTransform* hand = finger.Get();
@@ -484,7 +491,8 @@ Task<void> GridView::AnimateHint(bool isLoop, std::function<std::shared_ptr<Grid
         sequence.AppendCallback([self, cells, getGridWord] {
             auto* view = self.Get();
             if (view == nullptr) return;
-            if (const auto word = getGridWord ? getGridWord() : nullptr; word && !word->GetLetters().empty()) {
+            if (const auto word = getGridWord ? getGridWord() : nullptr;
+                word && !word->GetLetters().empty()) {
                 const auto& first = word->GetLetters().front().first;
                 const auto& last = word->GetLetters().back().first;
                 cells->first = view->CellAt(first.x, first.y);

@@ -38,9 +38,10 @@ public:
     int lettersHeight = 8;
 
     static auto TemplateFields() {
-        return std::tuple_cat(VEXO_TEMPLATE_FIELDS(GridView, letters, vexo, groupGridAnimation, groupCrossword,
-                                                   hintGroup, finger),
-                              VEXO_OPTIONAL_TEMPLATE_FIELDS(GridView, vexoAnimation, lettersWidth, lettersHeight));
+        return std::tuple_cat(
+            VEXO_TEMPLATE_FIELDS(GridView, letters, vexo, groupGridAnimation, groupCrossword, hintGroup,
+                                 finger),
+            VEXO_OPTIONAL_TEMPLATE_FIELDS(GridView, vexoAnimation, lettersWidth, lettersHeight));
     }
 
     void Init() override;
@@ -50,13 +51,15 @@ public:
     Task<void> UpdateViewForLetterGuessed(CancellationToken token) override;
     void HighlightWords(std::vector<std::u16string> words) override;
     void UnHighlight() override;
-    Task<std::shared_ptr<GridWord>> OnSwipeAsync(std::function<bool(const std::shared_ptr<GridWord>&)> predicate,
-                                                 CancellationToken token) override;
+    Task<std::shared_ptr<GridWord>> OnSwipeAsync(
+        std::function<bool(const std::shared_ptr<GridWord>&)> predicate, CancellationToken token) override;
     Task<void> OnVexoAsync(CancellationToken token) override;
     Task<void> HideVexoButton(CancellationToken token) override;
     Task<void> AnimateShowGrid(CancellationToken token) override;
-    Task<void> AnimateCrosswordForStep2(std::vector<std::string> unlockedLetters, CancellationToken token) override;
-    Task<void> AnimateWords(std::vector<std::shared_ptr<GridWord>> gridWords, CancellationToken token) override;
+    Task<void> AnimateCrosswordForStep2(std::vector<std::string> unlockedLetters,
+                                        CancellationToken token) override;
+    Task<void> AnimateWords(std::vector<std::shared_ptr<GridWord>> gridWords,
+                            CancellationToken token) override;
     Task<void> AnimateWord(std::shared_ptr<GridWord> gridWord, CancellationToken token);
     Task<void> AnimateClearGrid(std::shared_ptr<GridWord> preservedWord) override;
     Task<void> AnimatePopulateGrid(std::shared_ptr<GridWord> preservedWord, bool filled) override;

@@ -11,9 +11,12 @@ namespace {
 
 std::string_view DirectionName(Direction direction) {
     switch (direction) {
-        case Direction::Vertical: return "Vertical";
-        case Direction::Horizontal: return "Horizontal";
-        case Direction::Unknown: break;
+        case Direction::Vertical:
+            return "Vertical";
+        case Direction::Horizontal:
+            return "Horizontal";
+        case Direction::Unknown:
+            break;
     }
     return "Unknown";
 }
@@ -48,8 +51,12 @@ void GridViewLetter::SetState(CellState state) {
             SetLabel(letter_);
             SetOn(highlight.Get(), false);
             break;
-        case CellState::Highlighted: SetOn(highlight.Get(), true); break;
-        case CellState::UnHighlighted: SetOn(highlight.Get(), false); break;
+        case CellState::Highlighted:
+            SetOn(highlight.Get(), true);
+            break;
+        case CellState::UnHighlighted:
+            SetOn(highlight.Get(), false);
+            break;
     }
 }
 

@@ -70,19 +70,18 @@ Task<std::string> KeyboardView::OnKeyDownAsync(CancellationToken token) {
     ListenUntilCancelled(race.Token(), physical.LetterDown, [self](char letter) {
         auto* view = self.Get();
         if (view == nullptr) return;
-        if (auto* key = view->KeyOf(std::string(1, letter)); key != nullptr && key->button.Get() != nullptr &&
-                                                              key->button->Owner().ActiveInHierarchy())
+        if (auto* key = view->KeyOf(std::string(1, letter));
+            key != nullptr && key->button.Get() != nullptr && key->button->Owner().ActiveInHierarchy())
             key->button->Press();
     });
-    std::vector<Task<void>> clicks;
-    std::vector<Task<std::string>> letters;
+    std::vector<Engine::Ref<Engine::Button>> buttons;
+    std::vector<Engine::Ref<KeyboardViewKey>> pressed;
     for (auto& ref : keys) {
         if (ref.Get() == nullptr) continue;
-        letters.push_back(ref->OnClickAsync(race.Token()));
-        clicks.push_back(AsVoidTask(letters.back()));
+        buttons.push_back(ref->button);
+        pressed.push_back(ref);
     }
-    if (clicks.empty()) clicks.push_back(CancellationOf(race.Token()));
-    const auto first = Async::WhenAny(std::move(clicks));
+    const auto first = ButtonExtensions::OnFirstClickAsync(std::move(buttons), race.Token());
     std::exception_ptr failure;
     int winner = -1;
     try {
@@ -94,7 +93,8 @@ Task<std::string> KeyboardView::OnKeyDownAsync(CancellationToken token) {
     race.Release();
     if (failure) std::rethrow_exception(failure);
     token.ThrowIfCancellationRequested();
-    co_return letters[static_cast<std::size_t>(winner)].Result();
+    const auto* key = pressed[static_cast<std::size_t>(winner)].Get();
+    co_return key != nullptr ? key->Letter() : std::string();
 }
 
 Task<void> KeyboardView::OnCancelAsync(CancellationToken token) {
@@ -121,10 +121,7 @@ Task<int> KeyboardView::OnSubmit(CancellationToken token) {
     ListenUntilCancelled(race.Token(), Physical().ReturnDown, [button] {
         if (Shown(button)) button->Press();
     });
-    std::vector<Task<void>> clicks;
-    clicks.push_back(ButtonExtensions::OnClickAsync(submit, race.Token()));
-    clicks.push_back(ButtonExtensions::OnClickAsync(skip, race.Token()));
-    const auto first = Async::WhenAny(std::move(clicks));
+    const auto first = ButtonExtensions::OnFirstClickAsync({submit, skip}, race.Token());
     std::exception_ptr failure;
     int winner = -1;
     try {
@@ -135,7 +132,6 @@ Task<int> KeyboardView::OnSubmit(CancellationToken token) {
     race.Cancel();
     race.Release();
     if (failure) std::rethrow_exception(failure);
-    token.ThrowIfCancellationRequested();
     co_return winner;
 }
 
@@ -151,7 +147,8 @@ Task<void> KeyboardView::SetToIdle(CancellationToken token) {
     return OnEveryKey([&token](KeyboardViewKey& key) { return key.SetToIdle(token); });
 }
 
-Task<void> KeyboardView::ShowAnswer(std::string userAnswer, std::string correctAnswer, CancellationToken token) {
+Task<void> KeyboardView::ShowAnswer(std::string userAnswer, std::string correctAnswer,
+                                    CancellationToken token) {
     return OnEveryKey(
         [&](KeyboardViewKey& key) { return key.CheckAnswer(userAnswer, correctAnswer, token); });
 }
@@ -164,7 +161,8 @@ Task<void> KeyboardView::SetDisabledAllExcept(std::vector<std::string> symbols, 
     return OnEveryKey([&](KeyboardViewKey& key) { return key.SetDisabledAllExcept(symbols, token); });
 }
 
-Task<void> KeyboardView::SetBlownUpWithoutAnimation(std::vector<std::string> symbols, CancellationToken token) {
+Task<void> KeyboardView::SetBlownUpWithoutAnimation(std::vector<std::string> symbols,
+                                                    CancellationToken token) {
     return OnEveryKey([&](KeyboardViewKey& key) { return key.SetBlownUp(symbols, false, token); });
 }
 

@@ -38,8 +38,9 @@ public:
     Engine::Ref<Engine::Button> skip;
 
     static auto TemplateFields() {
-        return std::tuple_cat(VEXO_TEMPLATE_FIELDS(KeyboardView, keys, groupControlButtons, cancel, submit, skip),
-                              VEXO_OPTIONAL_TEMPLATE_FIELDS(KeyboardView, keySprites));
+        return std::tuple_cat(
+            VEXO_TEMPLATE_FIELDS(KeyboardView, keys, groupControlButtons, cancel, submit, skip),
+            VEXO_OPTIONAL_TEMPLATE_FIELDS(KeyboardView, keySprites));
     }
 
     void Init() override;
@@ -50,7 +51,8 @@ public:
     Task<void> OnCancelAsync(CancellationToken token) override;
     Task<int> OnSubmit(CancellationToken token) override;
     Task<void> SetToIdle(CancellationToken token) override;
-    Task<void> ShowAnswer(std::string userAnswer, std::string correctAnswer, CancellationToken token) override;
+    Task<void> ShowAnswer(std::string userAnswer, std::string correctAnswer,
+                          CancellationToken token) override;
     Task<void> SetDisabled(std::vector<std::string> symbols, CancellationToken token) override;
     Task<void> SetDisabledAllExcept(std::vector<std::string> symbols, CancellationToken token) override;
     Task<void> SetBlownUpWithoutAnimation(std::vector<std::string> symbols, CancellationToken token) override;

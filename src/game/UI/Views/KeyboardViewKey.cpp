@@ -20,11 +20,14 @@ bool Holds(const std::vector<std::string>& collection, const std::string& letter
 
 int KeyboardViewKey::HoldMilliseconds(State state) {
     switch (state) {
-        case State::Correct: return 1600;
-        case State::BlownUp: return 500;
+        case State::Correct:
+            return 1600;
+        case State::BlownUp:
+            return 500;
         case State::Idle:
         case State::Incorrect:
-        case State::Disabled: break;
+        case State::Disabled:
+            break;
     }
     return 0;
 }
@@ -62,7 +65,8 @@ void KeyboardViewKey::SetCurrentState(State state) {
                 grow.SetEase(Ease::Linear);
             }
             break;
-        case State::Incorrect: break;
+        case State::Incorrect:
+            break;
         case State::Disabled:
             if (auto* b = button.Get()) b->SetInteractable(false);
             if (auto* label = keyText.Get()) label->Owner().SetActive(true);
@@ -106,7 +110,8 @@ Task<void> KeyboardViewKey::SetToIdle(CancellationToken token) {
     return Hold(State::Idle, std::move(token));
 }
 
-Task<void> KeyboardViewKey::CheckAnswer(std::string userAnswer, std::string correctAnswer, CancellationToken token) {
+Task<void> KeyboardViewKey::CheckAnswer(std::string userAnswer, std::string correctAnswer,
+                                        CancellationToken token) {
     const std::string letter = Letter();
     if (letter == correctAnswer) {
         SetCurrentState(State::Correct);
@@ -125,7 +130,8 @@ Task<void> KeyboardViewKey::SetDisabled(std::vector<std::string> collection, Can
     return Hold(State::Disabled, std::move(token));
 }
 
-Task<void> KeyboardViewKey::SetDisabledAllExcept(std::vector<std::string> collection, CancellationToken token) {
+Task<void> KeyboardViewKey::SetDisabledAllExcept(std::vector<std::string> collection,
+                                                 CancellationToken token) {
     if (Holds(collection, Letter())) return Task<void>::CompletedTask();
     SetCurrentState(State::Disabled);
     return Hold(State::Disabled, std::move(token));

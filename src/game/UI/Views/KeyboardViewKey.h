@@ -37,9 +37,9 @@ public:
     Engine::Ref<Engine::ParticleSystem> psBlowUp;
 
     static auto TemplateFields() {
-        return std::tuple_cat(VEXO_TEMPLATE_FIELDS(KeyboardViewKey, keyText, button, image),
-                              VEXO_OPTIONAL_TEMPLATE_FIELDS(KeyboardViewKey, spriteBlownUpA, spriteBlownUpB,
-                                                            psBlowUp));
+        return std::tuple_cat(
+            VEXO_TEMPLATE_FIELDS(KeyboardViewKey, keyText, button, image),
+            VEXO_OPTIONAL_TEMPLATE_FIELDS(KeyboardViewKey, spriteBlownUpA, spriteBlownUpB, psBlowUp));
     }
 
     using SpriteForState = std::function<std::shared_ptr<Engine::Sprite>(State)>;

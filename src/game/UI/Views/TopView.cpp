@@ -64,19 +64,21 @@ void TopViewBonus::StopPulse() {
     if (auto* b = button.Get()) b->Owner().GetTransform().SetLocalScale({1, 1, 1});
 }
 
-Task<void> TopViewBonus::OnBonusAsync(int amount, bool interactable, bool isUnlimited, CancellationToken token,
-                                      CancellationToken parentToken) {
+Task<void> TopViewBonus::OnBonusAsync(int amount, bool interactable, bool isUnlimited,
+                                      CancellationToken token, CancellationToken parentToken) {
     if (auto* label = text.Get()) label->SetText(amount <= 0 ? std::string("+") : std::to_string(amount));
     SetOn(amountGroup, !isUnlimited);
     if (!interactable) {
-        if (auto* animation = showHide.Get(); animation == nullptr || animation->CurrentState() != ShowOrHide::Hide)
+        if (auto* animation = showHide.Get();
+            animation == nullptr || animation->CurrentState() != ShowOrHide::Hide)
             Play(ShowOrHide::Hide);
         const auto never = CancellationOf(token);
         co_await never;
         co_return;
     }
     if (auto* animation = showHide.Get()) animation->Stop();
-    if (auto* animation = showHide.Get(); animation == nullptr || animation->CurrentState() != ShowOrHide::Show)
+    if (auto* animation = showHide.Get();
+        animation == nullptr || animation->CurrentState() != ShowOrHide::Show)
         Play(ShowOrHide::Show);
     if (isUnlimited) StartPulse();
     const auto click = Quietly(ButtonExtensions::OnClickAsync(button, token));
@@ -129,7 +131,8 @@ void TopView::Update() {
             following_->lastTimer = value;
             if (!countdown->freezeTimerState()) {
                 SetTimer(value.value_or(0.0f));
-                SetTimerVisibility(LevelViewRules::CountdownSchedule::Visible(value, countdown->HideTimerAboveValue()));
+                SetTimerVisibility(
+                    LevelViewRules::CountdownSchedule::Visible(value, countdown->HideTimerAboveValue()));
             }
         }
     }
@@ -241,21 +244,24 @@ Task<void> TopView::ShootConfettis(CancellationToken token) {
     co_await faded;
 }
 
-Task<void> TopView::OnDefinitionAsync(int amount, bool interactable, bool isUnlimited, CancellationToken token,
-                                      CancellationToken parentToken) {
-    if (auto* bonus = definition.Get()) return bonus->OnBonusAsync(amount, interactable, isUnlimited, token, parentToken);
+Task<void> TopView::OnDefinitionAsync(int amount, bool interactable, bool isUnlimited,
+                                      CancellationToken token, CancellationToken parentToken) {
+    if (auto* bonus = definition.Get())
+        return bonus->OnBonusAsync(amount, interactable, isUnlimited, token, parentToken);
     return CancellationOf(token);
 }
 
 Task<void> TopView::OnLetterAsync(int amount, bool interactable, bool isUnlimited, CancellationToken token,
                                   CancellationToken parentToken) {
-    if (auto* bonus = letter.Get()) return bonus->OnBonusAsync(amount, interactable, isUnlimited, token, parentToken);
+    if (auto* bonus = letter.Get())
+        return bonus->OnBonusAsync(amount, interactable, isUnlimited, token, parentToken);
     return CancellationOf(token);
 }
 
 Task<void> TopView::OnBombAsync(int amount, bool interactable, bool isUnlimited, CancellationToken token,
                                 CancellationToken parentToken) {
-    if (auto* bonus = bomb.Get()) return bonus->OnBonusAsync(amount, interactable, isUnlimited, token, parentToken);
+    if (auto* bonus = bomb.Get())
+        return bonus->OnBonusAsync(amount, interactable, isUnlimited, token, parentToken);
     return CancellationOf(token);
 }
 

@@ -80,8 +80,8 @@ public:
 
     static auto TemplateFields() {
         return std::tuple_cat(
-            VEXO_TEMPLATE_FIELDS(TopView, step1View, step2View, step2ThemeText, points, timer, level, definition,
-                                 letter, bomb, hintGroup, hintText),
+            VEXO_TEMPLATE_FIELDS(TopView, step1View, step2View, step2ThemeText, points, timer, level,
+                                 definition, letter, bomb, hintGroup, hintText),
             VEXO_OPTIONAL_TEMPLATE_FIELDS(TopView, showHideTimer, timerAnimation, confettiGroup, confettiPs));
     }
 
