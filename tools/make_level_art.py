@@ -153,10 +153,11 @@ SPRITES["button-video"] = svg(620, 130, rrect(4, 12, 612, 114, 57, CORAL_DARK) +
                               "Watch a video: a coral button with a play sign.")
 
 # Top bar: its band, the label pills, the countdown and its halo.
-SPRITES["topbar"] = svg(1080, 300, path("M0 0 L1080 0 L1080 250 Q1080 290 1040 290 L40 290 Q0 290 0 250 Z", INDIGO_DARK)
-                        + path("M0 0 L1080 0 L1080 236 Q1080 276 1040 276 L40 276 Q0 276 0 236 Z", INDIGO)
-                        + path("M40 274 L1040 274", "none", f'stroke="{YELLOW}" stroke-width="4" stroke-opacity="0.6"'),
-                        "The bar at the top of a level: an indigo band with a yellow edge.")
+SPRITES["topbar"] = svg(1080, 300, '  <rect width="1080" height="300" fill="%s"/>\n' % INDIGO
+                        + '  <rect y="284" width="1080" height="16" fill="%s"/>\n' % INDIGO_DARK
+                        + '  <rect x="40" y="272" width="1000" height="4" fill="%s"/>\n' % YELLOW_DARK,
+                        "The bar at the top of a level: an opaque indigo band (drawn without blending) with a "
+                        "yellow edge.")
 SPRITES["pill"] = svg(240, 84, rrect(2, 2, 236, 80, 40, INDIGO_MID) + rrect(2, 2, 236, 80, 40, "none",
                       f'stroke="{YELLOW}" stroke-width="4"'), "A label pill: level and score.")
 SPRITES["timer"] = svg(180, 180, circle(90, 94, 82, INDIGO_DARK) + circle(90, 90, 82, WHITE)
@@ -189,8 +190,9 @@ SPRITES["background"] = svg(1080, 1920, '  <defs><linearGradient id="g" x1="0" y
                             + "".join(circle(90 + 180 * (i % 6), 380 + 240 * (i // 6), 6, YELLOW, 'fill-opacity="0.08"')
                                       for i in range(36)),
                             "The level's backdrop: indigo deepening downwards, sprinkled with faint yellow dots.")
-SPRITES["tray"] = svg(1080, 470, rrect(0, 0, 1080, 520, 46, INDIGO_DARK) + path("M46 3 L1034 3", "none",
-                      f'stroke="{INDIGO_LIGHT}" stroke-width="4"'), "The keyboard's tray.")
+SPRITES["tray"] = svg(1080, 470, '  <rect width="1080" height="470" fill="%s"/>\n' % INDIGO_DARK
+                      + '  <rect x="46" y="2" width="988" height="4" fill="%s"/>\n' % INDIGO_LIGHT,
+                      "The keyboard's tray: opaque, so it is drawn without blending.")
 SPRITES["word-row"] = svg(1040, 140, rrect(0, 0, 1040, 140, 36, INDIGO_DARK, 'fill-opacity="0.75"'),
                           "The band behind the cells of the word being typed.")
 

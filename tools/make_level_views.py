@@ -99,7 +99,7 @@ def cell(name, size=104, prefix=""):
     from the template's root, so a cell inside a view names its own place (`prefix`)."""
     p = prefix
     body = node("Body", [fill(), image("LevelCell", raycast=True)], [
-        node("Filter", [fill(), image("LevelCellFilter")]),
+        node("Filter", [fill(), image("LevelCellFilter", raycast=True)]),
         node("Highlight", [fill(), image("LevelCellHighlight")], active=False),
         node("Letter", [fill(), text("", size=int(size * 0.66), color=INDIGO, bold=True)]),
     ])
@@ -162,11 +162,13 @@ def enter_word_view():
 
 def key(letter, cx, cy):
     p = f"Panel/Keys/Key{letter}"
-    return node(f"Key{letter}", [at(cx, cy, 96, 124), image("LevelKeyIdle", raycast=True), {"type": "Button"},
+    # The face is the key's one image (and what a tap hits): a second image under it would only
+    # be drawn over.
+    return node(f"Key{letter}", [at(cx, cy, 96, 124), {"type": "Button", "targetGraphic": ref(p + "/Face")},
                                  {"type": "KeyboardViewKey", "keyText": ref(p + "/Face/Label"), "button": ref(p),
                                   "image": ref(p + "/Face"), "spriteBlownUpA": {"asset": "LevelKeyBlowupFlash"},
                                   "spriteBlownUpB": {"asset": "LevelKeyBlownup"}, "psBlowUp": ref(p + "/Sparks")}],
-                [node("Face", [fill(), image("LevelKeyIdle")], [
+                [node("Face", [fill(), image("LevelKeyIdle", raycast=True)], [
                     node("Label", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                     "offsetMin": [0, 12], "offsetMax": [0, 0]}, text(letter, 62, INDIGO, bold=True)])]),
                  node("Sparks", [centred(96, 124), {"type": "ParticleSystem", "sprite": {"asset": "LevelSpark"},
