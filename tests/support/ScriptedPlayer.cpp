@@ -16,9 +16,7 @@
 #include "game/Framework/SaveSystem/PreferencesSaveSystem.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/SharedData/SharedDataProvider.h"
-#include "game/Framework/Shop/PromoPackController.h"
 #include "game/Framework/Shop/ShopPopupController.h"
-#include "game/Framework/Shop/ShopPurchasePopupController.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/AsVoidTask.h"
 #include "game/Gameplay/Dialogs/LevelEndPopUp.h"
@@ -64,15 +62,9 @@ void ResetState(GameState& state, const ScriptedPlayer::Options& options) {
 
 // Stand-in controllers keep their queued answers for the life of the process.
 void ResetStandIns() {
-    auto& purchase = ShopPurchasePopupController::GetOrCreate();
-    purchase.Answers.Clear();
-    purchase.ItemIds.clear();
     auto& video = RewardedVideoController::GetOrCreate();
     video.Answers.Clear();
     video.Scenarios.clear();
-    auto& promo = PromoPackController::GetOrCreate();
-    promo.Answers.Clear();
-    promo.Runs = 0;
     ShopPopupController::GetOrCreate().OpenedPages.clear();
     LevelEndPopUp::GetOrCreate().Runs = 0;
 }
@@ -110,6 +102,7 @@ ScriptedPlayer::ScriptedPlayer(Options options)
     Services::Register<IQuestionsProvider>(questions_);
     Services::Register<IAnalyticsSystem>(analytics_);
     Services::Register<IAdsSystem>(ads_);
+    Services::Register<IShopService>(shop_);
     Services::Register<IAppConfigProvider>(std::make_shared<FixedCatalogue>(appConfig_));
     auto stateProvider = std::make_shared<GameStateProvider>();
     Startup::LinkGameState(stateProvider->Links());
@@ -137,6 +130,12 @@ ScriptedPlayer::ScriptedPlayer(Options options)
                        [] { return std::make_shared<FakeHostSpeechPopupView>(); });
     spawner_->Register(std::string(IErrorsPopupView::Name),
                        [] { return std::make_shared<FakeErrorsPopupView>(); });
+    spawner_->Register(std::string(IShopPurchaseView::Name),
+                       [] { return std::make_shared<FakeShopPurchaseView>(); });
+    spawner_->Register(std::string(IPromoPackView::Name),
+                       [] { return std::make_shared<FakePromoPackView>(); });
+    spawner_->Register(std::string(IPromoStep1View::Name),
+                       [] { return std::make_shared<FakePromoStep1View>(); });
 
     start_ = Engine::Time::Clock().Time();
     Async::Forget(Pump(this, pump_.Token()), "ScriptedPlayer");
@@ -162,6 +161,14 @@ void ScriptedPlayer::At(double seconds, PlayerAction action) {
 
 void ScriptedPlayer::Type(double seconds, std::string_view text) {
     for (const char c : text) At(seconds, PlayerAction::Key(std::string(1, c)));
+}
+
+void ScriptedPlayer::Later(double pause, PlayerAction action) {
+    script_.push_back({pause, std::move(action), true});
+}
+
+void ScriptedPlayer::TypeLater(double pause, std::string_view text) {
+    for (const char c : text) Later(pause, PlayerAction::Key(std::string(1, c)));
 }
 
 double ScriptedPlayer::Now() const {
@@ -210,7 +217,10 @@ bool ScriptedPlayer::Matches(const PendingWait& wait, const PlayerAction& action
 }
 
 void ScriptedPlayer::Deliver() {
-    while (!script_.empty() && script_.front().at <= Now() + 1e-9) {
+    const auto due = [this](const Step& step) {
+        return (step.afterPrevious ? lastDelivered_ + step.at : step.at) <= Now() + 1e-9;
+    };
+    while (!script_.empty() && due(script_.front())) {
         const auto it = std::find_if(waits_.begin(), waits_.end(), [&](const auto& wait) {
             return Matches(*wait, script_.front().action);
         });
@@ -220,6 +230,7 @@ void ScriptedPlayer::Deliver() {
         const PlayerAction action = script_.front().action;
         script_.pop_front();
         calls.push_back("player " + action.ToString());
+        lastDelivered_ = Now();
         wait->open = false;
         wait->answer.TrySetResult(action);
     }
