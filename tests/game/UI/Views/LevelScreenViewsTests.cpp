@@ -115,11 +115,14 @@ TEST_F(GridViewTest, ADragOnACellSelectsTheWordOfItsDirection) {
     EXPECT_EQ(down.Result()->Word(), u"DENT");
 
     // A cell of no word never swipes; the wait goes on.
-    auto none = view->OnSwipeAsync({}, {});
+    CancellationSource waiting;
+    auto none = view->OnSwipeAsync({}, waiting.Token());
     view->CellAt(0, 0)->Owner().SetActive(true);
     screen.Harness().Drag(view->CellAt(0, 0)->Owner().Path(), {120, 0});
     screen.Harness().Frames(3);
     EXPECT_FALSE(none.IsCompleted());
+    waiting.Cancel();
+    EXPECT_TRUE(none.IsCanceled());
 }
 
 TEST_F(GridViewTest, TheKeptRowHoldsClonesCentredAndTheBonusLetterStaysInside) {
