@@ -58,6 +58,7 @@
 #include "game/Framework/Sound/SoundSystem.h"
 #include "game/Framework/Sound/SoundTypes.h"
 #include "game/Gameplay/MapScreens.h"
+#include "game/Gameplay/Missions/MissionController.h"
 #include "game/Gameplay/Tutorial/TutorialStates.h"
 #include "game/Grids/GridsProviderConfig.h"
 #include "game/JSON/JsonService.h"
@@ -324,6 +325,7 @@ void Startup::LinkFloors() {
                                            RoutedControllerType::Of<UniverseSelectController>()});
     CustomStartup::RegisterControllerType<WorldMapController>();
     CustomStartup::RegisterControllerType<UniverseSelectController>();
+    CustomStartup::RegisterControllerType<MissionController>();
 }
 
 void Startup::LinkGameState(GameStateLinks& links) {
