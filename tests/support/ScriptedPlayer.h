@@ -15,6 +15,7 @@
 #include "support/PlayerAction.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingServices.h"
+#include "support/ScriptedShopService.h"
 #include "support/TempFolder.h"
 #include "support/VirtualTime.h"
 
@@ -116,6 +117,7 @@ public:
     ScriptedQuestions& Questions() { return *questions_; }
     RecordingAnalytics& Analytics() { return *analytics_; }
     ScriptedAds& Ads() { return *ads_; }
+    ScriptedShopService& Store() { return *shop_; }
     FakeKeyboardView* Keyboard() const { return keyboard_; }
 
     // --- for the fakes ---
@@ -152,6 +154,7 @@ private:
     std::shared_ptr<ScriptedQuestions> questions_;
     std::shared_ptr<RecordingAnalytics> analytics_;
     std::shared_ptr<ScriptedAds> ads_ = std::make_shared<ScriptedAds>();
+    std::shared_ptr<ScriptedShopService> shop_ = std::make_shared<ScriptedShopService>();
     std::shared_ptr<AppConfig> appConfig_;
     std::deque<Step> script_;
     std::vector<std::shared_ptr<PendingWait>> waits_;
