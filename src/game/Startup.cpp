@@ -60,6 +60,7 @@
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Sound/SoundSystem.h"
 #include "game/Framework/Sound/SoundTypes.h"
+#include "game/Gameplay/LevelController.h"
 #include "game/Gameplay/MapScreens.h"
 #include "game/Gameplay/Missions/MissionController.h"
 #include "game/Gameplay/Tutorial/TutorialStates.h"
@@ -331,6 +332,7 @@ void Startup::LinkFloors() {
                                            RoutedControllerType::Of<UniverseSelectController>()});
     CustomStartup::RegisterControllerType<WorldMapController>();
     CustomStartup::RegisterControllerType<UniverseSelectController>();
+    CustomStartup::RegisterControllerType<LevelController>();
     CustomStartup::RegisterControllerType<MissionController>();
 }
 
