@@ -1,10 +1,13 @@
-// One frame of a busy screen: component update, layout and drawing into the off-screen surface
-// at 1080 x 1920. Run by hand: build/bench_scene_frame
+// Frames of a busy screen: component update, layout and drawing into the off-screen surface at
+// 1080 x 1920, each next to a bare clear of the same surface. Still: nothing changes. Steady: a
+// countdown ticks. Busy: a popup slides in over the screen. Whole: the steady frame painted
+// whole, as every frame was before frames kept their pixels. Run by hand: build/bench_scene_frame
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "FrameBench.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/scene/RectTransform.h"
@@ -76,30 +79,80 @@ std::size_t BuildScreen(const std::shared_ptr<Sprite>& sprite) {
     return elements;
 }
 
-void BM_SceneFrame(benchmark::State& state) {
+// The screen with a countdown in its title bar.
+struct BenchScreen {
+    std::unique_ptr<Renderer> renderer;
+    std::shared_ptr<Sprite> sprite;
+    std::size_t elements = 0;
+    Text* countdown = nullptr;
+};
+
+BenchScreen MakeScreen() {
     SceneManager::Main().Reset();
-    auto renderer = Renderer::CreateOffscreen(1080, 1920);
-    if (!renderer) {
+    BenchScreen screen;
+    screen.renderer = Renderer::CreateOffscreen(1080, 1920);
+    if (!screen.renderer) return screen;
+    auto texture = Texture2D::Create(64, 64, "cell");
+    SDL_FillRect(texture->Surface(), nullptr, 0xFFFFFFFFu);
+    screen.sprite = Sprite::Create(texture, {}, Vector2::Half(), 100, {16, 16, 16, 16});
+    screen.elements = BuildScreen(screen.sprite);
+    auto& clock = SceneObject::Create("Countdown", SceneManager::Main().Find("Screen"));
+    clock.GetRectTransform()->SetAnchors({1, 1}, {1, 1});
+    clock.GetRectTransform()->SetPivot({1, 1});
+    clock.GetRectTransform()->SetSizeDelta({160, 100});
+    screen.countdown = &clock.AddComponent<Text>();
+    screen.countdown->SetFontSize(56);
+    screen.countdown->SetText("30");
+    return screen;
+}
+
+std::function<void()> Ticking(Text* countdown) {
+    return [countdown, n = 0]() mutable {
+        n = (n + 1) % 30;
+        countdown->SetText(std::to_string(30 - n));
+    };
+}
+
+void Run(benchmark::State& state, bool whole, bool popup, bool tick) {
+    BenchScreen screen = MakeScreen();
+    if (!screen.renderer) {
         state.SkipWithError("no renderer");
         return;
     }
-    auto texture = Texture2D::Create(64, 64, "cell");
-    SDL_FillRect(texture->Surface(), nullptr, 0xFFFFFFFFu);
-    auto sprite = Sprite::Create(texture, {}, Vector2::Half(), 100, {16, 16, 16, 16});
-    const std::size_t elements = BuildScreen(sprite);
-    auto& scenes = SceneManager::Main();
-    // The first frame renders every text once; the measured frames reuse them.
-    scenes.Update();
-    scenes.Layout();
-    renderer->Render(scenes);
-    for (auto _ : state) {
-        scenes.Update();
-        scenes.Layout();
-        renderer->Render(scenes);
+    screen.renderer->SetFullRedraw(whole);
+    std::function<void()> change = [] {};
+    if (tick) change = Ticking(screen.countdown);
+    if (popup) {
+        auto slide = Vexo::Bench::SlideIn(Vexo::Bench::BuildPopup(10), 40.0f);
+        change = [slide, tickFrame = change] {
+            tickFrame();
+            slide();
+        };
     }
-    state.counters["elements"] = static_cast<double>(elements);
+    Vexo::Bench::TimeFrames(state, *screen.renderer, change);
+    state.counters["elements"] = static_cast<double>(screen.elements);
     SceneManager::Main().Reset();
 }
+
+void BM_SceneFrame(benchmark::State& state) {
+    Run(state, false, false, false);
+}
+void BM_SceneFrameSteady(benchmark::State& state) {
+    Run(state, false, false, true);
+}
+void BM_SceneFrameBusy(benchmark::State& state) {
+    Run(state, false, true, true);
+}
+void BM_SceneFrameWhole(benchmark::State& state) {
+    Run(state, true, false, true);
+}
+void BM_SceneFrameBusyWhole(benchmark::State& state) {
+    Run(state, true, true, true);
+}
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrameSteady)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrameBusy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrameWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrameBusyWhole)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -350,6 +350,53 @@ Task<void> FakeNoMoreQuestionsPopupView::Button(int index, CancellationToken tok
     co_await press;
 }
 
+Task<void> FakeShopPurchaseView::OnCloseAsync(CancellationToken token) {
+    return Press(0, std::move(token));
+}
+
+Task<void> FakeShopPurchaseView::OnBuyAsync(CancellationToken token) {
+    return Press(1, std::move(token));
+}
+
+Task<void> FakeShopPurchaseView::OnAdsAsync(CancellationToken token) {
+    return Press(2, std::move(token));
+}
+
+void FakeShopPurchaseView::DisplayLoading(bool shown) {
+    Record("DisplayLoading", shown ? "True" : "False");
+}
+
+void FakeShopPurchaseView::DisplayItem(std::shared_ptr<IPurchasable> item, AdScenarioType adScenarioType,
+                                       std::optional<bool> isOnline) {
+    const std::string online = !isOnline ? "none" : (*isOnline ? "online" : "offline");
+    Record("DisplayItem", (item ? item->Id() : std::string("-")) + ", " + online + ", " +
+                              std::to_string(static_cast<int>(adScenarioType)));
+}
+
+Task<void> FakePromoPackView::OnBuyAsync(CancellationToken token) {
+    return Press(0, std::move(token));
+}
+
+Task<void> FakePromoPackView::OnCloseAsync(CancellationToken token) {
+    return Press(1, std::move(token));
+}
+
+Task<void> FakePromoStep1View::OnWatchAds(CancellationToken token) {
+    return Press(0, std::move(token));
+}
+
+Task<void> FakePromoStep1View::OnCancel(CancellationToken token) {
+    return Press(1, std::move(token));
+}
+
+Task<void> FakePromoStep1View::OnContinue(CancellationToken token) {
+    return Press(2, std::move(token));
+}
+
+void FakePromoStep1View::SetState(bool isWatched) {
+    Record("SetState", isWatched ? "True" : "False");
+}
+
 void FakeLetterSelectView::InitButtons(std::vector<std::string> letters) {
     buttons = LetterSelectButtons(letters, letters.size());
     Record("InitButtons", Join(buttons.Letters()));

@@ -17,7 +17,10 @@
 #include "game/Gameplay/Views/ILetterSelectView.h"
 #include "game/Gameplay/Views/ILevelEndView.h"
 #include "game/Gameplay/Views/INoMoreQuestionsPopupView.h"
+#include "game/Gameplay/Views/IPromoPackView.h"
+#include "game/Gameplay/Views/IPromoStep1View.h"
 #include "game/Gameplay/Views/IQuestionView.h"
+#include "game/Gameplay/Views/IShopPurchaseView.h"
 #include "game/Gameplay/Views/IStep2TimeoutView.h"
 #include "game/Gameplay/Views/ITopView.h"
 #include "game/Gameplay/Views/IVexoButtonPopupView.h"
@@ -216,6 +219,43 @@ public:
     Task<void> OnWatchVideoAsync(CancellationToken token) override;
     Task<void> OnCancelAsync(CancellationToken token) override;
     Task<void> OnContinueAsync(CancellationToken token) override;
+};
+
+// The purchase popup answers Button actions: 0 close, 1 buy, 2 watch the video. What it shows
+// is logged as "ShopPurchaseView.DisplayItem(<id>, <none|offline|online>, <scenario>)".
+class FakeShopPurchaseView final : public Engine::ComponentOf<FakeShopPurchaseView, FakeView>,
+                                   public IShopPurchaseView {
+public:
+    static constexpr std::string_view Name = IShopPurchaseView::Name;
+
+    Task<void> OnCloseAsync(CancellationToken token) override;
+    Task<void> OnBuyAsync(CancellationToken token) override;
+    Task<void> OnAdsAsync(CancellationToken token) override;
+    void DisplayLoading(bool shown) override;
+    void DisplayItem(std::shared_ptr<IPurchasable> item, AdScenarioType adScenarioType,
+                     std::optional<bool> isOnline) override;
+};
+
+// The promotion pack's offer answers Button actions: 0 buy, 1 close.
+class FakePromoPackView final : public Engine::ComponentOf<FakePromoPackView, FakeView>,
+                                public IPromoPackView {
+public:
+    static constexpr std::string_view Name = IPromoPackView::Name;
+
+    Task<void> OnBuyAsync(CancellationToken token) override;
+    Task<void> OnCloseAsync(CancellationToken token) override;
+};
+
+// The bonus-for-video offer answers Button actions: 0 watch, 1 cancel, 2 continue.
+class FakePromoStep1View final : public Engine::ComponentOf<FakePromoStep1View, FakeView>,
+                                 public IPromoStep1View {
+public:
+    static constexpr std::string_view Name = IPromoStep1View::Name;
+
+    Task<void> OnWatchAds(CancellationToken token) override;
+    Task<void> OnCancel(CancellationToken token) override;
+    Task<void> OnContinue(CancellationToken token) override;
+    void SetState(bool isWatched) override;
 };
 
 // The host's bubble and the error popup: their texts go to the player's logs.

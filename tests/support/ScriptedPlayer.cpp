@@ -16,9 +16,7 @@
 #include "game/Framework/SaveSystem/PreferencesSaveSystem.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/SharedData/SharedDataProvider.h"
-#include "game/Framework/Shop/PromoPackController.h"
 #include "game/Framework/Shop/ShopPopupController.h"
-#include "game/Framework/Shop/ShopPurchasePopupController.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/AsVoidTask.h"
 #include "game/Gameplay/Dialogs/FaceBookConnectController.h"
@@ -67,15 +65,9 @@ void ResetState(GameState& state, const ScriptedPlayer::Options& options) {
 
 // Stand-in controllers keep their queued answers for the life of the process.
 void ResetStandIns() {
-    auto& purchase = ShopPurchasePopupController::GetOrCreate();
-    purchase.Answers.Clear();
-    purchase.ItemIds.clear();
     auto& video = RewardedVideoController::GetOrCreate();
     video.Answers.Clear();
     video.Scenarios.clear();
-    auto& promo = PromoPackController::GetOrCreate();
-    promo.Answers.Clear();
-    promo.Runs = 0;
     ShopPopupController::GetOrCreate().OpenedPages.clear();
     RulesPopupController::GetOrCreate().Shown.clear();
     FaceBookConnectController::GetOrCreate().Runs = 0;
@@ -115,6 +107,7 @@ ScriptedPlayer::ScriptedPlayer(Options options)
     Services::Register<IQuestionsProvider>(questions_);
     Services::Register<IAnalyticsSystem>(analytics_);
     Services::Register<IAdsSystem>(ads_);
+    Services::Register<IShopService>(shop_);
     Services::Register<IAppConfigProvider>(std::make_shared<FixedCatalogue>(appConfig_));
     auto stateProvider = std::make_shared<GameStateProvider>();
     Startup::LinkGameState(stateProvider->Links());
@@ -149,6 +142,12 @@ ScriptedPlayer::ScriptedPlayer(Options options)
                        [] { return std::make_shared<FakeGameOverPopupView>(); });
     // Routes are noted, never started: the map screens are not part of a level's play.
     Services::Register<IRouter>(router_);
+    spawner_->Register(std::string(IShopPurchaseView::Name),
+                       [] { return std::make_shared<FakeShopPurchaseView>(); });
+    spawner_->Register(std::string(IPromoPackView::Name),
+                       [] { return std::make_shared<FakePromoPackView>(); });
+    spawner_->Register(std::string(IPromoStep1View::Name),
+                       [] { return std::make_shared<FakePromoStep1View>(); });
 
     start_ = Engine::Time::Clock().Time();
     Async::Forget(Pump(this, pump_.Token()), "ScriptedPlayer");
@@ -178,6 +177,12 @@ void ScriptedPlayer::Type(double seconds, std::string_view text) {
 
 double ScriptedPlayer::Now() const {
     return Engine::Time::Clock().Time() - start_;
+}
+
+bool ScriptedPlayer::IsWaiting(PlayerAction::Kind kind, std::string_view view) const {
+    return std::any_of(waits_.begin(), waits_.end(), [&](const auto& wait) {
+        return wait->open && wait->kind == kind && (view.empty() || wait->view == view);
+    });
 }
 
 int ScriptedPlayer::Count(std::string_view callPrefix) const {

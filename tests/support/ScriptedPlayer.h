@@ -16,6 +16,7 @@
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingRouter.h"
 #include "support/RecordingServices.h"
+#include "support/ScriptedShopService.h"
 #include "support/TempFolder.h"
 #include "support/VirtualTime.h"
 
@@ -80,6 +81,8 @@ public:
     // Seconds since the player started, in frame time.
     double Now() const;
     bool ScriptDone() const { return script_.empty(); }
+    // Whether a view (of that class, when named) waits for an action of the kind now.
+    bool IsWaiting(PlayerAction::Kind kind, std::string_view view = {}) const;
 
     // --- the clock ---
     VirtualTime& Time() { return time_; }
@@ -116,6 +119,7 @@ public:
     RecordingAnalytics& Analytics() { return *analytics_; }
     ScriptedAds& Ads() { return *ads_; }
     RecordingRouter& Router() { return *router_; }
+    ScriptedShopService& Store() { return *shop_; }
     FakeKeyboardView* Keyboard() const { return keyboard_; }
 
     // --- for the fakes ---
@@ -153,6 +157,7 @@ private:
     std::shared_ptr<RecordingAnalytics> analytics_;
     std::shared_ptr<ScriptedAds> ads_ = std::make_shared<ScriptedAds>();
     std::shared_ptr<RecordingRouter> router_ = std::make_shared<RecordingRouter>();
+    std::shared_ptr<ScriptedShopService> shop_ = std::make_shared<ScriptedShopService>();
     std::shared_ptr<AppConfig> appConfig_;
     std::deque<Step> script_;
     std::vector<std::shared_ptr<PendingWait>> waits_;

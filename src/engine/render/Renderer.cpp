@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/log/Log.h"
 #include "engine/resources/Texture2D.h"
@@ -40,6 +42,56 @@ bool IsEmpty(const Rect& r) {
     return r.width <= 0.0f || r.height <= 0.0f;
 }
 
+// Draws whose cover is smaller than this are not worth looking for what they hide.
+constexpr std::int64_t MinCoverPixels = 64 * 64;
+
+// Folds the values that decide a draw's pixels into one hash.
+class Hasher {
+public:
+    void Add(std::uint64_t v) { h_ = (h_ ^ v) * 0x100000001b3ull + (h_ >> 29); }
+    void Add(float v) { Add(std::uint64_t{std::bit_cast<std::uint32_t>(v)}); }
+    void Add(int v) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
+    void Add(bool v) { Add(std::uint64_t{v ? 1u : 2u}); }
+    void Add(const Color& c) { Add(c.r), Add(c.g), Add(c.b), Add(c.a); }
+    void Add(const Rect& r) { Add(r.x), Add(r.y), Add(r.width), Add(r.height); }
+    std::uint64_t Value() const { return h_; }
+
+private:
+    std::uint64_t h_ = 0xcbf29ce484222325ull;
+};
+
+std::uint64_t HashOf(const DrawItem& item) {
+    Hasher h;
+    if (item.texture != nullptr) {
+        h.Add(item.texture->Id());
+        h.Add(item.texture->Version());
+    } else {
+        h.Add(std::uint64_t{0});
+    }
+    h.Add(item.source);
+    h.Add(item.local);
+    const Affine2D& m = item.toWorld;
+    h.Add(m.a), h.Add(m.b), h.Add(m.c), h.Add(m.d), h.Add(m.tx), h.Add(m.ty);
+    h.Add(item.color);
+    h.Add(item.flipX), h.Add(item.flipY);
+    h.Add(item.brightness);
+    h.Add(item.sliced);
+    if (item.sliced) {
+        for (float v : item.slice) h.Add(v);
+        h.Add(item.sliceScale);
+    }
+    h.Add(static_cast<int>(item.triangles.size()));
+    for (const auto& v : item.triangles) {
+        h.Add(v.position.x), h.Add(v.position.y), h.Add(v.uv.x), h.Add(v.uv.y);
+        h.Add(v.color);
+    }
+    return h.Value();
+}
+
+SDL_Rect ToSdl(const PixelBox& b) {
+    return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
@@ -60,6 +112,8 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     }
     r->width_ = width;
     r->height_ = height;
+    const char* full = std::getenv("VEXO_FULL_REDRAW");
+    r->fullRedraw_ = full != nullptr && full[0] != '\0' && full[0] != '0';
     Screen::SetSize(width, height);
     return r;
 }
@@ -128,6 +182,7 @@ void Renderer::Resize(int width, int height) {
         renderer_ = SDL_CreateSoftwareRenderer(target_);
         width_ = target_->w;
         height_ = target_->h;
+        dirty_.Invalidate();
     } else if (renderer_ != nullptr) {
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     }
@@ -199,6 +254,10 @@ void Collect(SceneObject& object, bool underCanvas, FrameContents& out) {
 }
 }  // namespace
 
+void Renderer::SetFullRedraw(bool full) {
+    fullRedraw_ = full;
+}
+
 void Renderer::Render(SceneManager& scenes) {
     if (renderer_ == nullptr) return;
     ++frame_;
@@ -208,37 +267,201 @@ void Renderer::Render(SceneManager& scenes) {
         for (const auto& root : scene->Roots()) Collect(*root, false, contents);
     Camera* camera = contents.camera;
     const Color clear = camera != nullptr ? camera->BackgroundColor() : clearColor_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-    SDL_RenderClear(renderer_);
-    if (camera != nullptr) DrawWorld(*camera, contents.world);
 
+    items_.clear();
+    ops_.clear();
+    signatures_.clear();
+    covers_.clear();
+    if (camera != nullptr) RecordWorld(*camera, contents.world);
     std::stable_sort(contents.canvases.begin(), contents.canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     for (Canvas* canvas : contents.canvases) DrawTree(canvas->Owner(), 1.0f, {});
+
+    // Only an off-screen surface surely keeps the last frame's pixels.
+    if (target_ == nullptr || fullRedraw_ || !(clear == lastClear_)) dirty_.Invalidate();
+    lastClear_ = clear;
+    const DirtyRegion::Repaint repaint = dirty_.Update(std::move(signatures_), width_, height_);
+    signatures_ = {};
+    Paint(repaint, clear);
+    repaintedPixels_ = repaint.pixels;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
     if (frame_ % 60 == 0 || baked_.size() > 1024) PruneTextures();
+}
+
+void Renderer::Paint(const DirtyRegion::Repaint& repaint, Color clear) {
+    hidden_.assign(ops_.size(), -1);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    // The background goes where no opaque draw paints over it anyway.
+    const auto covered = [&](const PixelBox& box) {
+        return std::any_of(covers_.begin(), covers_.end(),
+                           [&](std::uint32_t i) { return ops_[i].cover.Contains(box); });
+    };
+    if (repaint.full) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (!covered({0, 0, width_, height_})) SDL_RenderClear(renderer_);
+        for (std::size_t i = 0; i < ops_.size(); ++i) PaintOp(i, nullptr);
+        return;
+    }
+    for (const PixelBox& box : repaint.boxes) {
+        SetClip(&box);
+        if (!covered(box)) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
+                                   ToByte(clear.a));
+            const SDL_Rect r = ToSdl(box);
+            SDL_RenderFillRect(renderer_, &r);
+        }
+        for (std::size_t i = 0; i < ops_.size(); ++i)
+            if (ops_[i].bounds.Intersects(box)) PaintOp(i, &box);
+    }
+}
+
+void Renderer::PaintOp(std::size_t index, const PixelBox* within) {
+    if (Hidden(index)) return;
+    const Op& op = ops_[index];
+    if (within != nullptr) {
+        const PixelBox clip = op.clipped ? op.clip.Intersect(*within) : *within;
+        if (clip.Empty()) return;
+        SetClip(&clip);
+    } else {
+        SetClip(op.clipped ? &op.clip : nullptr);
+    }
+    DrawItem(items_[op.item]);
+}
+
+bool Renderer::Hidden(std::size_t index) {
+    if (hidden_[index] >= 0) return hidden_[index] != 0;
+    const PixelBox& bounds = ops_[index].bounds;
+    bool hidden = false;
+    for (auto it = std::upper_bound(covers_.begin(), covers_.end(), static_cast<std::uint32_t>(index));
+         it != covers_.end() && !hidden; ++it)
+        hidden = ops_[*it].cover.Contains(bounds);
+    hidden_[index] = hidden ? 1 : 0;
+    return hidden;
+}
+
+void Renderer::SetClip(const PixelBox* box) {
+    if (box == nullptr) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r = ToSdl(*box);
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+PixelBox Renderer::ClipBox(const Clip& clip) const {
+    const int x0 = static_cast<int>(std::floor(clip.rect.x));
+    const int x1 = static_cast<int>(std::ceil(clip.rect.x + clip.rect.width));
+    const int top =
+        static_cast<int>(std::floor(static_cast<float>(height_) - (clip.rect.y + clip.rect.height)));
+    const int bottom = static_cast<int>(std::ceil(static_cast<float>(height_) - clip.rect.y));
+    return {x0, top, x0 + std::max(1, x1 - x0), top + std::max(1, bottom - top)};
+}
+
+PixelBox Renderer::BoundsOf(const struct DrawItem& item) const {
+    const float H = static_cast<float>(height_);
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool first = true;
+    const auto add = [&](Vector2 p) {
+        const float x = p.x, y = H - p.y;
+        if (first) {
+            x0 = x1 = x, y0 = y1 = y;
+            first = false;
+        } else {
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    };
+    if (!item.triangles.empty()) {
+        for (const auto& v : item.triangles) add(v.position);
+    } else {
+        const Affine2D& m = item.toWorld;
+        const Rect& l = item.local;
+        add(m.Apply(l.Min()));
+        add(m.Apply({l.x, l.y + l.height}));
+        add(m.Apply(l.Max()));
+        add(m.Apply({l.x + l.width, l.y}));
+    }
+    const PixelBox screen{0, 0, width_, height_};
+    const float limit = 1e6f;
+    if (!(std::fabs(x0) < limit && std::fabs(x1) < limit && std::fabs(y0) < limit && std::fabs(y1) < limit))
+        return screen;  // a runaway or broken placement: anywhere
+    // Two pixels of margin for rounding, filtering and the turn of a rotated copy.
+    const PixelBox box{static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2,
+                       static_cast<int>(std::ceil(x1)) + 2, static_cast<int>(std::ceil(y1)) + 2};
+    return box.Intersect(screen);
+}
+
+PixelBox Renderer::CoverOf(const struct DrawItem& item) const {
+    // Only what DrawItem paints without blending: an axis-aligned opaque fill, or an opaque
+    // texture at full alpha, on screen.
+    if (!item.triangles.empty() || !item.toWorld.IsAxisAligned() || ToByte(item.color.a) != 255) return {};
+    if (item.brightness <= 0.0f) return {};
+    if (item.texture != nullptr && (item.texture->Surface() == nullptr || !item.texture->IsOpaque()))
+        return {};
+    const float H = static_cast<float>(height_);
+    const Vector2 p0 = item.toWorld.Apply(item.local.Min()), p1 = item.toWorld.Apply(item.local.Max());
+    const float x0 = std::min(p0.x, p1.x), x1 = std::max(p0.x, p1.x);
+    const float top = H - std::max(p0.y, p1.y), bottom = H - std::min(p0.y, p1.y);
+    if (!(x1 - x0 < 16384.0f && bottom - top < 16384.0f && std::fabs(x0) < 1e6f && std::fabs(top) < 1e6f))
+        return {};
+    // Whole pixels land exactly; otherwise one pixel inside each edge, whatever the rounding of
+    // the fill or the copy.
+    const auto whole = [](float v) { return v == std::floor(v); };
+    const bool exact = whole(x0) && whole(x1) && whole(top) && whole(bottom);
+    const int shrink = exact ? 0 : 1;
+    const PixelBox inside{static_cast<int>(std::ceil(x0)) + shrink, static_cast<int>(std::ceil(top)) + shrink,
+                          static_cast<int>(std::floor(x1)) - shrink,
+                          static_cast<int>(std::floor(bottom)) - shrink};
+    return inside.Intersect({0, 0, width_, height_});
+}
+
+void Renderer::Record(struct DrawItem&& item, const PixelBox* clip) {
+    if (ToByte(item.color.a) == 0) return;  // draws nothing
+    if (item.texture != nullptr && item.texture->Surface() == nullptr) return;
+    const auto index = static_cast<std::uint32_t>(items_.size());
+    const std::uint64_t hash = HashOf(item);
+    items_.push_back(std::move(item));
+    AddOp(index, hash, clip);
+}
+
+void Renderer::AddOp(std::uint32_t item, std::uint64_t hash, const PixelBox* clip) {
+    Op op;
+    op.item = item;
+    op.bounds = BoundsOf(items_[item]);
+    Hasher h;
+    h.Add(hash);
+    if (clip != nullptr) {
+        op.clipped = true;
+        op.clip = *clip;
+        op.bounds = op.bounds.Intersect(*clip);
+        h.Add(clip->x0), h.Add(clip->y0), h.Add(clip->x1), h.Add(clip->y1);
+    }
+    if (op.bounds.Empty()) return;  // nothing of it lands on the screen
+    op.cover = CoverOf(items_[item]);
+    if (clip != nullptr) op.cover = op.cover.Intersect(*clip);
+    if (op.cover.Area() >= MinCoverPixels) covers_.push_back(static_cast<std::uint32_t>(ops_.size()));
+    ops_.push_back(op);
+    signatures_.push_back({h.Value(), op.bounds});
 }
 
 void Renderer::Present() {
     if (window_ != nullptr && renderer_ != nullptr) SDL_RenderPresent(renderer_);
 }
 
-void Renderer::DrawWorld(const Camera& camera, std::vector<Renderable2D*>& items) {
+void Renderer::RecordWorld(const Camera& camera, std::vector<Renderable2D*>& items) {
     std::stable_sort(items.begin(), items.end(), [](const Renderable2D* a, const Renderable2D* b) {
         return a->SortingOrder() < b->SortingOrder();
     });
     const Affine2D toScreen = camera.WorldToScreenMatrix();
-    ApplyClip({});
     for (Renderable2D* r : items) {
         scratch_.Clear();
         r->Populate(scratch_);
         for (auto& item : scratch_.Items()) {
             item.toWorld = toScreen * item.toWorld;
             for (auto& v : item.triangles) v.position = toScreen.Apply(v.position);
-            DrawItem(item);
+            Record(std::move(item), nullptr);
         }
     }
 }
@@ -277,13 +500,13 @@ void Renderer::DrawTree(SceneObject& object, float alpha, const std::vector<Clip
             scratch_.Clear();
             graphic->Populate(scratch_, alpha);
             const auto material = graphic->MaterialForRendering();
-            DrawItems(scratch_, clips, material ? material->GetFloat(Material::StencilComp, 0.0f) : 0.0f);
+            RecordItems(scratch_, clips, material ? material->GetFloat(Material::StencilComp, 0.0f) : 0.0f);
         } else if (c->Is(Component::KindParticles)) {
             auto* particles = static_cast<ParticleSystem*>(c.get());
             scratch_.Clear();
             particles->Populate(scratch_);
             for (auto& item : scratch_.Items()) item.color.a *= alpha;
-            DrawItems(scratch_, clips, 0.0f);
+            RecordItems(scratch_, clips, 0.0f);
         }
     }
 
@@ -305,34 +528,19 @@ void Renderer::DrawTree(SceneObject& object, float alpha, const std::vector<Clip
     for (const auto& child : children) DrawTree(*child, alpha, inner);
 }
 
-void Renderer::ApplyClip(const Clip& clip) {
-    if (!clip.active) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    const int x0 = static_cast<int>(std::floor(clip.rect.x));
-    const int x1 = static_cast<int>(std::ceil(clip.rect.x + clip.rect.width));
-    const int top =
-        static_cast<int>(std::floor(static_cast<float>(height_) - (clip.rect.y + clip.rect.height)));
-    const int bottom = static_cast<int>(std::ceil(static_cast<float>(height_) - clip.rect.y));
-    const SDL_Rect r{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
-    SDL_RenderSetClipRect(renderer_, &r);
-}
-
-void Renderer::DrawItems(const DrawList& list, const std::vector<Clip>& clips, float stencilComp) {
+void Renderer::RecordItems(DrawList& list, const std::vector<Clip>& clips, float stencilComp) {
     if (list.Items().empty()) return;
     const int comp = static_cast<int>(stencilComp);
     const Clip none{};
     const Clip& innermost = clips.empty() ? none : clips.back();
     if (comp == Material::Always || (comp == Material::NotEqual && !innermost.active)) {
-        ApplyClip(none);
-        for (const auto& item : list.Items()) DrawItem(item);
+        for (auto& item : list.Items()) Record(std::move(item), nullptr);
         return;
     }
     if (comp != Material::NotEqual) {
         if (innermost.active && IsEmpty(innermost.rect)) return;
-        ApplyClip(innermost);
-        for (const auto& item : list.Items()) DrawItem(item);
+        const PixelBox clip = ClipBox(innermost);
+        for (auto& item : list.Items()) Record(std::move(item), innermost.active ? &clip : nullptr);
         return;
     }
     // Outside the innermost mask, inside the ones around it: four bands around the hole.
@@ -346,15 +554,27 @@ void Renderer::DrawItems(const DrawList& list, const std::vector<Clip>& clips, f
         {hole.x, base.y, hole.width, hole.y - base.y},                                              // below
         {hole.x, hole.y + hole.height, hole.width, base.y + base.height - (hole.y + hole.height)},  // above
     };
+    PixelBox boxes[4];
+    int count = 0;
     for (const Rect& band : bands) {
         const Rect r = Intersect(band, base);
         if (IsEmpty(r)) continue;
         Clip clip;
         clip.active = true;
         clip.rect = r;
-        ApplyClip(clip);
-        for (const auto& item : list.Items()) DrawItem(item);
+        boxes[count++] = ClipBox(clip);
     }
+    // Band by band, each item in turn, as the bands were drawn one after the other.
+    const auto first = static_cast<std::uint32_t>(items_.size());
+    std::vector<std::uint64_t> hashes;
+    for (auto& item : list.Items()) {
+        if (ToByte(item.color.a) == 0 || (item.texture != nullptr && item.texture->Surface() == nullptr))
+            continue;
+        hashes.push_back(HashOf(item));
+        items_.push_back(std::move(item));
+    }
+    for (int b = 0; b < count; ++b)
+        for (std::uint32_t i = 0; i < hashes.size(); ++i) AddOp(first + i, hashes[i], &boxes[b]);
 }
 
 std::size_t Renderer::BakeHash::operator()(const BakeKey& k) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/render/DirtyRegion.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Math.h"
 
@@ -25,6 +26,13 @@ class Texture2D;
 // sorting order), then every root canvas by sorting order. It draws into a window, or into an
 // off-screen surface with SDL's software renderer, which needs no display (tests, screenshots,
 // benches). Creating one sets the Screen size.
+//
+// A frame first lists its draws, then paints them. Off-screen, the surface keeps the last
+// frame: only the boxes whose draws changed since (moved, tinted, re-texted, shown, hidden) are
+// painted again, every draw that touches them clipped to them; above a share of the screen the
+// frame is painted whole. Either way the pixels are the same. A draw hidden under an opaque one
+// drawn later is not drawn at all. VEXO_FULL_REDRAW=1 in the environment (or SetFullRedraw)
+// paints every frame whole.
 class Renderer {
 public:
     // Off-screen at `width` x `height` pixels. None (logged) when SDL cannot make it.
@@ -48,6 +56,12 @@ public:
     // Renders and presents at the frame loop's RenderOrder until detached or destroyed.
     void AttachToFrameLoop(FrameLoop& loop = FrameLoop::Main());
     void DetachFromFrameLoop();
+
+    // Every frame painted whole, whatever changed.
+    void SetFullRedraw(bool full);
+    bool FullRedraw() const { return fullRedraw_; }
+    // How many pixels the last frame painted (the whole screen when painted whole).
+    std::int64_t RepaintedPixels() const { return repaintedPixels_; }
 
     // The last frame's pixel at (x, y), counted from the top-left corner of the image.
     Color ReadPixel(int x, int y) const;
@@ -99,9 +113,26 @@ private:
         Rect rect;  // screen pixels, y up, narrowed by the masks around
         Rect own;   // the mask's own rect
     };
+    // One draw of the frame: an item, clipped or not, and the pixels it may touch.
+    struct Op {
+        std::uint32_t item = 0;
+        bool clipped = false;
+        PixelBox clip;
+        PixelBox bounds;
+        PixelBox cover;  // the pixels it paints over whatever lies under them (opaque draws)
+    };
     SDL_Texture* TextureFor(const Texture2D& texture);
     void DrawTree(SceneObject& object, float alpha, const std::vector<Clip>& clips);
-    void DrawItems(const DrawList& list, const std::vector<Clip>& clips, float stencilComp);
+    // Lists the items of `list` (moved out of it) under the clip their stencil asks for.
+    void RecordItems(DrawList& list, const std::vector<Clip>& clips, float stencilComp);
+    void Record(struct DrawItem&& item, const PixelBox* clip);
+    void AddOp(std::uint32_t item, std::uint64_t hash, const PixelBox* clip);
+    PixelBox BoundsOf(const struct DrawItem& item) const;
+    PixelBox CoverOf(const struct DrawItem& item) const;
+    PixelBox ClipBox(const Clip& clip) const;
+    void Paint(const DirtyRegion::Repaint& repaint, Color clear);
+    void PaintOp(std::size_t index, const PixelBox* within);
+    bool Hidden(std::size_t index);
     void DrawItem(const struct DrawItem& item);
     // The steps of drawing one item, by its kind.
     struct DrawPass;
@@ -114,8 +145,8 @@ private:
                        std::uint32_t rgb) const;
     // A quad far larger than the screen: only its part on the screen.
     void DrawOnScreenPart(SDL_Texture* texture, const PlacedQuad& quad, const DrawPass& pass);
-    void ApplyClip(const Clip& clip);
-    void DrawWorld(const class Camera& camera, std::vector<class Renderable2D*>& items);
+    void SetClip(const PixelBox* box);
+    void RecordWorld(const class Camera& camera, std::vector<class Renderable2D*>& items);
     void PruneTextures();
 
     SDL_Window* window_ = nullptr;
@@ -130,6 +161,17 @@ private:
     FrameLoop* loop_ = nullptr;
     FrameLoop::HookId hook_ = 0;
     DrawList scratch_;
+
+    // This frame's draws, and what is known of them.
+    std::vector<struct DrawItem> items_;
+    std::vector<Op> ops_;
+    std::vector<DrawSignature> signatures_;
+    std::vector<std::uint32_t> covers_;  // ops with a large cover, in order
+    std::vector<std::int8_t> hidden_;    // per op: -1 not yet known, 0 drawn, 1 under a cover
+    DirtyRegion dirty_;
+    Color lastClear_ = Color::Black();
+    bool fullRedraw_ = false;
+    std::int64_t repaintedPixels_ = 0;
 };
 
 }  // namespace Vexo::Engine

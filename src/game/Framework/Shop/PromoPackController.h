@@ -1,25 +1,18 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/Framework/Controller/Controller.h"
-#include "game/Framework/ScriptedAnswers.h"
 
 namespace Vexo {
 
-// Offers the promotion pack; true when it was bought.
-//
-// Stand-in: the desktop sells nothing. A run ends at once with the next queued answer, else
-// false, as a player declining the offer.
+// Offers the promotion pack; true when it was bought. Without a promotion pack in the shop
+// there is nothing to offer: the run logs it and answers false.
 class PromoPackController final : public Controller<PromoPackController, bool> {
 public:
-    Task<void> RunAsync(CancellationToken token) override {
-        token.ThrowIfCancellationRequested();
-        ++Runs;
-        SetResult(Answers.Next());
-        return Task<void>::CompletedTask();
-    }
+    static constexpr std::string_view TypeName = "PromoPackController";
 
-    ScriptedAnswers<bool> Answers{false};
-    int Runs = 0;
+    Task<void> RunAsync(CancellationToken token) override;
 };
 
 }  // namespace Vexo

@@ -1,31 +1,24 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "game/Framework/Controller/Controller.h"
 
 namespace Vexo {
 
-// The offer of a bonus for a video, checked at the start of every step-1 level.
-//
-// Stand-in: the desktop has no video to offer a bonus for. A check ends at once, after the
-// scripted offer when one is set.
-class PromoStep1Controller final : public Controller<PromoStep1Controller> {
+// The host's offer of a bonus for a rewarded video at the start of a step-1 level; true when
+// the video was watched to its end (its bonus is then granted and shown).
+class PromoStep1Controller final : public Controller<PromoStep1Controller, bool> {
 public:
     static constexpr std::string_view TypeName = "PromoStep1Controller";
+    // Step-1 wins on levels above 5 before the offer comes.
+    static constexpr int LevelsBeforeOffer = 3;
 
-    static Task<void> CheckShow(CancellationToken token) { return StartAsync(std::move(token)); }
+    // Makes the offer after enough wins while the bonus video may show; the count starts again
+    // whenever the offer is made.
+    static Task<void> CheckShow(CancellationToken token);
 
-    Task<void> RunAsync(CancellationToken token) override {
-        token.ThrowIfCancellationRequested();
-        ++Runs;
-        if (Offer) return Offer(std::move(token));
-        return Task<void>::CompletedTask();
-    }
-
-    std::function<Task<void>(CancellationToken)> Offer;
-    int Runs = 0;
+    Task<void> RunAsync(CancellationToken token) override;
 };
 
 }  // namespace Vexo

@@ -2,12 +2,13 @@
 
 #include <functional>
 #include <memory>
-#include <string>
-#include <vector>
+#include <string_view>
 
+#include "game/Backend/Endpoints/AdSettings/AdScenarioType.h"
 #include "game/Framework/Controller/Controller.h"
-#include "game/Framework/ScriptedAnswers.h"
-#include "game/Framework/Shop/ShopItem.h"
+#include "game/Framework/Pooling/ViewHandle.h"
+#include "game/Framework/Shop/IPurchasable.h"
+#include "game/Gameplay/Views/IShopPurchaseView.h"
 
 namespace Vexo {
 
@@ -20,22 +21,24 @@ enum class ShopPurchaseResultCode {
 };
 }  // namespace detail
 
-// The purchase popup of one item, which it obtains by calling its input.
-//
-// Stand-in: the desktop sells nothing and shows no video. A run asks for the item, notes its
-// id (none when the function gives none) and ends at once with the next queued result, else
-// Cancelled, as a player closing the popup.
+// The purchase popup of one item, which it obtains by calling its input each time it needs it
+// (the shop's runtime list may change while the popup refreshes the shop). Buying goes through
+// the store service, which grants the item; a bonus pack during a level may offer a rewarded
+// video instead, whose reward the caller grants.
 class ShopPurchasePopupController final
     : public Controller<ShopPurchasePopupController, detail::ShopPurchaseResultCode,
-                        std::function<std::shared_ptr<ShopItem>()>> {
+                        std::function<std::shared_ptr<IPurchasable>()>> {
 public:
+    static constexpr std::string_view TypeName = "ShopPurchasePopupController";
     using ResultCode = detail::ShopPurchaseResultCode;
+    using ItemSource = std::function<std::shared_ptr<IPurchasable>()>;
 
     Task<void> RunAsync(CancellationToken token) override;
 
-    ScriptedAnswers<ResultCode> Answers{ResultCode::Cancelled};
-    // The id of the item of each run, "" when there was none.
-    std::vector<std::string> ItemIds;
+    // Shows the item while the shop refreshes, then as the refreshed store can sell it; a
+    // store that cannot sell shows the connection error and closes the popup (Cancelled).
+    static Task<void> UpdateViewAsync(ItemSource getPurchasable, AdScenarioType adScenarioType,
+                                      ViewHandle<IShopPurchaseView> view, CancellationToken token);
 };
 
 }  // namespace Vexo

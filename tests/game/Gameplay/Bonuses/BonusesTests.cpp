@@ -5,8 +5,8 @@
 #include <set>
 
 #include "engine/random/Random.h"
+#include "game/Framework/Ads/RewardedVideoController.h"
 #include "game/Framework/GameState/IGameStateProvider.h"
-#include "game/Framework/Shop/ShopPurchasePopupController.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/Bonuses/BonusExecutionData.h"
 #include "game/Gameplay/Bonuses/GameplayBonuses.h"
@@ -121,10 +121,12 @@ TEST_F(GameplayBonusesTest, ATapRunsTheActionAndSpendsOneUnlessTheBonusIsFree) {
 }
 
 TEST_F(GameplayBonusesTest, AnEmptyStockOpensTheShopWithTheClockFrozenAndAlwaysUnfreezes) {
-    auto& shop = ShopPurchasePopupController::GetOrCreate();
-    shop.Answers.Queue(ShopPurchasePopupController::ResultCode::Error);
+    // The store refuses the purchase: the purchase popup ends with Error.
+    player.Store().purchases.Queue(false);
+    player.At(player.Now() + 0.5, PlayerAction::Button(1, "ShopPurchaseView"));
     const auto handled = GameplayBonuses::HandleBonuses({BonusType::Bomb, true, false}, {});
-    player.Frames(2);
+    player.Frames(30);
+    EXPECT_EQ(player.Store().purchased, (std::vector<std::string>{"bonus_bomb"})) << "the first bomb pack";
     const auto timers = SharedData::Get<GameplayTimerContainer>();
     EXPECT_TRUE(timers->freezeTimerState()) << "frozen while the error popup is up";
     EXPECT_EQ(player.Spawner().Live("ErrorsPopupView"), 1);
@@ -136,14 +138,17 @@ TEST_F(GameplayBonusesTest, AnEmptyStockOpensTheShopWithTheClockFrozenAndAlwaysU
     EXPECT_EQ(player.State().Bombs, 2) << "nothing spent";
 
     // A closed purchase popup changes nothing and unfreezes as well.
+    player.At(player.Now() + 0.5, PlayerAction::Button(0, "ShopPurchaseView"));
     const auto closed = GameplayBonuses::HandleBonuses({BonusType::Bomb, true, false}, {});
     ASSERT_TRUE(player.Run(closed));
     EXPECT_FALSE(timers->freezeTimerState());
 }
 
 TEST_F(GameplayBonusesTest, AWatchedVideoGrantsTheScenarioQuantityAndNoScenarioGrantsNothing) {
-    auto& shop = ShopPurchasePopupController::GetOrCreate();
-    shop.Answers.Queue(ShopPurchasePopupController::ResultCode::ReplacedWithRewardedAds);
+    // The player watches the popup's video to its end.
+    auto& video = RewardedVideoController::GetOrCreate();
+    video.Answers.Queue(true);
+    player.At(player.Now() + 0.5, PlayerAction::Button(2, "ShopPurchaseView"));
     Handle(BonusType::Bomb, true, false);
     EXPECT_EQ(player.State().Bombs, 2) << "no ad settings: nothing granted, no crash";
 
@@ -151,9 +156,11 @@ TEST_F(GameplayBonusesTest, AWatchedVideoGrantsTheScenarioQuantityAndNoScenarioG
     scenario->scenario = "scenarioPopupBonusBomb";
     scenario->quantity = 3;
     SharedData::Get<AdSharedData>()->AdSettings = std::make_shared<AdSettings>(AdSettings{scenario});
-    shop.Answers.Queue(ShopPurchasePopupController::ResultCode::ReplacedWithRewardedAds);
+    video.Answers.Queue(true);
+    player.At(player.Now() + 0.5, PlayerAction::Button(2, "ShopPurchaseView"));
     Handle(BonusType::Bomb, true, false);
     EXPECT_EQ(player.State().Bombs, 5);
+    EXPECT_EQ(video.Scenarios.back(), AdScenarioType::scenarioPopupBonusBomb) << "the bomb pack's video";
 }
 
 TEST_F(GameplayBonusesTest, TheWrapperRestartsItsTaskAfterATapAndStartsNothingWhenAbortedAtOnce) {

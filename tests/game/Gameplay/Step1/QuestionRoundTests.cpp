@@ -3,9 +3,7 @@
 #include <memory>
 
 #include "game/Framework/Ads/RewardedVideoController.h"
-#include "game/Framework/Shop/PromoPackController.h"
 #include "game/Framework/Shop/Shop.h"
-#include "game/Framework/Shop/ShopPurchasePopupController.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/Dialogs/HostSpeechPopUpController.h"
 #include "game/Gameplay/Step1/NoMoreQuestionsPopupController.h"
@@ -244,31 +242,37 @@ TEST_F(QuestionRoundTest, BuyingQuestionsGoesThroughThePromoPackOnceThenTheShopW
     promoPack->id = "pack_promo";
     SharedData::Get<Shop>()->SetCatalogue({promoPack});
     SharedData::Get<Shop>()->IsPromoPackAvailable = true;
-    PromoPackController::GetOrCreate().Answers.Queue(true);
     player.At(player.Now(), PlayerAction::Button(0, "NoMoreQuestionsPopupView"));
+    player.At(player.Now(), PlayerAction::Button(0, "PromoPackView"));
     const auto promo = NoMoreQuestionsPopupController::CheckShowAsync(player.TopView(), {});
     ASSERT_TRUE(player.Run(promo));
     EXPECT_EQ(promo.Result(), NoMoreQuestionsPopupController::ResultData::BoughtQuestions);
-    EXPECT_EQ(PromoPackController::GetOrCreate().Runs, 1);
+    EXPECT_EQ(player.Count("spawn PromoPackView"), 1);
+    EXPECT_EQ(player.Store().purchased, (std::vector<std::string>{"pack_promo"}));
+    EXPECT_EQ(player.State().Questions(), 15) << "the pack's grant";
+    player.State().SetQuestions(0);
 
-    // The promotion pack was shown: the shop sells the questions now.
+    // The promotion pack was shown: the shop sells its first questions pack now. The store
+    // refuses once (the error popup, then the popup again), then sells.
     auto pack = std::make_shared<ShopQuestionsPack>();
     pack->id = "questions_10";
     pack->amount = 10;
     SharedData::Get<Shop>()->SetCatalogue({pack});
-    auto& purchase = ShopPurchasePopupController::GetOrCreate();
-    purchase.Answers.Queue(ShopPurchasePopupController::ResultCode::Error);
-    purchase.Answers.Queue(ShopPurchasePopupController::ResultCode::PurchaseCompleted);
+    player.Store().purchases.Queue(false);
     player.At(player.Now(), PlayerAction::Button(0, "NoMoreQuestionsPopupView"));
-    player.At(player.Now(), PlayerAction::Ok("ErrorsPopupView"));
-    player.At(player.Now(), PlayerAction::Button(0, "NoMoreQuestionsPopupView"));
+    player.At(player.Now() + 0.5, PlayerAction::Button(1, "ShopPurchaseView"));
+    player.At(player.Now() + 0.5, PlayerAction::Ok("ErrorsPopupView"));
+    player.At(player.Now() + 1.0, PlayerAction::Button(0, "NoMoreQuestionsPopupView"));
+    player.At(player.Now() + 1.5, PlayerAction::Button(1, "ShopPurchaseView"));
     const auto shop = NoMoreQuestionsPopupController::CheckShowAsync(player.TopView(), {});
     ASSERT_TRUE(player.Run(shop));
     EXPECT_EQ(shop.Result(), NoMoreQuestionsPopupController::ResultData::BoughtQuestions);
-    EXPECT_EQ(purchase.ItemIds, (std::vector<std::string>{"questions_10", "questions_10"}));
+    // The purchase popup refreshes the shop: the shipped catalogue's first questions pack sells.
+    EXPECT_EQ(player.Store().purchased,
+              (std::vector<std::string>{"pack_promo", "questions_30", "questions_30"}));
     EXPECT_EQ(player.errorTexts.size(), 1u);
     EXPECT_EQ(player.Count("spawn NoMoreQuestionsPopupView"), 3);
-    EXPECT_EQ(PromoPackController::GetOrCreate().Runs, 1);
+    EXPECT_EQ(player.Count("spawn PromoPackView"), 1);
 }
 
 }  // namespace

@@ -1,0 +1,272 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/DirtyRegion.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Texture2D.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/SceneTweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "support/VirtualTime.h"
+
+namespace Vexo::Engine {
+namespace {
+
+constexpr int Width = 320, Height = 240;
+
+// One scene drawn by two renderers: one keeps its last frame and paints what changed, the
+// other paints every frame whole. After every change both must hold the same pixels.
+class PartialRedrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SceneManager::Main().Reset();
+        partial = Renderer::CreateOffscreen(Width, Height);
+        whole = Renderer::CreateOffscreen(Width, Height);
+        ASSERT_TRUE(partial && whole);
+        partial->SetFullRedraw(false);
+        whole->SetFullRedraw(true);
+        texture = Texture2D::Create(32, 32, "rings");
+        // Rings of colour and a see-through corner, so that scaling, slicing, turning and
+        // blending all show.
+        auto* pixels = static_cast<Uint32*>(texture->Surface()->pixels);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const int ring = std::max(std::abs(x - 16), std::abs(y - 16)) / 4;
+                const Uint32 alpha = x < 6 && y < 6 ? 0x40u : 0xFFu;
+                pixels[y * 32 + x] =
+                    (alpha << 24) | (ring * 60u % 256u) << 16 | (255u - ring * 40u) << 8 | 0x30u;
+            }
+        sprite = Sprite::Create(texture, {}, Vector2::Half(), 100, {8, 8, 8, 8});
+
+        auto& root = SceneObject::Create("Screen");
+        root.AddComponent<Canvas>();
+        Box("Background", root, {0, 0, Width, Height}, Color::FromBytes(43, 27, 94));
+        sliced = &Box("Sliced", root, {20, 20, 90, 60}, Color::FromBytes(255, 210, 63));
+        sliced->SetSprite(sprite);
+        sliced->SetType(Image::Type::Sliced);
+        turned = &Box("Turned", root, {200, 40, 60, 40}, Color::White());
+        turned->SetSprite(sprite);
+        turned->Owner().GetTransform().SetLocalRotation(Quaternion::FromEulerZ(30.0f));
+
+        auto& label = SceneObject::Create("Label", &root);
+        Place(label, {110, 150, 150, 40});
+        text = &label.AddComponent<Text>();
+        text->SetText("Bonjour");
+        text->SetFontSize(28);
+
+        auto& window = Box("Window", root, {30, 110, 60, 60}, Color::White());
+        window.Owner().AddComponent<Mask>().SetShowMaskGraphic(false);
+        inside = &Box("Inside", window.Owner(), {-20, -10, 70, 50}, Color::FromBytes(200, 60, 60));
+        inside->SetSprite(sprite);
+
+        auto& panel = SceneObject::Create("Panel", &root);
+        Place(panel, {190, 130, 110, 80});
+        group = &panel.AddComponent<CanvasGroup>();
+        Box("PanelFill", panel, {0, 0, 110, 80}, Color::FromBytes(20, 160, 120));
+        Box("PanelDot", panel, {10, 10, 30, 30}, Color::FromBytes(255, 210, 63)).SetSprite(sprite);
+
+        under = &Box("Under", root, {240, 8, 20, 12}, Color::FromBytes(250, 0, 0));
+        cover = &Box("Cover", root, {226, 2, 90, 30}, Color::FromBytes(10, 10, 10));
+
+        slider = &Box("Slider", root, {-120, 60, 100, 50}, Color::FromBytes(255, 255, 255, 200));
+        slider->SetSprite(sprite);
+        Frame();
+    }
+    void TearDown() override {
+        SceneManager::Main().Reset();
+        partial.reset();
+        whole.reset();
+        Screen::SetSize(1080, 1920);
+    }
+
+    static void Place(SceneObject& o, Rect r) {
+        auto* rt = o.GetRectTransform();
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetAnchoredPosition({r.x, r.y});
+        rt->SetSizeDelta({r.width, r.height});
+    }
+    static Image& Box(const char* name, SceneObject& parent, Rect r, Color color) {
+        auto& o = SceneObject::Create(name, &parent);
+        Place(o, r);
+        auto& image = o.AddComponent<Image>();
+        image.SetColor(color);
+        return image;
+    }
+    void Frame() {
+        SceneManager::Main().Layout();
+        partial->Render(SceneManager::Main());
+        whole->Render(SceneManager::Main());
+    }
+    // The first pixel where the two frames differ, or "" when none does.
+    std::string FirstDifference() const {
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const Color a = partial->ReadPixel(x, y), b = whole->ReadPixel(x, y);
+                if (!(a == b))
+                    return "(" + std::to_string(x) + ", " + std::to_string(y) + "): partial " +
+                           std::to_string(a.r) + " " + std::to_string(a.g) + " " + std::to_string(a.b) +
+                           ", whole " + std::to_string(b.r) + " " + std::to_string(b.g) + " " +
+                           std::to_string(b.b);
+            }
+        return {};
+    }
+
+    Testing::VirtualTime time;
+    std::unique_ptr<Renderer> partial, whole;
+    std::shared_ptr<Texture2D> texture;
+    std::shared_ptr<Sprite> sprite;
+    Image *sliced = nullptr, *turned = nullptr, *inside = nullptr, *under = nullptr, *cover = nullptr,
+          *slider = nullptr;
+    Text* text = nullptr;
+    CanvasGroup* group = nullptr;
+};
+
+RectTransform& RectOf(Image* image) {
+    return *image->Owner().GetRectTransform();
+}
+
+TEST_F(PartialRedrawTest, EveryKindOfChangePaintsTheSamePixelsAsAWholeFrame) {
+    ASSERT_EQ(FirstDifference(), "") << "the first frame";
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        bool partial;  // expected to paint only part of the screen
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [] {}, true},
+        {"move",
+         [&] {
+             RectOf(sliced).SetAnchoredPosition({27, 23});
+         },
+         true},
+        {"tint", [&] { sliced->SetColor(Color::FromBytes(120, 200, 255)); }, true},
+        {"text change", [&] { text->SetText("Au revoir !"); }, true},
+        {"hide", [&] { turned->Owner().SetActive(false); }, true},
+        {"show", [&] { turned->Owner().SetActive(true); }, true},
+        {"tween mid-flight",
+         [&] {
+             TweenAnchorPos(RectOf(slider), {110, 60}, 1.0).SetEase(Ease::Linear);
+             time.Advance(0.3);
+         },
+         true},
+        {"tween further", [&] { time.Advance(0.3); }, true},
+        {"inside a mask",
+         [&] {
+             RectOf(inside).SetAnchoredPosition({-5, 5});
+         },
+         true},
+        {"the mask moves",
+         [&] {
+             inside->Owner().Parent()->GetRectTransform()->SetAnchoredPosition({36, 104});
+         },
+         true},
+        {"rotated image",
+         [&] { turned->Owner().GetTransform().SetLocalRotation(Quaternion::FromEulerZ(-17.0f)); }, true},
+        {"canvas group alpha", [&] { group->SetAlpha(0.45f); }, true},
+        {"under an opaque cover", [&] { under->SetColor(Color::FromBytes(0, 250, 0)); }, true},
+        {"the cover moves away",
+         [&] {
+             RectOf(cover).SetAnchoredPosition({226, 40});
+         },
+         true},
+        {"all over the screen",
+         [&] {
+             RectOf(sliced).SetSizeDelta({300, 220});
+         },
+         false},
+    };
+    for (const auto& change : changes) {
+        change.apply();
+        Frame();
+        EXPECT_EQ(FirstDifference(), "") << change.name;
+        if (change.partial) {
+            EXPECT_LT(partial->RepaintedPixels(), Width * Height) << change.name;
+        } else {
+            EXPECT_EQ(partial->RepaintedPixels(), Width * Height) << change.name;
+        }
+    }
+}
+
+TEST_F(PartialRedrawTest, AFrameWithNothingChangedPaintsNothingAndAChangePaintsOnlyAroundIt) {
+    Frame();
+    EXPECT_EQ(partial->RepaintedPixels(), 0);
+    EXPECT_EQ(whole->RepaintedPixels(), Width * Height);
+    under->SetColor(Color::FromBytes(1, 2, 3));  // hidden: painted again, but only there
+    Frame();
+    EXPECT_GT(partial->RepaintedPixels(), 0);
+    EXPECT_LE(partial->RepaintedPixels(), (20 + 4) * (12 + 4));
+    // Another background is a new frame altogether.
+    partial->SetClearColor(Color::FromBytes(9, 9, 9));
+    Frame();
+    EXPECT_EQ(partial->RepaintedPixels(), Width * Height);
+}
+
+// Both renderers skip draws hidden under opaque ones, so this checks the skipping on known pixels.
+TEST_F(PartialRedrawTest,
+       OnlyDrawsWhollyUnderAnOpaqueOneAreSkippedAndTheBackgroundShowsWhereNothingCoversIt) {
+    const auto at = [&](Renderer& r, int x, int yUp) { return r.ReadPixel(x, Height - 1 - yUp); };
+    RectOf(cover).SetAnchoredPosition({250, 2});  // the red one's left part comes out
+    Frame();
+    for (Renderer* r : {partial.get(), whole.get()}) {
+        EXPECT_EQ(at(*r, 245, 14), Color::FromBytes(250, 0, 0));
+        EXPECT_EQ(at(*r, 255, 14), Color::FromBytes(10, 10, 10));
+    }
+    SceneManager::Main().Find("Screen/Background")->SetActive(false);
+    Frame();
+    for (Renderer* r : {partial.get(), whole.get()}) EXPECT_EQ(at(*r, 5, 5), Color::Black());
+}
+
+TEST(DirtyRegionTest, ComparesFramesInPainterOrder) {
+    const auto frame = [](std::vector<std::pair<std::uint64_t, PixelBox>> draws) {
+        std::vector<DrawSignature> out;
+        for (auto& [hash, box] : draws) out.push_back({hash, box});
+        return out;
+    };
+    const PixelBox a{0, 0, 10, 10}, b{5, 5, 20, 20}, c{50, 50, 60, 60};
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::uint64_t, PixelBox>> next;
+        bool full;
+        std::vector<PixelBox> boxes;
+    };
+    const std::vector<Case> cases = {
+        {"the same", {{1, a}, {2, b}, {3, c}}, false, {}},
+        {"one gone", {{1, a}, {3, c}}, false, {b}},
+        {"one added", {{1, a}, {2, b}, {4, c}, {3, c}}, false, {c}},
+        {"two swapped", {{2, b}, {1, a}, {3, c}}, false, {a}},
+        {"one moved", {{1, a}, {2, {6, 5, 21, 20}}, {3, c}}, false, {{5, 5, 21, 20}}},
+        {"off the screen", {{1, a}, {2, b}, {3, c}, {9, {200, 200, 300, 300}}}, false, {}},
+        {"most of the screen", {{1, a}, {2, b}, {3, c}, {9, {0, 0, 100, 60}}}, true, {}},
+    };
+    for (const auto& test : cases) {
+        DirtyRegion region;
+        const auto first = region.Update(frame({{1, a}, {2, b}, {3, c}}), 100, 100);
+        EXPECT_TRUE(first.full) << "a first frame is whole";
+        const auto repaint = region.Update(frame(test.next), 100, 100);
+        EXPECT_EQ(repaint.full, test.full) << test.name;
+        if (!test.full) {
+            EXPECT_EQ(repaint.boxes, test.boxes) << test.name;
+        }
+    }
+    DirtyRegion resized;
+    resized.Update(frame({{1, a}}), 100, 100);
+    EXPECT_TRUE(resized.Update(frame({{1, a}}), 120, 100).full) << "a new size";
+}
+
+}  // namespace
+}  // namespace Vexo::Engine
