@@ -95,15 +95,17 @@ Task<void> LevelEndView::OnHelp(CancellationToken token) {
 }
 
 Task<void> LevelEndView::OnFacebookConnect(CancellationToken token) {
-    SetShown(facebookConnect, true);
+    // Held by reference only: the view may be gone when the wait ends.
+    const Engine::Ref<Engine::Button> button = facebookConnect;
+    SetShown(button, true);
     std::exception_ptr failure;
     try {
-        auto click = ButtonExtensions::OnClickAsync(facebookConnect, token);
+        auto click = ButtonExtensions::OnClickAsync(button, token);
         co_await click;
     } catch (...) {
         failure = std::current_exception();
     }
-    SetShown(facebookConnect, false);
+    SetShown(button, false);
     if (failure) std::rethrow_exception(failure);
 }
 
