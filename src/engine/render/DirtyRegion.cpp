@@ -48,6 +48,7 @@ DirtyRegion::Repaint DirtyRegion::Update(std::vector<DrawSignature> frame, int w
         // matched, in order, to draws of the last one with the same signature.
         std::size_t begin = 0;
         while (begin < last.size() && begin < frame.size() && same(last[begin], frame[begin])) ++begin;
+        out.kept = begin;
         std::size_t lastEnd = last.size(), frameEnd = frame.size();
         while (lastEnd > begin && frameEnd > begin && same(last[lastEnd - 1], frame[frameEnd - 1])) {
             --lastEnd;

@@ -164,7 +164,10 @@ TEST_F(PartialRedrawTest, EveryKindOfChangePaintsTheSamePixelsAsAWholeFrame) {
              time.Advance(0.3);
          },
          true},
-        {"tween further", [&] { time.Advance(0.3); }, true},
+        {"tween further", [&] { time.Advance(0.1); }, true},
+        {"tween on", [&] { time.Advance(0.1); }, true},
+        {"tween on again", [&] { time.Advance(0.1); }, true},
+        {"tween to its end", [&] { time.Advance(0.5); }, true},
         {"inside a mask",
          [&] {
              RectOf(inside).SetAnchoredPosition({-5, 5});
@@ -191,15 +194,21 @@ TEST_F(PartialRedrawTest, EveryKindOfChangePaintsTheSamePixelsAsAWholeFrame) {
          false},
     };
     for (const auto& change : changes) {
+        const auto layers = partial->LayersMade();
         change.apply();
         Frame();
         EXPECT_EQ(FirstDifference(), "") << change.name;
         if (change.partial) {
-            EXPECT_LT(partial->RepaintedPixels(), Width * Height) << change.name;
+            // A frame that keeps a layer of the unchanged draws is painted whole, once.
+            if (partial->LayersMade() == layers) {
+                EXPECT_LT(partial->RepaintedPixels(), Width * Height) << change.name;
+            }
         } else {
             EXPECT_EQ(partial->RepaintedPixels(), Width * Height) << change.name;
         }
     }
+    EXPECT_EQ(partial->LayersMade(), 1u) << "the sliding element ran over a layer of the rest";
+    EXPECT_EQ(whole->LayersMade(), 0u);
 }
 
 TEST_F(PartialRedrawTest, AFrameWithNothingChangedPaintsNothingAndAChangePaintsOnlyAroundIt) {
