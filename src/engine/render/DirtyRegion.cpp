@@ -30,6 +30,13 @@ void DirtyRegion::Mark(PixelBox box, std::vector<PixelBox>& boxes) const {
         }
     }
     boxes.push_back(box);
+    // Many scattered changes (particles, a whole list moving): one box around them all, so
+    // that marking stays cheap.
+    if (boxes.size() > 4 * MaxBoxes) {
+        PixelBox around;
+        for (const auto& b : boxes) around = around.Union(b);
+        boxes.assign(1, around);
+    }
 }
 
 DirtyRegion::Repaint DirtyRegion::Update(std::vector<DrawSignature> frame, int width, int height) {

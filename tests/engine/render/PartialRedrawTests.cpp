@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -272,6 +273,18 @@ TEST(DirtyRegionTest, ComparesFramesInPainterOrder) {
             EXPECT_EQ(repaint.boxes, test.boxes) << test.name;
         }
     }
+    // Scattered changes end as few boxes, however many there are.
+    DirtyRegion scattered;
+    std::vector<std::pair<std::uint64_t, PixelBox>> dots;
+    scattered.Update(frame(dots), 1000, 1000);
+    for (int i = 0; i < 200; ++i) dots.push_back({std::uint64_t(i), {i * 5, 0, i * 5 + 2, 2}});
+    const auto many = scattered.Update(frame(dots), 1000, 1000);
+    EXPECT_FALSE(many.full);
+    EXPECT_LE(many.boxes.size(), DirtyRegion::MaxBoxes);
+    for (const auto& [hash, dot] : dots)
+        EXPECT_TRUE(std::any_of(many.boxes.begin(), many.boxes.end(), [&](const PixelBox& b) {
+            return b.Contains(dot);
+        })) << dot.x0;
     DirtyRegion resized;
     resized.Update(frame({{1, a}}), 100, 100);
     EXPECT_TRUE(resized.Update(frame({{1, a}}), 120, 100).full) << "a new size";
