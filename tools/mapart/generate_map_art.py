@@ -288,6 +288,36 @@ def portrait():
     return {"MapPortraitFrame": frame, "MapPortraitDefault": picture}
 
 
+def buttons():
+    """The map screen's round buttons and the countdown's panel."""
+    def round_button(icon):
+        return svg(160, 160, f'<circle cx="80" cy="84" r="70" fill="{DEEP}" opacity="0.4"/>\n'
+                             f'<circle cx="80" cy="78" r="70" fill="{YELLOW}" stroke="{INDIGO}" stroke-width="8"/>\n'
+                             f'{icon}')
+    question = (f'<path d="M56,60 A24,24 0 1 1 92,80 Q80,88 80,102" stroke="{INDIGO}" stroke-width="14" '
+                f'fill="none" stroke-linecap="round"/>\n<circle cx="80" cy="124" r="9" fill="{INDIGO}"/>\n')
+    bag = (f'<path d="M48,66 H112 L106,124 H54 Z" fill="{INDIGO}"/>\n'
+           f'<path d="M64,66 V56 A16,16 0 0 1 96,56 V66" stroke="{INDIGO}" stroke-width="8" fill="none"/>\n'
+           f'<circle cx="80" cy="94" r="10" fill="{PINK}"/>\n')
+    cup = (f'<path d="M52,44 H108 V64 A28,28 0 0 1 52,64 Z" fill="{INDIGO}"/>\n'
+           f'<rect x="74" y="90" width="12" height="20" fill="{INDIGO}"/>\n'
+           f'<rect x="58" y="108" width="44" height="12" rx="4" fill="{INDIGO}"/>\n'
+           f'<path d="M52,50 H40 A14,14 0 0 0 58,76 M108,50 H120 A14,14 0 0 1 102,76" stroke="{INDIGO}" '
+           f'stroke-width="6" fill="none"/>\n')
+    focus = (f'<circle cx="80" cy="78" r="30" stroke="{INDIGO}" stroke-width="9" fill="none"/>\n'
+             f'<circle cx="80" cy="78" r="10" fill="{PINK}"/>\n'
+             f'<path d="M80,34 V52 M80,104 V122 M36,78 H54 M106,78 H124" stroke="{INDIGO}" stroke-width="9" '
+             f'stroke-linecap="round"/>\n')
+    panel = svg(300, 110, f'<rect x="6" y="10" width="288" height="94" rx="47" fill="{DEEP}" opacity="0.4"/>\n'
+                          f'<rect x="6" y="4" width="288" height="94" rx="47" fill="{INDIGO}" stroke="{YELLOW}" '
+                          f'stroke-width="6"/>\n<circle cx="56" cy="51" r="28" fill="{YELLOW}"/>\n'
+                          f'<path d="M56,33 V51 L68,60" stroke="{INDIGO}" stroke-width="6" fill="none" '
+                          f'stroke-linecap="round"/>\n')
+    return {"MapButtonQuestions": round_button(question), "MapButtonShop": round_button(bag),
+            "MapButtonAchievements": round_button(cup), "MapButtonFocus": round_button(focus),
+            "MapTimerPanel": panel}
+
+
 def level_positions():
     config = json.load(open(os.path.join(ROOT, "content", "configs", "WorldsViewConfig.json"), encoding="utf-8"))
     shipped = {}
@@ -318,6 +348,7 @@ def files():
         out["MapChest" + state.capitalize()] = chest(state)
     out.update(badges())
     out.update(portrait())
+    out.update(buttons())
     return out
 
 

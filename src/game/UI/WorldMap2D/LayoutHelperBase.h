@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
+#include "engine/templates/TemplateAssets.h"
 #include "engine/templates/TemplateFields.h"
 #include "game/UI/WorldMap2D/Scriptables/MapViewPixelConfig.h"
 

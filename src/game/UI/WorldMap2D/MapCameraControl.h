@@ -8,6 +8,7 @@
 
 #include "engine/input/TouchInput.h"
 #include "engine/scene/Math.h"
+#include "engine/templates/TemplateAssets.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/world2d/Camera.h"
