@@ -19,9 +19,10 @@
 namespace Vexo {
 namespace {
 
-// Where the screens a person looks at are written: beside the build, never into the sources.
+// Where the screens a person looks at are written: under the checkout's build folder, which
+// git ignores, wherever the tests run from.
 std::filesystem::path ScreenFile(const std::string& name) {
-    return std::filesystem::current_path() / "screens" / "level-views" / (name + ".png");
+    return std::filesystem::path(VEXO_SOURCE_DIR) / "build" / "screens" / "level-views" / (name + ".png");
 }
 
 TEST(LevelScreenLook, AQuestionOverTheGridWithTheKeyboard) {
