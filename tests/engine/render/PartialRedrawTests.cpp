@@ -281,9 +281,8 @@ TEST(DirtyRegionTest, ComparesFramesInPainterOrder) {
     const auto many = scattered.Update(frame(dots), 1000, 1000);
     EXPECT_FALSE(many.full);
     EXPECT_LE(many.boxes.size(), DirtyRegion::MaxBoxes);
-    for (const auto& entry : dots) {
-        // A named box: clang 14 cannot capture a structured binding.
-        const PixelBox& dot = entry.second;
+    for (const auto& draw : dots) {
+        const PixelBox dot = draw.second;
         EXPECT_TRUE(std::any_of(many.boxes.begin(), many.boxes.end(), [&](const PixelBox& b) {
             return b.Contains(dot);
         })) << dot.x0;
