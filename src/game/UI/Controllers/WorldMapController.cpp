@@ -58,7 +58,8 @@ Task<void> Refresh(Engine::Ref<WorldMapView> view, Engine::Ref<UserPortraitView>
     auto* standing = portrait.Get();
     const auto level = universe ? PortraitLevel(*universe, *save) : nullptr;
     if (standing == nullptr || !level) co_return;
-    if (!view->PlacePortrait(*standing, level, {})) {
+    // A little above the marker, so that its number stays in sight under the pin.
+    if (!view->PlacePortrait(*standing, level, {0.2f, 0.5f, 0.0f})) {
         Debug::Log(fmt::format("[{}] no marker for the portrait's level {}", WorldMapController::TypeName,
                                level->Id));
         co_return;

@@ -265,23 +265,33 @@ void MapCameraControl::MoveCamera() {
 }
 
 void MapCameraControl::ClampToBounds() {
-    auto* camera = targetCamera.Get();
     auto* transform = CameraTransform();
-    if (camera == nullptr || transform == nullptr) return;
+    if (transform == nullptr) return;
+    const Engine::Vector3 position = transform->Position();
+    const Engine::Vector3 clamped = ClampedPosition(position);
+    if (!(clamped == position)) transform->SetPosition(clamped);
+}
+
+Engine::Vector3 MapCameraControl::ClampedPosition(Engine::Vector3 position) const {
+    auto* camera = targetCamera.Get();
     const float width = static_cast<float>(Engine::Screen::Width());
     const float height = static_cast<float>(Engine::Screen::Height());
-    if (!(height > 0.0f)) return;
+    if (camera == nullptr || !(height > 0.0f)) return position;
+    // The camera's projection: scene units to pixels from the lower-left corner of the screen.
     const float unitsPerPixel = 2.0f * camera->OrthographicSize() / height;
+    const auto toScreen = [&](Engine::Vector3 world) {
+        return Engine::Vector2{(world.x - position.x) / unitsPerPixel + width * 0.5f,
+                               (world.y - position.y) / unitsPerPixel + height * 0.5f};
+    };
     const Engine::Vector3 half = boundsSize_ * 0.5f;
-    const Engine::Vector3 lowerLeft = camera->WorldToScreenPoint(boundsCentre_ - half);
-    Engine::Vector3 position = transform->Position();
+    const Engine::Vector2 lowerLeft = toScreen(boundsCentre_ - half);
     if (lowerLeft.x > 0.0f) position.x += lowerLeft.x * unitsPerPixel;
     if (lowerLeft.y > 0.0f) position.y += lowerLeft.y * unitsPerPixel;
-    transform->SetPosition(position);
-    const Engine::Vector3 upperRight = camera->WorldToScreenPoint(boundsCentre_ + half);
+    // Then from where that left the camera.
+    const Engine::Vector2 upperRight = toScreen(boundsCentre_ + half);
     if (upperRight.x < width) position.x -= (width - upperRight.x) * unitsPerPixel;
     if (upperRight.y < height) position.y -= (height - upperRight.y) * unitsPerPixel;
-    transform->SetPosition(position);
+    return position;
 }
 
 }  // namespace Vexo

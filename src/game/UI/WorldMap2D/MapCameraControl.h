@@ -101,6 +101,8 @@ private:
     void Coast();
     void MoveCamera();
     void ClampToBounds();
+    // Where the camera would stand at `position` once kept inside the bounds.
+    Engine::Vector3 ClampedPosition(Engine::Vector3 position) const;
     void ResetBuffer();
     Engine::Transform* CameraTransform() const;
     float DeltaTime() const;
