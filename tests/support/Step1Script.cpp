@@ -42,6 +42,25 @@ int Step1Script::WordPoints() const {
     return SumAfter(log, "guessed word! plus score=");
 }
 
+std::vector<Step1Script::ScoredWord> Step1Script::ScoredWords() const {
+    constexpr std::string_view found = "guessed word! lettersCount=";
+    constexpr std::string_view time = ", time=";
+    constexpr std::string_view scored = "guessed word! plus score=";
+    std::vector<ScoredWord> words;
+    for (const auto& record : log.Records()) {
+        const std::string& line = record.text;
+        if (const auto at = line.find(found); at != std::string::npos) {
+            ScoredWord word;
+            word.letters = std::stoi(line.substr(at + found.size()));
+            word.timeLeft = std::stof(line.substr(line.find(time, at) + time.size()));
+            words.push_back(word);
+        } else if (const auto points = line.find(scored); points != std::string::npos && !words.empty()) {
+            words.back().points = std::stoi(line.substr(points + scored.size()));
+        }
+    }
+    return words;
+}
+
 std::string QueueText(const std::vector<std::string>& steps) {
     std::string text = "[queue:[";
     for (std::size_t i = 0; i < steps.size(); ++i) {

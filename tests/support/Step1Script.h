@@ -32,6 +32,14 @@ public:
     // The points the level's questions and typed words scored, as their log lines tell.
     int QuestionPoints() const;
     int WordPoints() const;
+    // Each typed word found, in order: (its letters that were hidden, the seconds left, the
+    // points it scored).
+    struct ScoredWord {
+        int letters = 0;
+        float timeLeft = 0.0f;
+        int points = 0;
+    };
+    std::vector<ScoredWord> ScoredWords() const;
 };
 
 // The text a TaskRunner log line gives of a queue of the step-1 controller's steps.
