@@ -220,7 +220,7 @@ TEST(WordSelectionTest, TheFourthTutorialWaitsForTheLetterBonusThenSpeaksAndPick
     EXPECT_EQ(selection.outcome.enterWord, std::optional<bool>(true));
     ASSERT_TRUE(selection.outcome.word);
     EXPECT_EQ(player.hostLines.size(), 2u);
-    EXPECT_EQ(player.Count("TutorialBonusLetterView"), 0);
+    EXPECT_EQ(player.Spawner().Live("TutorialBonusLetterView"), 0);
 }
 
 }  // namespace
