@@ -286,7 +286,37 @@ void RegisterEngineComponentTypes() {
             Property<ParticleSystem, Color>("startColor",
                                             [](ParticleSystem& c, Color v) { c.Config().startColor = v; }),
             Property<ParticleSystem, float>("gravity",
-                                            [](ParticleSystem& c, float v) { c.Config().gravity = v; }))));
+                                            [](ParticleSystem& c, float v) { c.Config().gravity = v; }),
+            // [min, max] pairs.
+            Property<ParticleSystem, Vector2>("startSpeed",
+                                              [](ParticleSystem& c, Vector2 v) {
+                                                  c.Config().startSpeedMin = v.x;
+                                                  c.Config().startSpeedMax = v.y;
+                                              }),
+            Property<ParticleSystem, Vector2>("startSize",
+                                              [](ParticleSystem& c, Vector2 v) {
+                                                  c.Config().startSizeMin = v.x;
+                                                  c.Config().startSizeMax = v.y;
+                                              }),
+            Property<ParticleSystem, int>("maxParticles",
+                                          [](ParticleSystem& c, int v) { c.Config().maxParticles = v; }),
+            Property<ParticleSystem, float>(
+                "startRotationMax", [](ParticleSystem& c, float v) { c.Config().startRotationMax = v; }),
+            Property<ParticleSystem, float>(
+                "angularSpeedMax", [](ParticleSystem& c, float v) { c.Config().angularSpeedMax = v; }),
+            Property<ParticleSystem, std::vector<Color>>("palette",
+                                                         [](ParticleSystem& c, std::vector<Color> v) {
+                                                             c.Config().randomHue = !v.empty();
+                                                             c.Config().palette = std::move(v);
+                                                         }),
+            Property<ParticleSystem, float>("shapeRadius",
+                                            [](ParticleSystem& c, float v) { c.Config().shapeRadius = v; }),
+            Property<ParticleSystem, float>("spreadDegrees",
+                                            [](ParticleSystem& c, float v) { c.Config().spreadDegrees = v; }),
+            Property<ParticleSystem, float>("endAlpha",
+                                            [](ParticleSystem& c, float v) { c.Config().endAlpha = v; }),
+            Property<ParticleSystem, float>("endSize",
+                                            [](ParticleSystem& c, float v) { c.Config().endSize = v; }))));
     RegisterType<BoxCollider2D>(std::tuple_cat(
         ComponentProperties<BoxCollider2D>(),
         std::make_tuple(

@@ -126,6 +126,10 @@ void RuntimeGrid::UnlockLetter(std::u16string_view letter,
     }
 }
 
+void RuntimeGrid::RevealLetterAt(int column, int line, char16_t letter) {
+    if (playing_.Contains(column, line)) playing_.Set(column, line, letter);
+}
+
 bool RuntimeGrid::CheckWord(std::u16string_view word) const {
     return std::find(wordTexts_.begin(), wordTexts_.end(), word) != wordTexts_.end();
 }
