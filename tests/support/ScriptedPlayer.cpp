@@ -21,7 +21,9 @@
 #include "game/Framework/Shop/ShopPopupController.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/AsVoidTask.h"
+#include "game/Gameplay/Dialogs/FaceBookConnectController.h"
 #include "game/Gameplay/Dialogs/LevelEndPopUp.h"
+#include "game/Gameplay/Dialogs/RulesPopupController.h"
 #include "game/Gameplay/IGameplayStatesService.h"
 #include "game/Gameplay/Tutorial/Step1NormalState.h"
 #include "game/Gameplay/Tutorial/Step2NormalState.h"
@@ -38,6 +40,7 @@
 #include "game/Models/RuntimeGrid.h"
 #include "game/Startup.h"
 #include "game/UI/Modules/GameplaySubscriptions.h"
+#include "support/RecordingRouter.h"
 
 namespace Vexo::Testing {
 namespace {
@@ -70,7 +73,9 @@ void ResetStandIns() {
     video.Answers.Clear();
     video.Scenarios.clear();
     ShopPopupController::GetOrCreate().OpenedPages.clear();
-    LevelEndPopUp::GetOrCreate().Runs = 0;
+    RulesPopupController::GetOrCreate().Shown.clear();
+    FaceBookConnectController::GetOrCreate().Runs = 0;
+    LevelEndPopUp::MustRunContentCheck = false;
 }
 
 }  // namespace
@@ -134,6 +139,13 @@ ScriptedPlayer::ScriptedPlayer(Options options)
                        [] { return std::make_shared<FakeHostSpeechPopupView>(); });
     spawner_->Register(std::string(IErrorsPopupView::Name),
                        [] { return std::make_shared<FakeErrorsPopupView>(); });
+    spawner_->Register(std::string(ILevelEndView::Name), [] { return std::make_shared<FakeLevelEndView>(); });
+    spawner_->Register(std::string(IFadeToWhiteView::Name),
+                       [] { return std::make_shared<FakeFadeToWhiteView>(); });
+    spawner_->Register(std::string(IGameOverPopupView::Name),
+                       [] { return std::make_shared<FakeGameOverPopupView>(); });
+    // Routes are noted, never started: the map screens are not part of a level's play.
+    Services::Register<IRouter>(router_);
     spawner_->Register(std::string(IShopPurchaseView::Name),
                        [] { return std::make_shared<FakeShopPurchaseView>(); });
     spawner_->Register(std::string(IPromoPackView::Name),

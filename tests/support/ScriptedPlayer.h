@@ -14,6 +14,7 @@
 #include "support/FakeViews.h"
 #include "support/PlayerAction.h"
 #include "support/RecordingAnalytics.h"
+#include "support/RecordingRouter.h"
 #include "support/RecordingServices.h"
 #include "support/ScriptedShopService.h"
 #include "support/TempFolder.h"
@@ -124,6 +125,7 @@ public:
     ScriptedQuestions& Questions() { return *questions_; }
     RecordingAnalytics& Analytics() { return *analytics_; }
     ScriptedAds& Ads() { return *ads_; }
+    RecordingRouter& Router() { return *router_; }
     ScriptedShopService& Store() { return *shop_; }
     FakeKeyboardView* Keyboard() const { return keyboard_; }
 
@@ -163,6 +165,7 @@ private:
     std::shared_ptr<ScriptedQuestions> questions_;
     std::shared_ptr<RecordingAnalytics> analytics_;
     std::shared_ptr<ScriptedAds> ads_ = std::make_shared<ScriptedAds>();
+    std::shared_ptr<RecordingRouter> router_ = std::make_shared<RecordingRouter>();
     std::shared_ptr<ScriptedShopService> shop_ = std::make_shared<ScriptedShopService>();
     std::shared_ptr<AppConfig> appConfig_;
     std::deque<Step> script_;

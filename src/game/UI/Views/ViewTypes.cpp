@@ -3,11 +3,13 @@
 #include "engine/templates/ComponentTypes.h"
 #include "game/UI/Views/ContentCheckPopupView.h"
 #include "game/UI/Views/EnterWordView.h"
+#include "game/UI/Views/GameOverPopupView.h"
 #include "game/UI/Views/GridView.h"
 #include "game/UI/Views/GridViewLetter.h"
 #include "game/UI/Views/KeyboardView.h"
 #include "game/UI/Views/KeyboardViewKey.h"
 #include "game/UI/Views/LetterSelectView.h"
+#include "game/UI/Views/LevelEndView.h"
 #include "game/UI/Views/NoMoreQuestionsPopupView.h"
 #include "game/UI/Views/QuestionView.h"
 #include "game/UI/Views/QuestionsLabel.h"
@@ -33,6 +35,8 @@ void RegisterViewTypes() {
     Engine::ComponentTypes::Register<QuestionsLabel>();
     Engine::ComponentTypes::Register<NoMoreQuestionsPopupView>();
     Engine::ComponentTypes::Register<ContentCheckPopupView>();
+    Engine::ComponentTypes::Register<LevelEndView>();
+    Engine::ComponentTypes::Register<GameOverPopupView>();
 }
 
 }  // namespace Vexo
