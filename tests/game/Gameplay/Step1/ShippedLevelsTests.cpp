@@ -123,7 +123,8 @@ TEST(ShippedLevelsTest, TheTutorialLevelsAndLevelSixArePlayedThrough) {
         ScriptedPlayer& player = script.player;
         player.StartShippedLevel(c.level);
         ASSERT_EQ(player.Level().Step1State->ToString(), c.state);
-        const int levelEnds = LevelEndPopUp::GetOrCreate().Runs;
+        const int levelEnds = player.Count("spawn LevelEndView");
+        const auto grid = player.Level().CurrentRuntimeGrid;
         Autoplayer autoplayer(player);
         const auto run = GameplayControllerStep1::StartAsync({});
         const bool ended = player.Time().RunUntil(
@@ -135,15 +136,18 @@ TEST(ShippedLevelsTest, TheTutorialLevelsAndLevelSixArePlayedThrough) {
         ASSERT_TRUE(ended);
         ASSERT_TRUE(run.IsCompletedSuccessfully());
         EXPECT_EQ(run.Result(), std::optional<bool>(true));
-        EXPECT_EQ(player.Level().CurrentRuntimeGrid->LockedWordsCount(), 0);
-        EXPECT_EQ(player.Level().Score, script.QuestionPoints() + script.WordPoints());
-        EXPECT_GT(player.Level().Score, 0);
+        EXPECT_EQ(grid->LockedWordsCount(), 0);
+        // Tutorial level 1 saves itself, and its level end, shown from its victory, clears
+        // the level as it closes.
+        const auto saved = player.State().GetLevel("level_1");
+        const int score = c.level == 1 && saved ? saved->BestScore : player.Level().Score;
+        EXPECT_EQ(score, script.QuestionPoints() + script.WordPoints());
+        EXPECT_GT(score, 0);
         EXPECT_EQ(player.Count("VexoButtonPopupView.Show") > 0, c.offers);
         if (c.lesson) {
             EXPECT_GT(player.Count(c.lesson), 0);
         }
-        // Tutorial level 1 saves itself and shows its level end from its victory.
-        EXPECT_EQ(LevelEndPopUp::GetOrCreate().Runs, levelEnds + (c.level == 1 ? 1 : 0));
+        EXPECT_EQ(player.Count("spawn LevelEndView"), levelEnds + (c.level == 1 ? 1 : 0));
     }
 }
 

@@ -116,7 +116,7 @@ TEST_F(TutorialWordTest, LevelOnesLastWordEndsTheLevelInsideWordEntry) {
     Grid().UnlockWord(u"LOUP");
     Grid().UnlockWord(u"MIEL");
     player.Level().Score = 100;
-    const int levelEnds = LevelEndPopUp::GetOrCreate().Runs;
+    const int levelEnds = player.Count("spawn LevelEndView");
     player.Type(40.0, "CHAT");
     player.Submit(41.0);
     const auto entry = Enter(0);
@@ -126,10 +126,12 @@ TEST_F(TutorialWordTest, LevelOnesLastWordEndsTheLevelInsideWordEntry) {
     EXPECT_EQ(Said(Answer("CHAT")), 0);
     EXPECT_EQ(Said(Entry(2)), 1);
     EXPECT_EQ(entry.Result(), (Result{true, 0, 0.0f, true}));
-    EXPECT_EQ(player.Level().Score, 100 + 4 * 15);
+    // Saved by the level's victory; the level-end popup then clears the level as it closes.
+    ASSERT_TRUE(player.State().GetLevel("level_1"));
+    EXPECT_EQ(player.State().GetLevel("level_1")->BestScore, 100 + 4 * 15);
     EXPECT_EQ(player.Sound().Count("play gridComplete"), 1);
     EXPECT_EQ(player.Sound().Count("play applause"), 1);
-    EXPECT_EQ(LevelEndPopUp::GetOrCreate().Runs, levelEnds + 1);
+    EXPECT_EQ(player.Count("spawn LevelEndView"), levelEnds + 1);
     EXPECT_EQ(player.State().GetLevel("level_1")->BestPercent, 100);
 }
 
