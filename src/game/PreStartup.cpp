@@ -6,10 +6,14 @@
 #include "engine/templates/ViewTemplate.h"
 #include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Debug.h"
+#include "game/Framework/GameState/IGameStateProvider.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/SharedData.h"
+#include "game/Gameplay/IGameplayStatesService.h"
 #include "game/Loading/InitialLoadingController.h"
 #include "game/Models/AppConfig.h"
+#include "game/Models/GameState.h"
+#include "game/Models/Level.h"
 #include "game/Models/LevelSharedData.h"
 #include "game/Startup.h"
 #include "game/UI/Modules/SettingsModule.h"
@@ -75,6 +79,14 @@ Task<void> CustomStartup::Run() {
     if (config && universeIndex > 0 && universeStart >= u'A' && universeStart <= u'Z')
         levelData->CurrentUniverse = config->GetUniverse(universeIndex, universeStart, universeEnd);
     if (config && !level.empty()) levelData->CurrentLevel = config->GetLevel(level);
+    if (levelData->CurrentLevel) {
+        // As the level-start popup does before a level: the tutorial or normal step states.
+        const auto load = Services::GetService<IGameStateProvider>()->LoadStateAsync();
+        const auto save = co_await load;
+        bool anySpecial = false;
+        Services::GetService<IGameplayStatesService>()->ResolveSpecialGameplayStates(
+            *save, levelData->CurrentLevel->LevelNum(), anySpecial);
+    }
     Async::Forget(SharedData::Get<SettingsModule>()->InitAsync(), Name);
 
     co_await controller->RunAsync(token);

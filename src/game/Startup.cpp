@@ -60,7 +60,9 @@
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Sound/SoundSystem.h"
 #include "game/Framework/Sound/SoundTypes.h"
+#include "game/Gameplay/LevelController.h"
 #include "game/Gameplay/MapScreens.h"
+#include "game/Gameplay/Missions/MissionController.h"
 #include "game/Gameplay/Tutorial/TutorialStates.h"
 #include "game/Grids/GridsProviderConfig.h"
 #include "game/JSON/JsonService.h"
@@ -330,6 +332,8 @@ void Startup::LinkFloors() {
                                            RoutedControllerType::Of<UniverseSelectController>()});
     CustomStartup::RegisterControllerType<WorldMapController>();
     CustomStartup::RegisterControllerType<UniverseSelectController>();
+    CustomStartup::RegisterControllerType<LevelController>();
+    CustomStartup::RegisterControllerType<MissionController>();
 }
 
 void Startup::LinkGameState(GameStateLinks& links) {
