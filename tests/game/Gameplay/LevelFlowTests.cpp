@@ -108,6 +108,12 @@ TEST(LevelFlowTest, AStepTwoLevelIsSavedWonOrLostAndEndsOnTheLevelEndPopup) {
         for (const auto& letter : Blanks) player.TurnLetter(0.0, letter);
         LevelDriver play(player);
         const int syncs = Backend::SyncProgressCalls();
+        // The score as the level-end popup leaves it: closing it clears the level.
+        int score = -1;
+        level.router->onRoute = [&](const std::string&) {
+            score = player.Level().Score;
+            level.screen.Cancel();
+        };
         const auto run = level.Start();
         ASSERT_TRUE(play.EnterWord("CHIEN", "CHIEN"));
         if (c.won) {
@@ -119,21 +125,22 @@ TEST(LevelFlowTest, AStepTwoLevelIsSavedWonOrLostAndEndsOnTheLevelEndPopup) {
         const auto saved = player.State().GetLevel("level_7");
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->BestPercent, c.percent);
-        EXPECT_EQ(saved->BestScore, player.Level().Score);
+        EXPECT_EQ(saved->BestScore, score);
         EXPECT_EQ(saved->BestScore > 180, c.won) << "a loss is saved with the score reset";
         EXPECT_EQ(saved->BestVexo, c.vexo);
         EXPECT_EQ(Backend::SyncProgressCalls(), syncs + 1);
         EXPECT_EQ(player.Level().JustFinishedLevel, played) << "no earlier result";
-        EXPECT_EQ(LevelEndPopUp::GetOrCreate().Runs, 1);
+        EXPECT_EQ(player.Count("spawn LevelEndView"), 1);
         EXPECT_TRUE(player.Level().NeedToAutoFocusCameraOnPlayerPortrait);
         EXPECT_FALSE(player.Level().DisposeGameViews) << "the views were disposed once, after the popup";
         EXPECT_EQ(player.Spawner().Live("TopView"), 0);
         ASSERT_EQ(CountEvents(player, "ev_level_achieved"), 1) << "a loss is reported too";
         const auto& achieved = player.Analytics().events.back();
         EXPECT_EQ(Parameter(achieved, "ev_level"), "7");
-        EXPECT_EQ(Parameter(achieved, "ev_score"), std::to_string(player.Level().Score));
+        EXPECT_EQ(Parameter(achieved, "ev_score"), std::to_string(score));
         EXPECT_EQ(CountEvents(player, "ev_tutorial_completion"), 0) << "not a tutorial";
-        EXPECT_TRUE(level.router->routes.empty()) << "the level-end popup routes away, not the level";
+        EXPECT_EQ(level.router->routes, std::vector<std::string>{"WorldMapController"})
+            << "the level-end popup routes away, not the level";
     }
 }
 
@@ -181,7 +188,7 @@ TEST(LevelFlowTest, AStepTwoLevelLeftFromTheOverlayIsSavedWithItsScoreAndSynced)
     EXPECT_EQ(saved->BestPercent, 0);
     EXPECT_FALSE(saved->BestVexo);
     EXPECT_EQ(Backend::SyncProgressCalls(), syncs + 1);
-    EXPECT_EQ(LevelEndPopUp::GetOrCreate().Runs, 0);
+    EXPECT_EQ(player.Count("spawn LevelEndView"), 0);
     EXPECT_TRUE(player.Level().NeedToAutoFocusCameraOnPlayerPortrait);
     EXPECT_FALSE(player.Level().DisposeGameViews);
     player.Frames(3);
@@ -222,7 +229,7 @@ TEST(LevelFlowTest, ALevelThatCannotBePlayedGoesBackToTheMapCleared) {
         EXPECT_FALSE(player.Level().CurrentLevel);
         EXPECT_FALSE(player.Level().CurrentGrid);
         EXPECT_FALSE(player.Level().CurrentRuntimeGrid);
-        EXPECT_EQ(LevelEndPopUp::GetOrCreate().Runs, 0);
+        EXPECT_EQ(player.Count("spawn LevelEndView"), 0);
         EXPECT_EQ(player.Count("spawn"), 0) << "nothing was shown";
     }
 }
