@@ -119,7 +119,7 @@ def grid_view():
     vexo = node("Vexo", [at(540, 1330, 380, 200), image("LevelVexoButton", raycast=True), {"type": "Button"},
                          {"type": "AnimationShowHideVexoButton", "positionShown": [540, -1330],
                           "positionHidden": [540, -2250], "timeToShow": 0.35, "timeToHide": 0.3}],
-                [node("Label", [centred(300, 120, 0, 4), text("", 88, INDIGO, bold=True), localized("LEVEL_VEXO_BUTTON")])],
+                [node("Label", [centred(300, 120, 0, 4), text("", 76, INDIGO, bold=True), localized("LEVEL_VEXO_BUTTON")])],
                 active=False)
     hint = node("Hint", [fill(), {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}], [
         node("Finger", [at(540, 790, 120, 150, pivot=[0.38, 0.95]), image("LevelFinger")])])
@@ -299,7 +299,7 @@ def vexo_popup():
         node("Vexo", [at(540, 2250, 380, 200), image("LevelVexoButton", raycast=True), {"type": "Button"},
                       {"type": "AnimationShowHideVexoButton", "positionShown": [540, -1330],
                        "positionHidden": [540, -2250], "timeToShow": 0.35, "timeToHide": 0.3}],
-             [node("Label", [centred(300, 120, 0, 4), text("", 88, INDIGO, bold=True), localized("LEVEL_VEXO_BUTTON")])]),
+             [node("Label", [centred(300, 120, 0, 4), text("", 76, INDIGO, bold=True), localized("LEVEL_VEXO_BUTTON")])]),
     ])
 
 
@@ -334,8 +334,11 @@ def step2_timeout_view():
         label = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                  "offsetMin": [130 if key is None else 20, 8], "offsetMax": [-20, 0]}
         return node(name, [at(540, y, 620, 130), image(sprite, raycast=True), {"type": "Button"}], [
-            node("Label", [label, text("", 42, color, bold=True)] + ([localized(key)] if key else []))], active=False)
+            node("Label", [label, text("", 36, color, bold=True)] + ([localized(key)] if key else []))], active=False)
     bubble = node("Bubble", [at(540, 820, 980, 470), image("LevelQuestionCard")], [
+        node("Title", [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
+                        "anchoredPosition": [0, -46], "sizeDelta": [-80, 80]},
+                       text("", 40, INDIGO, bold=True), localized("LEVEL_TIMEOUT_TITLE")]),
         node("Offer", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [50, 60],
                         "offsetMax": [-50, -110]}, text("", 46, INDIGO, bold=True, wrap=True), localized("LEVEL_TIMEOUT_OFFER")]),
         node("Thanks", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [50, 60],

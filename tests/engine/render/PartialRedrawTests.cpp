@@ -281,10 +281,12 @@ TEST(DirtyRegionTest, ComparesFramesInPainterOrder) {
     const auto many = scattered.Update(frame(dots), 1000, 1000);
     EXPECT_FALSE(many.full);
     EXPECT_LE(many.boxes.size(), DirtyRegion::MaxBoxes);
-    for (const auto& [hash, dot] : dots)
+    for (const auto& draw : dots) {
+        const PixelBox dot = draw.second;
         EXPECT_TRUE(std::any_of(many.boxes.begin(), many.boxes.end(), [&](const PixelBox& b) {
             return b.Contains(dot);
         })) << dot.x0;
+    }
     DirtyRegion resized;
     resized.Update(frame({{1, a}}), 100, 100);
     EXPECT_TRUE(resized.Update(frame({{1, a}}), 120, 100).full) << "a new size";

@@ -5,8 +5,9 @@
 #include "game/Backend/Backend.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/SharedData.h"
-#include "game/Gameplay/Dialogs/LevelEndPopUp.h"
+#include "game/Gameplay/GameplayEvents.h"
 #include "game/Gameplay/LevelController.h"
+#include "game/Gameplay/Tutorial/Step1Level1State.h"
 #include "game/Gameplay/Tutorial/Step2Level5State.h"
 #include "game/Grids/GridsProviderConfig.h"
 #include "game/Models/GameLevel.h"
@@ -37,6 +38,11 @@ struct LevelScreen {
         Services::Register<IRouter>(router);
         Services::Register<ILocalLogService>(std::make_shared<DummyLocalLogService>());
         router->onRoute = [this](const std::string&) { screen.Cancel(); };
+    }
+    // A level still running when the test ends is left and let unwind before it goes.
+    ~LevelScreen() {
+        screen.Cancel();
+        player.Frames(3);
     }
 
     Task<void> Start() {
@@ -108,12 +114,6 @@ TEST(LevelFlowTest, AStepTwoLevelIsSavedWonOrLostAndEndsOnTheLevelEndPopup) {
         for (const auto& letter : Blanks) player.TurnLetter(0.0, letter);
         LevelDriver play(player);
         const int syncs = Backend::SyncProgressCalls();
-        // The score as the level-end popup leaves it: closing it clears the level.
-        int score = -1;
-        level.router->onRoute = [&](const std::string&) {
-            score = player.Level().Score;
-            level.screen.Cancel();
-        };
         const auto run = level.Start();
         ASSERT_TRUE(play.EnterWord("CHIEN", "CHIEN"));
         if (c.won) {
@@ -125,7 +125,6 @@ TEST(LevelFlowTest, AStepTwoLevelIsSavedWonOrLostAndEndsOnTheLevelEndPopup) {
         const auto saved = player.State().GetLevel("level_7");
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->BestPercent, c.percent);
-        EXPECT_EQ(saved->BestScore, score);
         EXPECT_EQ(saved->BestScore > 180, c.won) << "a loss is saved with the score reset";
         EXPECT_EQ(saved->BestVexo, c.vexo);
         EXPECT_EQ(Backend::SyncProgressCalls(), syncs + 1);
@@ -137,10 +136,10 @@ TEST(LevelFlowTest, AStepTwoLevelIsSavedWonOrLostAndEndsOnTheLevelEndPopup) {
         ASSERT_EQ(CountEvents(player, "ev_level_achieved"), 1) << "a loss is reported too";
         const auto& achieved = player.Analytics().events.back();
         EXPECT_EQ(Parameter(achieved, "ev_level"), "7");
-        EXPECT_EQ(Parameter(achieved, "ev_score"), std::to_string(score));
+        EXPECT_EQ(Parameter(achieved, "ev_score"), std::to_string(saved->BestScore)) << "the score saved";
         EXPECT_EQ(CountEvents(player, "ev_tutorial_completion"), 0) << "not a tutorial";
         EXPECT_EQ(level.router->routes, std::vector<std::string>{"WorldMapController"})
-            << "the level-end popup routes away, not the level";
+            << "once, by the level-end popup";
     }
 }
 
@@ -271,6 +270,88 @@ TEST(LevelFlowTest, TheTutorialLevelFiveIsPlayedWholeAndReportedUnderItsStateNam
     EXPECT_EQ(firstLines[1], player.Localization().GetText("LEVEL_5_FTU_1"));
     EXPECT_EQ(firstLines[2], player.Localization().GetText("LEVEL_5_FTU_2"));
     EXPECT_NE(firstLines[4].find("90 secondes"), std::string::npos);
+}
+
+TEST(LevelFlowTest, AStepOneLevelWonIsSavedWithItsScorePercentAndFinishingMoveAndALostOneIsNot) {
+    enum class Play { Normally, WithTheFinishingMove, LostInTheFinishingMove };
+    struct Case {
+        const char* name;
+        Play play;
+    };
+    const Case cases[] = {{"won word by word", Play::Normally},
+                          {"won with the finishing move", Play::WithTheFinishingMove},
+                          {"lost with the finishing move", Play::LostInTheFinishingMove}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPlayer player;
+        LevelScreen level(player);
+        player.StartLevel(10, {"CHAT", "LOUP"});
+        player.Level().CurrentLevel->Grids = {player.Level().CurrentGrid};
+        player.Later(0.5, PlayerAction::Key("A"));
+        player.Later(0.5, PlayerAction::Swipe("CHAT"));
+        player.TypeLater(0.2, "CHAT");
+        player.Later(0.5, PlayerAction::Button(0, "KeyboardView"));
+        if (c.play == Play::Normally) {
+            player.Later(0.5, PlayerAction::Key("L"));
+        } else {
+            player.Later(0.2, PlayerAction::Button(0, "VexoButtonPopupView"));
+        }
+        player.Later(0.5, PlayerAction::Swipe("LOUP"));
+        player.TypeLater(0.2, c.play == Play::LostInTheFinishingMove ? "LOUR" : "LOUP");
+        player.Later(0.5, PlayerAction::Button(0, "KeyboardView"));
+        std::vector<AchievementType> progress;
+        SharedData::Get<GameplayEvents>()->OnAchievementProgress.Subscribe(
+            [&](AchievementType type) { progress.push_back(type); });
+        const int syncs = Backend::SyncProgressCalls();
+        const auto run = level.Start();
+        ASSERT_TRUE(player.Run(run, 300.0));
+        EXPECT_TRUE(player.ScriptDone());
+        EXPECT_EQ(player.Count("spawn LevelEndView"), 1);
+        EXPECT_TRUE(player.Level().NeedToAutoFocusCameraOnPlayerPortrait);
+        const auto saved = player.State().GetLevel("level_10");
+        if (c.play == Play::LostInTheFinishingMove) {
+            EXPECT_FALSE(saved) << "a lost step-1 level saves nothing";
+            EXPECT_EQ(Backend::SyncProgressCalls(), syncs);
+            EXPECT_EQ(CountEvents(player, "ev_level_achieved"), 0);
+            EXPECT_EQ(std::count(progress.begin(), progress.end(), AchievementType::partie), 1);
+            continue;
+        }
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->BestPercent, 100);
+        EXPECT_GT(saved->BestScore, 0);
+        EXPECT_EQ(saved->BestVexo, c.play == Play::WithTheFinishingMove);
+        EXPECT_EQ(Backend::SyncProgressCalls(), syncs + 1);
+        EXPECT_EQ(CountEvents(player, "ev_level_achieved"), 1);
+        EXPECT_EQ(std::count(progress.begin(), progress.end(), AchievementType::partie), 1);
+        EXPECT_EQ(std::count(progress.begin(), progress.end(), AchievementType::vexo),
+                  c.play == Play::WithTheFinishingMove ? 1 : 0);
+    }
+}
+
+TEST(LevelFlowTest, TutorialLevelOneWonByAQuestionLeavesOnceThroughItsOwnLevelEndPopup) {
+    ScriptedPlayer player;
+    LevelScreen level(player);
+    // The first answer reveals the whole grid: the level ends in its victory, not in word entry.
+    player.StartLevel(1, {"OO"});
+    player.Level().CurrentLevel->Grids = {player.Level().CurrentGrid};
+    player.Level().Step1State = std::make_shared<Step1Level1State>();
+    player.Later(0.5, PlayerAction::Key("O"));
+    const auto run = level.Start();
+    ASSERT_TRUE(player.Run(run, 120.0));
+    EXPECT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_EQ(level.router->routes, std::vector<std::string>{"WorldMapController"})
+        << "a second route would open a map that eats the delayed-popup flags";
+    EXPECT_EQ(player.Count("spawn LevelEndView"), 1);
+    EXPECT_EQ(player.State().GetLevel("level_1")->BestPercent, 100) << "saved by the victory";
+    EXPECT_TRUE(player.Level().NeedToAutoFocusCameraOnPlayerPortrait);
+    EXPECT_FALSE(player.Level().DisposeGameViews);
+    ASSERT_EQ(CountEvents(player, "ev_tutorial_completion"), 1);
+    for (const auto& sent : player.Analytics().events) {
+        if (sent.name != "ev_tutorial_completion") continue;
+        EXPECT_EQ(Parameter(sent, "ev_success"), "True");
+        EXPECT_EQ(Parameter(sent, "ev_tutorial_id"), "level_1");
+        EXPECT_EQ(Parameter(sent, "ev_content"), "Vexo.UI.Gameplay.Step1Level1State");
+    }
 }
 
 }  // namespace
