@@ -120,9 +120,11 @@ TEST_F(MarkersFixture, AnEmptyChestIsNotClickable) {
     auto position = chunk_->PositionChest(archetype_, std::make_shared<MapViewPixelConfig>());
     ASSERT_TRUE(harness_.Time().RunUntilDone(position, 30));
     ASSERT_TRUE(position.IsCompletedSuccessfully());
-    for (auto [status, clickable] :
+    for (const auto& entry :
          {std::pair{GameChestStatus::Locked, true}, std::pair{GameChestStatus::Unlocked, true},
           std::pair{GameChestStatus::Empty, false}}) {
+        const GameChestStatus status = entry.first;
+        const bool clickable = entry.second;
         chunk_->UpdateChestView(
             world, [&](const std::string&) { return status; }, noSprite);
         ASSERT_NE(chunk_->ChestView(), nullptr);
