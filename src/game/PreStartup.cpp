@@ -89,8 +89,13 @@ Task<void> CustomStartup::Run() {
             *save, levelData->CurrentLevel->LevelNum(), anySpecial);
     }
     Async::Forget(SharedData::Get<SettingsModule>()->InitAsync(), Name);
-    // The screen started here takes the loading screen's place, as a route would: a screen
+    // The screen started here takes the routed screen's place, as a route would: a screen
     // drawn in the scene (the world map) lies under every canvas and would stay hidden.
+    try {
+        Services::GetService<IRouter>()->RouteTo(RoutedControllerType::Of<ToolScreen>());
+    } catch (const ServiceNotFound&) {
+        // Without a router only the loading view below is in the way.
+    }
     for (Engine::Scene* scene : Engine::SceneManager::Main().LoadedScenes())
         for (const auto& root : scene->Roots())
             if (auto* loading = root->GetComponent<LoadingView>(); loading != nullptr && loading->IsValid())

@@ -47,6 +47,14 @@ public:
         ControllerTypes().insert_or_assign(std::string(SimpleTypeName<T>()), RoutedControllerType::Of<T>());
     }
 
+    // The routed screen while the tool's screen runs: routing to it closes the screen that was
+    // up (the loading screen, or the main menu it opened) without opening another.
+    struct ToolScreen final : IController<> {
+        static constexpr bool IsValueType = true;
+        static constexpr std::string_view TypeName = "CustomStartup+ToolScreen";
+        Task<void> RunAsync(CancellationToken) override { return Task<void>::CompletedTask(); }
+    };
+
     std::string controllerType;
     int universeIndex = 0;  // 0 or less: none
     char16_t universeStart = 0;

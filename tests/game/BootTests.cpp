@@ -65,12 +65,18 @@ protected:
     Testing::SceneHarness harness;
 };
 
-TEST_F(BootTest, BootsThroughTheBootSceneToTheEndOfTheStartup) {
+TEST_F(BootTest, BootsThroughTheBootSceneAndTheStartupToTheMainMenu) {
     BuildScenes::Load(BuildScenes::Boot);
     harness.Frames(1);
     ASSERT_NE(PreStartup::Instance(), nullptr);
     EXPECT_NE(harness.Find("PreStartupBackground"), nullptr) << "the background is up from the first frame";
     EXPECT_EQ(harness.Find("CustomStartup"), nullptr) << "the main scene loads one frame later";
+
+    ASSERT_TRUE(harness.Time().RunUntil([&] { return harness.Find("LoadingView") != nullptr; }, 300));
+    auto* view = harness.Find("LoadingView")->GetComponent<LoadingView>();
+    ASSERT_NE(view, nullptr);
+    float barWhenLeft = -1.0f;
+    view->OnDispose.Subscribe([&] { barWhenLeft = view->Value(); });
 
     ASSERT_TRUE(harness.Time().RunUntil([&] { return log.Contains("[Startup] InitServices elapsed="); }, 300))
         << "the start-up ends";
@@ -80,26 +86,19 @@ TEST_F(BootTest, BootsThroughTheBootSceneToTheEndOfTheStartup) {
     EXPECT_EQ(harness.Find("PreStartup"), nullptr);
     PreStartup::Destroy();  // a second call does nothing
 
-    auto* loading = harness.Find("LoadingView");
-    ASSERT_NE(loading, nullptr);
-    auto* view = loading->GetComponent<LoadingView>();
-    ASSERT_NE(view, nullptr);
-    EXPECT_FLOAT_EQ(view->Value(), 1.0f);
-    harness.Frames(2);
+    // Then the main menu takes its place.
+    const auto shown = [&](const char* path) {
+        auto* object = harness.Find(path);
+        return object != nullptr && object->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(harness.Time().RunUntil([&] { return shown("MainMenuView/Play"); }, 60)) << "the menu opens";
+    EXPECT_FALSE(shown("LoadingView"));
+    EXPECT_FLOAT_EQ(barWhenLeft, 1.0f) << "the bar was full when the loading screen left";
+    harness.Advance(1.5);
     EXPECT_FALSE(log.Contains(LogLevel::Exception, ""));
     EXPECT_FALSE(log.Contains("Exception occured when running"));
-
-    const auto png = std::filesystem::path(VEXO_SOURCE_DIR) / "build" / "screens" / "boot-loaded.png";
+    const auto png = std::filesystem::path(VEXO_SOURCE_DIR) / "build" / "screens" / "boot-main-menu.png";
     ASSERT_TRUE(harness.SavePng(png));
-    // The bar's fill runs across its whole track once the start-up ended.
-    auto* fill = harness.Find("LoadingView/Bar/Fill");
-    ASSERT_NE(fill, nullptr);
-    const auto rect = fill->GetRectTransform()->WorldRect();
-    const auto right =
-        harness.PixelAt(static_cast<int>(rect.x + rect.width - 4), 960 - static_cast<int>(rect.Center().y));
-    EXPECT_GT(right.r, 0.9f);
-    EXPECT_GT(right.g, 0.7f);
-    EXPECT_LT(right.b, 0.4f);
 }
 
 // Frames that keep their pixels and paint only what changed show, through the whole boot, what

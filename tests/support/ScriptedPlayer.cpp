@@ -21,7 +21,6 @@
 #include "game/Framework/Shop/ShopPopupController.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/AsVoidTask.h"
-#include "game/Gameplay/Dialogs/FaceBookConnectController.h"
 #include "game/Gameplay/Dialogs/LevelEndPopUp.h"
 #include "game/Gameplay/Dialogs/RulesPopupController.h"
 #include "game/Gameplay/IGameplayStatesService.h"
@@ -74,7 +73,6 @@ void ResetStandIns() {
     video.Scenarios.clear();
     ShopPopupController::GetOrCreate().OpenedPages.clear();
     RulesPopupController::GetOrCreate().Shown.clear();
-    FaceBookConnectController::GetOrCreate().Runs = 0;
     LevelEndPopUp::MustRunContentCheck = false;
 }
 

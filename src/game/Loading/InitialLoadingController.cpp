@@ -8,8 +8,10 @@
 #include "engine/async/Scheduler.h"
 #include "engine/log/ErrorText.h"
 #include "game/Debug.h"
+#include "game/Framework/Shortcuts/Router.h"
 #include "game/Framework/Shortcuts/Spawner.h"
 #include "game/Loading/LoadingView.h"
+#include "game/UI/Controllers/MainMenuController.h"
 
 namespace Vexo {
 
@@ -36,6 +38,7 @@ Task<void> Run(CancellationToken token) {
         Debug::LogError(
             fmt::format("[InitialLoadingController] The loading view could not be spawned: {}", e.what()));
     }
+    const bool hadView = static_cast<bool>(view);
     const auto& work = HandedWork();
     if (work.RemoveBootBackground) work.RemoveBootBackground();
     const Progress bar = [view](float value) {
@@ -45,13 +48,19 @@ Task<void> Run(CancellationToken token) {
     try {
         auto done = Async::WaitUntil([startup] { return startup.IsCompleted(); }, token);
         co_await done;
-        if (startup.IsFaulted()) {
-            const std::string reason = Engine::ErrorText(startup.Exception());
-            Debug::LogError(fmt::format("[InitialLoadingController] Start-up failed: {}", reason));
-            if (view) view->ShowMessage("Le chargement a échoué.\n" + reason);
+        if (!startup.IsFaulted()) {
+            // The developer tool puts the loading view away when it starts a screen of its own,
+            // which then keeps the screen.
+            if (hadView && (!view || !view->IsValid())) co_return;
+            // Stand-in: the end of the start-up opens the main menu.
+            if (view) view->Dispose();
+            Router::RouteTo<MainMenuController>();
+            co_return;
         }
-        // The version check and the main menu come with the screens that follow loading;
-        // until then the loading screen stays up, with its bar full.
+        const std::string reason = Engine::ErrorText(startup.Exception());
+        Debug::LogError(fmt::format("[InitialLoadingController] Start-up failed: {}", reason));
+        if (view) view->ShowMessage("Le chargement a échoué.\n" + reason);
+        // The screen stays with the reason until the router moves on.
         auto stay = Async::WaitUntil([] { return false; }, token);
         co_await stay;
     } catch (const OperationCanceled&) {

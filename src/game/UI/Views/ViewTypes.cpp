@@ -2,6 +2,7 @@
 
 #include "engine/templates/ComponentTypes.h"
 #include "game/UI/Views/ContentCheckPopupView.h"
+#include "game/UI/Views/DeleteAccountPopupView.h"
 #include "game/UI/Views/DialogViews.h"
 #include "game/UI/Views/EnterWordView.h"
 #include "game/UI/Views/GameOverPopupView.h"
@@ -11,10 +12,12 @@
 #include "game/UI/Views/KeyboardViewKey.h"
 #include "game/UI/Views/LetterSelectView.h"
 #include "game/UI/Views/LevelEndView.h"
+#include "game/UI/Views/MainMenuView.h"
 #include "game/UI/Views/NoMoreQuestionsPopupView.h"
 #include "game/UI/Views/QuestionView.h"
 #include "game/UI/Views/QuestionsLabel.h"
 #include "game/UI/Views/Step2TimeoutView.h"
+#include "game/UI/Views/SyncResultPopupView.h"
 #include "game/UI/Views/TopView.h"
 #include "game/UI/Views/VexoButtonPopupView.h"
 
@@ -41,6 +44,9 @@ void RegisterViewTypes() {
     Engine::ComponentTypes::Register<ErrorsPopupView>();
     Engine::ComponentTypes::Register<HostSpeechPopupView>();
     Engine::ComponentTypes::Register<OfflineView>();
+    Engine::ComponentTypes::Register<MainMenuView>();
+    Engine::ComponentTypes::Register<SyncResultPopupView>();
+    Engine::ComponentTypes::Register<DeleteAccountPopupView>();
 }
 
 }  // namespace Vexo
