@@ -1,7 +1,9 @@
 // The route to the main menu, up to the first frame drawn with Play interactable, at 1080 x
-// 1920 on the game's own template and art, the catalogue warm (the menu opened once before).
-// Each frame runs the updates, then lays out and draws into the off-screen surface. The menu
-// is routed away between iterations, outside the timing. Run by hand: build/bench_main_menu
+// 1920 on the game's own template and art, the menu opened once before. Each frame runs the
+// updates, then lays out and draws into the off-screen surface. The menu is routed away and
+// has gone back to the spawner between iterations, outside the timing. Warm: the menu's art
+// stays in the catalogue; ArtDrawnAnew: the routes release it, as the game's router does.
+// Run by hand: build/bench_main_menu
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -31,17 +33,20 @@ namespace {
 
 // Where the menu goes between iterations.
 struct IdleScreen final : IController<> {
-    static constexpr bool IsValueType = true;
     static constexpr std::string_view TypeName = "IdleScreen";
     Task<void> RunAsync(CancellationToken) override { return Task<void>::CompletedTask(); }
 };
 
 class MenuBench {
 public:
-    MenuBench() {
+    // With `releaseArt` every route releases the art nothing holds, as the game's router does,
+    // so the menu's pictures are drawn anew from their SVG at each opening; without, they stay
+    // in the catalogue between openings.
+    explicit MenuBench(bool releaseArt) {
         Startup::RegisterTemplateTypes();
         stateProvider = state.RegisterStateProvider();
-        router = std::make_shared<SimpleRouter<IdleScreen>>();
+        router = std::make_shared<SimpleRouter<IdleScreen>>(releaseArt ? RouterPlatform::Engine()
+                                                                       : RouterPlatform{});
         Services::Register<IRouter>(router);
         auto texts = std::make_shared<LocalizationService>(std::make_shared<CatalogConfigProvider>());
         auto french = texts->SetLanguageAsync(SystemLanguage::French);
@@ -69,13 +74,19 @@ public:
         for (int frame = 0; frame < 30; ++frame) {
             harness.Frames(1);
             harness.Render();
-            if (PlayInteractable()) return true;
+            if (PlayInteractable()) {
+                frames = frame + 1;
+                return true;
+            }
         }
         return false;
     }
+    int frames = 0;
+
+    // Routes away and runs frames until the menu has hidden and gone back to the spawner.
     void Leave() {
         router->RouteTo<IdleScreen>();
-        harness.Frames(3);
+        for (int frame = 0; frame < 90 && harness.Find("MainMenuView") != nullptr; ++frame) harness.Frames(1);
     }
 
 private:
@@ -91,8 +102,8 @@ private:
     std::shared_ptr<SimpleRouter<IdleScreen>> router;
 };
 
-void BM_RouteToMainMenu(benchmark::State& state) {
-    MenuBench bench;
+void RouteToMainMenu(benchmark::State& state, bool releaseArt) {
+    MenuBench bench(releaseArt);
     if (!bench.OpenMenu()) {
         state.SkipWithError("the menu did not open");
         return;
@@ -104,11 +115,21 @@ void BM_RouteToMainMenu(benchmark::State& state) {
             return;
         }
         state.PauseTiming();
+        state.counters["frames"] = bench.frames;
         bench.Leave();
         state.ResumeTiming();
     }
 }
 
+void BM_RouteToMainMenuWarm(benchmark::State& state) {
+    RouteToMainMenu(state, false);
+}
+
+void BM_RouteToMainMenuArtDrawnAnew(benchmark::State& state) {
+    RouteToMainMenu(state, true);
+}
+
 }  // namespace
 
-BENCHMARK(BM_RouteToMainMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RouteToMainMenuWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RouteToMainMenuArtDrawnAnew)->Unit(benchmark::kMillisecond);

@@ -33,6 +33,12 @@ namespace {
 using Engine::LogCapture;
 using Engine::LogLevel;
 
+// Where the boot tests leave the game at their end.
+struct IdleScreen final : IController<> {
+    static constexpr std::string_view TypeName = "IdleScreen";
+    Task<void> RunAsync(CancellationToken) override { return Task<void>::CompletedTask(); }
+};
+
 // The whole boot in-process, from the boot scene, on the off-screen renderer at the window's
 // default size, with fresh saves.
 class BootTest : public ::testing::Test {
@@ -45,6 +51,13 @@ protected:
         Startup::RegisterTemplateTypes();
     }
     ~BootTest() override {
+        // The screen that is up (the main menu waits for a tap) ends as a route would end it.
+        try {
+            Services::GetService<IRouter>()->RouteTo<IdleScreen>();
+            harness.Time().RunUntil([this] { return harness.Find("MainMenuView") == nullptr; }, 90);
+        } catch (const ServiceNotFound&) {
+            // The entry failed before it registered a router.
+        }
         Engine::Scheduler::Main().CancelAll();
         Engine::SceneManager::Main().Reset();
         Engine::Preferences::Close();

@@ -143,8 +143,10 @@ Task<void> MainMenuController::RunAsync(CancellationToken token) {
     const auto onFacebook = facebook->OnLoginStatusChanged.Subscribe([view] {
         if (view) UpdateFacebookButton(*view);
     });
-    const auto onApple = apple->OnLoginStatusChanged.Subscribe([view, apple] {
-        if (view) UpdateAppleButton(*view, *apple);
+    // The service holds the handler: a weak hold keeps the two from holding each other.
+    const auto onApple = apple->OnLoginStatusChanged.Subscribe([view, weak = std::weak_ptr(apple)] {
+        const auto service = weak.lock();
+        if (view && service) UpdateAppleButton(*view, *service);
     });
 
     Next next;

@@ -21,7 +21,11 @@ namespace {
 class MainMenuScreenTest : public Testing::SignInFixture {
 protected:
     MainMenuScreenTest() { Services::Register<IAppleSignInService>(switchable); }
-    ~MainMenuScreenTest() override { menuToken.Cancel(); }
+    // A menu still up is put away before the harness goes.
+    ~MainMenuScreenTest() override {
+        menuToken.Cancel();
+        RunUntil([&] { return harness.Find("MainMenuView") == nullptr; });
+    }
 
     // Opens the menu and waits until it waits for the player.
     void Open() {
