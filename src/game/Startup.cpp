@@ -79,6 +79,7 @@
 #include "game/UI/Controllers/WorldMapController.h"
 #include "game/UI/Modules/AchievementsModule.h"
 #include "game/UI/Modules/GameplaySubscriptions.h"
+#include "game/UI/Views/StoreConfirmCardView.h"
 #include "game/UI/Views/ViewTypes.h"
 
 namespace Vexo {

@@ -4,8 +4,14 @@
 #include "game/UI/Views/ContentCheckPopupView.h"
 #include "game/UI/Views/KeyboardView.h"
 #include "game/UI/Views/NoMoreQuestionsPopupView.h"
+#include "game/UI/Views/NotEnoughQuestionsPopupView.h"
+#include "game/UI/Views/PromoPackView.h"
+#include "game/UI/Views/PromoStep1View.h"
+#include "game/UI/Views/PromosNotLoadedPopupView.h"
 #include "game/UI/Views/QuestionView.h"
 #include "game/UI/Views/QuestionsLabel.h"
+#include "game/UI/Views/ShopPurchaseView.h"
+#include "game/UI/Views/StoreConfirmCardView.h"
 #include "game/UI/Views/TopView.h"
 
 namespace Vexo {
@@ -17,6 +23,12 @@ void RegisterViewTypes() {
     Engine::ComponentTypes::Register<QuestionsLabel>();
     Engine::ComponentTypes::Register<NoMoreQuestionsPopupView>();
     Engine::ComponentTypes::Register<ContentCheckPopupView>();
+    Engine::ComponentTypes::Register<ShopPurchaseView>();
+    Engine::ComponentTypes::Register<StoreConfirmCardView>();
+    Engine::ComponentTypes::Register<NotEnoughQuestionsPopupView>();
+    Engine::ComponentTypes::Register<PromoPackView>();
+    Engine::ComponentTypes::Register<PromosNotLoadedPopupView>();
+    Engine::ComponentTypes::Register<PromoStep1View>();
 }
 
 }  // namespace Vexo
