@@ -5,6 +5,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/log/ErrorText.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DesktopAdNetworkSdk.h"
 #include "engine/platform/DesktopInAppStore.h"
 #include "engine/platform/DesktopStandIns.h"
 #include "engine/platform/FileSecureStore.h"
@@ -31,6 +32,8 @@
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
 #include "game/Debug.h"
 #include "game/Facebook/FacebookService.h"
+#include "game/Framework/Ads/AdsTypes.h"
+#include "game/Framework/Ads/DesktopAdPresenter.h"
 #include "game/Framework/Ads/IAdsSystem.h"
 #include "game/Framework/Ads/MobileAdsComponentSystem.h"
 #include "game/Framework/Analytics/AnalyticsTypes.h"
@@ -71,6 +74,7 @@
 #include "game/Notifications/PushNotifications.h"
 #include "game/PreStartup.h"
 #include "game/Questions/QuestionProviderConfig.h"
+#include "game/Scripts/ScriptsTypes.h"
 #include "game/SpriteProvider/UniversalSpriteProvider.h"
 #include "game/Startup/ParallelProgressReporter.h"
 #include "game/UI/Animation/AnimationComponentTypes.h"
@@ -300,6 +304,8 @@ void Startup::RegisterTemplateTypes() {
         RegisterSoundTypes();
         RegisterLoadingTypes();
         RegisterAnalyticsTypes();
+        RegisterAdsTypes();
+        RegisterScriptsTypes();
         RegisterViewTypes();
         return true;
     }();
@@ -371,6 +377,9 @@ Task<void> Startup::RegisterServices() {
         Services::Register<Engine::IPushSdk>(std::make_shared<Engine::DesktopPushSdk>(standIns.push));
         Services::Register<Engine::ITrackingConsent>(
             std::make_shared<Engine::DesktopTrackingConsent>(standIns.tracking));
+        auto ads = std::make_shared<Engine::DesktopAdNetworkSdk>(standIns.ads);
+        ads->SetPresenter(std::make_shared<DesktopAdPresenter>());
+        Services::Register<Engine::IAdNetworkSdk>(ads);
         Services::Register<Engine::ISecureStore>(std::make_shared<Engine::FileSecureStore>());
         Services::Register<Engine::IUrlOpener>(std::make_shared<Engine::XdgUrlOpener>());
         Services::Register<Engine::IInAppStore>(std::make_shared<Engine::DesktopInAppStore>(standIns.store));

@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "engine/audio/SimulatedAudio.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/AppConfig/IAppConfigProvider.h"
@@ -97,6 +100,32 @@ TEST_F(BootTest, BootsThroughTheBootSceneToTheEndOfTheStartup) {
     EXPECT_GT(right.r, 0.9f);
     EXPECT_GT(right.g, 0.7f);
     EXPECT_LT(right.b, 0.4f);
+}
+
+// Frames that keep their pixels and paint only what changed show, through the whole boot, what
+// the same frames painted whole show.
+TEST_F(BootTest, EveryBootFramePaintedInPartsMatchesTheSameFramePaintedWhole) {
+    auto whole = Engine::Renderer::CreateOffscreen(540, 960);
+    ASSERT_NE(whole, nullptr);
+    whole->SetFullRedraw(true);
+    harness.Renderer().SetFullRedraw(false);
+    const auto bytes = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    BuildScenes::Load(BuildScenes::Boot);
+    bool partly = false;
+    for (int frame = 1; frame <= 90; ++frame) {
+        harness.Frames(1);
+        harness.Render();
+        whole->Render(Engine::SceneManager::Main());
+        partly = partly || harness.Renderer().RepaintedPixels() < 540 * 960;
+        if (frame % 6 != 0) continue;
+        ASSERT_TRUE(harness.Renderer().SavePng((folder / "parts.png").string()));
+        ASSERT_TRUE(whole->SavePng((folder / "whole.png").string()));
+        EXPECT_TRUE(bytes(folder / "parts.png") == bytes(folder / "whole.png")) << "frame " << frame;
+    }
+    EXPECT_TRUE(partly) << "some frames were painted in parts";
 }
 
 // The game's catalogue without its texts: setting French fails in the entry.

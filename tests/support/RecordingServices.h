@@ -61,6 +61,16 @@ public:
     Task<void> InitAsync() override { return Task<void>::CompletedTask(); }
     bool DoesScenarioAllowInterstitial() override { return allowInterstitial; }
     bool DoesScenarioAllowRewarded(AdScenarioType) override { return allowRewarded; }
+    Task<void> ShowInterstitialAsync() override {
+        ++interstitials;
+        return Task<void>::CompletedTask();
+    }
+    Task<std::optional<bool>> ShowRewardedVideoAsync(AdScenarioType, CancellationToken) override {
+        return Task<std::optional<bool>>::FromResult(rewardedAnswer);
+    }
+
+    int interstitials = 0;
+    std::optional<bool> rewardedAnswer = true;
 };
 
 // One question per letter: the letter's own when one was given, else "Question <letter>".

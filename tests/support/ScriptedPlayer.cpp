@@ -163,6 +163,14 @@ void ScriptedPlayer::Type(double seconds, std::string_view text) {
     for (const char c : text) At(seconds, PlayerAction::Key(std::string(1, c)));
 }
 
+void ScriptedPlayer::Later(double pause, PlayerAction action) {
+    script_.push_back({pause, std::move(action), true});
+}
+
+void ScriptedPlayer::TypeLater(double pause, std::string_view text) {
+    for (const char c : text) Later(pause, PlayerAction::Key(std::string(1, c)));
+}
+
 double ScriptedPlayer::Now() const {
     return Engine::Time::Clock().Time() - start_;
 }
@@ -209,7 +217,10 @@ bool ScriptedPlayer::Matches(const PendingWait& wait, const PlayerAction& action
 }
 
 void ScriptedPlayer::Deliver() {
-    while (!script_.empty() && script_.front().at <= Now() + 1e-9) {
+    const auto due = [this](const Step& step) {
+        return (step.afterPrevious ? lastDelivered_ + step.at : step.at) <= Now() + 1e-9;
+    };
+    while (!script_.empty() && due(script_.front())) {
         const auto it = std::find_if(waits_.begin(), waits_.end(), [&](const auto& wait) {
             return Matches(*wait, script_.front().action);
         });
@@ -219,6 +230,7 @@ void ScriptedPlayer::Deliver() {
         const PlayerAction action = script_.front().action;
         script_.pop_front();
         calls.push_back("player " + action.ToString());
+        lastDelivered_ = Now();
         wait->open = false;
         wait->answer.TrySetResult(action);
     }

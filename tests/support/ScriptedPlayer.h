@@ -58,6 +58,10 @@ public:
     void At(double seconds, PlayerAction action);
     // One key per character of the text, from that time on.
     void Type(double seconds, std::string_view text);
+    // The action `pause` seconds after the action before it in the script was taken (after the
+    // player's start for the first): a script of whole levels without knowing their timings.
+    void Later(double pause, PlayerAction action);
+    void TypeLater(double pause, std::string_view text);
     void Submit(double seconds) { At(seconds, PlayerAction::Button(0, "KeyboardView")); }
     void Skip(double seconds) { At(seconds, PlayerAction::Button(1, "KeyboardView")); }
     // The finishing-move offer: its button, or a tap beside it.
@@ -138,6 +142,7 @@ private:
     struct Step {
         double at;
         PlayerAction action;
+        bool afterPrevious = false;  // `at` counts from the previous action's delivery
     };
 
     void Deliver();
@@ -148,6 +153,7 @@ private:
     TempFolder folder_;
     VirtualTime time_;
     double start_ = 0.0;
+    double lastDelivered_ = 0.0;  // seconds since the start
     std::shared_ptr<FakeSpawner> spawner_;
     std::shared_ptr<RecordingLocalization> localization_;
     std::shared_ptr<RecordingSoundSystem> sound_;

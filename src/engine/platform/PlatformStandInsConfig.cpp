@@ -40,6 +40,45 @@ void Read(const Json& section, const char* key, StandInOutcome& value) {
                    fmt::format("[PlatformStandInsConfig] Unknown outcome '{}' for {}.", word, key));
 }
 
+void Read(const Json& section, const char* key, int& value) {
+    if (section.contains(key) && section[key].is_number_integer()) value = section[key].get<int>();
+}
+void Read(const Json& section, const char* key, std::int64_t& value) {
+    if (section.contains(key) && section[key].is_number_integer())
+        value = std::max<std::int64_t>(0, section[key].get<std::int64_t>());
+}
+void Read(const Json& section, const char* key, PlatformStandInsConfig::AdShowOutcome& value) {
+    std::string word;
+    Read(section, key, word);
+    using Outcome = PlatformStandInsConfig::AdShowOutcome;
+    if (word == "closed")
+        value = Outcome::Closed;
+    else if (word == "failed")
+        value = Outcome::Failed;
+    else if (word == "none")
+        value = Outcome::None;
+    else if (!word.empty())
+        Log::Write(LogLevel::Warning,
+                   fmt::format("[PlatformStandInsConfig] Unknown show outcome '{}' for {}.", word, key));
+}
+
+void ReadAdUnit(const Json& entry, PlatformStandInsConfig::AdUnit& unit) {
+    std::string fill;
+    Read(entry, "fill", fill);
+    if (fill == "ad")
+        unit.fill = true;
+    else if (fill == "error")
+        unit.fill = false;
+    else if (!fill.empty())
+        Log::Write(LogLevel::Warning, fmt::format("[PlatformStandInsConfig] Unknown fill '{}'.", fill));
+    Read(entry, "errorCode", unit.errorCode);
+    Read(entry, "errorDomain", unit.errorDomain);
+    Read(entry, "errorMessage", unit.errorMessage);
+    Read(entry, "delaySeconds", unit.delaySeconds);
+    Read(entry, "show", unit.show);
+    Read(entry, "paidMicros", unit.paidMicros);
+}
+
 void Read(const Json& section, const char* key, PlatformStandInsConfig::StorePurchaseOutcome& value) {
     using Outcome = PlatformStandInsConfig::StorePurchaseOutcome;
     std::string word;
@@ -118,6 +157,19 @@ PlatformStandInsConfig PlatformStandInsConfig::Load(const std::filesystem::path&
     Read(tracking, "hasPrompt", config.tracking.hasPrompt);
     Read(tracking, "delaySeconds", config.tracking.delaySeconds);
     Read(tracking, "answer", config.tracking.answer);
+    const Json& ads = Section(root, "ads");
+    Read(ads, "initDelaySeconds", config.ads.initDelaySeconds);
+    Read(ads, "callbacksOnWorker", config.ads.callbacksOnWorker);
+    Read(ads, "countdownSeconds", config.ads.countdownSeconds);
+    ReadAdUnit(Section(ads, "defaults"), config.ads.defaults);
+    if (ads.contains("units") && ads["units"].is_object()) {
+        for (const auto& [id, entry] : ads["units"].items()) {
+            if (!entry.is_object()) continue;
+            AdUnit unit = config.ads.defaults;
+            ReadAdUnit(entry, unit);
+            config.ads.units.emplace_back(id, std::move(unit));
+        }
+    }
     const Json& store = Section(root, "store");
     Read(store, "ready", config.store.ready);
     Read(store, "prepareDelaySeconds", config.store.prepareDelaySeconds);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vexo::Engine {
@@ -52,6 +54,38 @@ struct PlatformStandInsConfig {
         bool answer = true;
     };
 
+    // How a shown full-screen ad ends: closed by the player, failed to show, or never heard of.
+    enum class AdShowOutcome { Closed, Failed, None };
+    // What the ad network answers for one ad unit.
+    struct AdUnit {
+        // A load fills with an ad, or fails with the error below.
+        bool fill = true;
+        int errorCode = 3;
+        std::string errorDomain = "desktop.ads";
+        std::string errorMessage = "No ad to show.";
+        // Seconds of real time from the request to its answer.
+        double delaySeconds = 1.0;
+        AdShowOutcome show = AdShowOutcome::Closed;
+        // What each impression earns, in micros of the currency.
+        std::int64_t paidMicros = 1500;
+    };
+    struct Ads {
+        double initDelaySeconds = 0.5;
+        // The answers and events arrive on a worker thread (unless the game asked for them on
+        // the main thread), as a phone's SDK may raise them.
+        bool callbacksOnWorker = false;
+        // How long the card counts down before it can be closed (and a reward is earned).
+        double countdownSeconds = 5.0;
+        // Units without an entry of their own answer as this one.
+        AdUnit defaults;
+        std::vector<std::pair<std::string, AdUnit>> units;
+
+        const AdUnit& Unit(const std::string& unitId) const {
+            for (const auto& [id, unit] : units)
+                if (id == unitId) return unit;
+            return defaults;
+        }
+    };
     // What the desktop store answers a purchase: `Confirm` asks the player on the game's own
     // card (Buy completes, Cancel cancels); `Never` gives no answer at all.
     enum class StorePurchaseOutcome { Confirm, Success, Cancel, Failure, Never };
@@ -73,6 +107,7 @@ struct PlatformStandInsConfig {
     PlatformSignIn platformSignIn;
     Push push;
     Tracking tracking;
+    Ads ads;
     Store store;
 
     // A missing or unreadable file, or a missing member, keeps the defaults above (logged).

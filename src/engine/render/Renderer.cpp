@@ -293,18 +293,26 @@ void Renderer::Paint(const DirtyRegion::Repaint& repaint, Color clear) {
     hidden_.assign(ops_.size(), -1);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    // The background goes where no opaque draw paints over it anyway.
+    const auto covered = [&](const PixelBox& box) {
+        return std::any_of(covers_.begin(), covers_.end(),
+                           [&](std::uint32_t i) { return ops_[i].cover.Contains(box); });
+    };
     if (repaint.full) {
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderClear(renderer_);
+        if (!covered({0, 0, width_, height_})) SDL_RenderClear(renderer_);
         for (std::size_t i = 0; i < ops_.size(); ++i) PaintOp(i, nullptr);
         return;
     }
     for (const PixelBox& box : repaint.boxes) {
         SetClip(&box);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-        const SDL_Rect r = ToSdl(box);
-        SDL_RenderFillRect(renderer_, &r);
+        if (!covered(box)) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
+                                   ToByte(clear.a));
+            const SDL_Rect r = ToSdl(box);
+            SDL_RenderFillRect(renderer_, &r);
+        }
         for (std::size_t i = 0; i < ops_.size(); ++i)
             if (ops_[i].bounds.Intersects(box)) PaintOp(i, &box);
     }
@@ -398,9 +406,14 @@ PixelBox Renderer::CoverOf(const struct DrawItem& item) const {
     const float top = H - std::max(p0.y, p1.y), bottom = H - std::min(p0.y, p1.y);
     if (!(x1 - x0 < 16384.0f && bottom - top < 16384.0f && std::fabs(x0) < 1e6f && std::fabs(top) < 1e6f))
         return {};
-    // One pixel inside each edge, whatever the rounding of the fill or the copy.
-    const PixelBox inside{static_cast<int>(std::ceil(x0)) + 1, static_cast<int>(std::ceil(top)) + 1,
-                          static_cast<int>(std::floor(x1)) - 1, static_cast<int>(std::floor(bottom)) - 1};
+    // Whole pixels land exactly; otherwise one pixel inside each edge, whatever the rounding of
+    // the fill or the copy.
+    const auto whole = [](float v) { return v == std::floor(v); };
+    const bool exact = whole(x0) && whole(x1) && whole(top) && whole(bottom);
+    const int shrink = exact ? 0 : 1;
+    const PixelBox inside{static_cast<int>(std::ceil(x0)) + shrink, static_cast<int>(std::ceil(top)) + shrink,
+                          static_cast<int>(std::floor(x1)) - shrink,
+                          static_cast<int>(std::floor(bottom)) - shrink};
     return inside.Intersect({0, 0, width_, height_});
 }
 

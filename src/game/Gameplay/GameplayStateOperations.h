@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,7 +9,9 @@
 
 #include "engine/async/Task.h"
 #include "game/Framework/Pooling/ViewHandle.h"
+#include "game/Gameplay/Bonuses/BonusExecutionData.h"
 #include "game/Gameplay/Views/IEnterWordView.h"
+#include "game/Gameplay/Views/IGridView.h"
 #include "game/Gameplay/Views/IKeyboardView.h"
 #include "game/Gameplay/Views/ITopView.h"
 #include "game/Models/BonusType.h"
@@ -21,6 +24,7 @@ class InputWord;
 class IStep1State;
 class IStep2State;
 class RuntimeGrid;
+class TaskRunner;
 
 // The steps of a level that follow the level's step state: the answer key of a quiz question
 // and the two victories with the level's one-time reward. One fresh object per use, kept
@@ -58,6 +62,21 @@ public:
                                     SharedLetters lettersToUnlock, bool isTutorialAllowed,
                                     bool isTimerEnabled, BonusType bonusMask, BonusType unlimitedBonusMask,
                                     CancellationToken mainToken);
+
+    // Word selection after a right letter: puts the pick that the level's step state asks for
+    // into the step-1 queue in place of what was queued, and ends. The pick ends by one of the
+    // callbacks, which queue what follows: word entry (true: offer the finishing move after
+    // it), the finishing move (true: with its countdown) or the victory.
+    Task<void> SelectWordStep1(
+        std::shared_ptr<IGameplayConfig> config, ViewHandle<ITopView> topView, ViewHandle<IGridView> gridView,
+        std::shared_ptr<RuntimeGrid> grid, std::vector<std::shared_ptr<GridWord>> wordsToHighlight,
+        std::function<void(std::shared_ptr<GridWord>)> setWord,
+        std::vector<std::shared_ptr<BonusExecutionData::BonusExecutionBase>> bonusExecs,
+        std::function<bool()> isTutorialForSelectWordAllowed,
+        std::function<void()> disallowTutorialForSelectWord, TaskRunner& runner,
+        std::function<void()> callbackOnClearGrid, std::function<void(bool)> callbackToEnterWord,
+        std::function<void(bool)> callbackToVexo, std::function<void()> callbackToVictory,
+        CancellationToken mainToken);
 
     // The host's victory line, with the level's reward granted and saved the first time it
     // is due. A cancelled speech does not stop the save.
@@ -116,6 +135,33 @@ public:
     };
     static EnterWordProcedure ChooseEnterWordProcedure(const IStep1State* step1, const IStep2State* step2,
                                                        bool isTutorialAllowed);
+
+    // The arguments of one word selection, kept by the step it queues.
+    struct SelectWordContext {
+        std::shared_ptr<IGameplayConfig> config;
+        ViewHandle<ITopView> topView;
+        ViewHandle<IGridView> gridView;
+        std::shared_ptr<RuntimeGrid> grid;
+        std::vector<std::shared_ptr<GridWord>> wordsToHighlight;
+        std::function<void(std::shared_ptr<GridWord>)> setWord;
+        std::vector<std::shared_ptr<BonusExecutionData::BonusExecutionBase>> bonusExecs;
+        std::function<bool()> isTutorialForSelectWordAllowed;
+        std::function<void()> disallowTutorialForSelectWord;
+        TaskRunner* runner = nullptr;
+        std::function<void()> callbackOnClearGrid;
+        std::function<void(bool)> callbackToEnterWord;
+        std::function<void(bool)> callbackToVexo;
+        std::function<void()> callbackToVictory;
+    };
+
+    // The queued picks.
+    static Task<void> SelectWordAsync(std::shared_ptr<SelectWordContext> context, CancellationToken token);
+    static Task<void> SelectWordWithFeaturesAsync(std::shared_ptr<SelectWordContext> context, bool needTimer,
+                                                  bool needVexoAfterEnterWord, CancellationToken token);
+    static Task<void> SelectWordWithForcedVexoButton(std::shared_ptr<SelectWordContext> context,
+                                                     CancellationToken token);
+    static Task<void> SelectWordWithLetterTutorial(std::shared_ptr<SelectWordContext> context,
+                                                   CancellationToken token);
 
     // Types until submit, skip or the token's cancellation.
     static Task<void> ProcessInputAsync(std::shared_ptr<EnterWordContext> context, CancellationToken token);

@@ -216,6 +216,21 @@ TEST_F(PartialRedrawTest, AFrameWithNothingChangedPaintsNothingAndAChangePaintsO
     EXPECT_EQ(partial->RepaintedPixels(), Width * Height);
 }
 
+// Both renderers skip draws hidden under opaque ones, so this checks the skipping on known pixels.
+TEST_F(PartialRedrawTest,
+       OnlyDrawsWhollyUnderAnOpaqueOneAreSkippedAndTheBackgroundShowsWhereNothingCoversIt) {
+    const auto at = [&](Renderer& r, int x, int yUp) { return r.ReadPixel(x, Height - 1 - yUp); };
+    RectOf(cover).SetAnchoredPosition({250, 2});  // the red one's left part comes out
+    Frame();
+    for (Renderer* r : {partial.get(), whole.get()}) {
+        EXPECT_EQ(at(*r, 245, 14), Color::FromBytes(250, 0, 0));
+        EXPECT_EQ(at(*r, 255, 14), Color::FromBytes(10, 10, 10));
+    }
+    SceneManager::Main().Find("Screen/Background")->SetActive(false);
+    Frame();
+    for (Renderer* r : {partial.get(), whole.get()}) EXPECT_EQ(at(*r, 5, 5), Color::Black());
+}
+
 TEST(DirtyRegionTest, ComparesFramesInPainterOrder) {
     const auto frame = [](std::vector<std::pair<std::uint64_t, PixelBox>> draws) {
         std::vector<DrawSignature> out;

@@ -38,6 +38,10 @@ public:
         rewardedQuestions.push_back(type);
         return allowRewarded;
     }
+    Task<void> ShowInterstitialAsync() override { return Task<void>::CompletedTask(); }
+    Task<std::optional<bool>> ShowRewardedVideoAsync(AdScenarioType, CancellationToken) override {
+        return Task<std::optional<bool>>::FromResult(std::nullopt);
+    }
 
     bool allowInterstitial = true;
     bool allowRewarded = true;

@@ -17,6 +17,9 @@ class TutorialModule {
 public:
     // The overlay of one bonus kind ("TutorialBonusBombView", ...); none for any other value.
     static Task<std::optional<DisposableAction>> Bonus(BonusType bonus);
+    // The overlay that points at the finishing-move button ("TutorialVexoerView"); none, with
+    // an error line, when the level screen has no such overlay.
+    static Task<std::optional<DisposableAction>> Vexoer();
 };
 
 }  // namespace Vexo

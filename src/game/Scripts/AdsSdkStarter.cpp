@@ -1,0 +1,5 @@
+#include "game/Scripts/AdsSdkStarter.h"
+
+void AdsSdkStarter::Start() {
+    Ads().StartSdk(true);
+}

@@ -1,0 +1,5 @@
+#include "game/Scripts/MissionAdsScript.h"
+
+void MissionAdsScript::Start() {
+    Ads().MissionStart();
+}

@@ -1,0 +1,5 @@
+#include "game/Scripts/SampleAdsScript.h"
+
+void SampleAdsScript::Start() {
+    Ads().SampleStart(debugTExt, startPub);
+}
