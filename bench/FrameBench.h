@@ -34,24 +34,17 @@ inline double ClearMs(Engine::Renderer& renderer) {
     return spent.count() / Runs;
 }
 
-// Times `frame` (what changes, then update, layout and render) and reports it next to a bare
-// clear of the same surface measured in the same run.
-inline void TimeFrames(benchmark::State& state, Engine::Renderer& renderer,
-                       const std::function<void()>& frame) {
-    auto& scenes = Engine::SceneManager::Main();
-    const auto one = [&] {
-        frame();
-        scenes.Update();
-        scenes.Layout();
-        renderer.Render(scenes);
-    };
-    for (int i = 0; i < 3; ++i) one();  // texts and baked pieces made once
+// Times `step` (one whole frame, drawing included) and reports it next to a bare clear of the
+// same surface measured in the same run.
+inline void TimeSteps(benchmark::State& state, Engine::Renderer& renderer,
+                      const std::function<void()>& step) {
+    for (int i = 0; i < 3; ++i) step();  // texts and baked pieces made once
     const double clear = ClearMs(renderer);
     double spent = 0;
     std::int64_t painted = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        one();
+        step();
         spent += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         painted += renderer.RepaintedPixels();
     }
@@ -61,6 +54,18 @@ inline void TimeFrames(benchmark::State& state, Engine::Renderer& renderer,
     state.counters["x_clear"] = spent / frames / clear;
     state.counters["painted_share"] =
         static_cast<double>(painted) / frames / (double(renderer.Width()) * renderer.Height());
+}
+
+// Times `frame` (what changes), then update, layout and render.
+inline void TimeFrames(benchmark::State& state, Engine::Renderer& renderer,
+                       const std::function<void()>& frame) {
+    auto& scenes = Engine::SceneManager::Main();
+    TimeSteps(state, renderer, [&] {
+        frame();
+        scenes.Update();
+        scenes.Layout();
+        renderer.Render(scenes);
+    });
 }
 
 // A popup of its own canvas above the screen: a panel, a title and two buttons, placed by its

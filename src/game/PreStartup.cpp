@@ -6,10 +6,15 @@
 #include "engine/templates/ViewTemplate.h"
 #include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Debug.h"
+#include "game/Framework/GameState/IGameStateProvider.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/SharedData.h"
+#include "game/Gameplay/IGameplayStatesService.h"
 #include "game/Loading/InitialLoadingController.h"
+#include "game/Loading/LoadingView.h"
 #include "game/Models/AppConfig.h"
+#include "game/Models/GameState.h"
+#include "game/Models/Level.h"
 #include "game/Models/LevelSharedData.h"
 #include "game/Startup.h"
 #include "game/UI/Modules/SettingsModule.h"
@@ -75,7 +80,21 @@ Task<void> CustomStartup::Run() {
     if (config && universeIndex > 0 && universeStart >= u'A' && universeStart <= u'Z')
         levelData->CurrentUniverse = config->GetUniverse(universeIndex, universeStart, universeEnd);
     if (config && !level.empty()) levelData->CurrentLevel = config->GetLevel(level);
+    if (levelData->CurrentLevel) {
+        // As the level-start popup does before a level: the tutorial or normal step states.
+        const auto load = Services::GetService<IGameStateProvider>()->LoadStateAsync();
+        const auto save = co_await load;
+        bool anySpecial = false;
+        Services::GetService<IGameplayStatesService>()->ResolveSpecialGameplayStates(
+            *save, levelData->CurrentLevel->LevelNum(), anySpecial);
+    }
     Async::Forget(SharedData::Get<SettingsModule>()->InitAsync(), Name);
+    // The screen started here takes the loading screen's place, as a route would: a screen
+    // drawn in the scene (the world map) lies under every canvas and would stay hidden.
+    for (Engine::Scene* scene : Engine::SceneManager::Main().LoadedScenes())
+        for (const auto& root : scene->Roots())
+            if (auto* loading = root->GetComponent<LoadingView>(); loading != nullptr && loading->IsValid())
+                loading->Dispose();
 
     co_await controller->RunAsync(token);
 }

@@ -60,7 +60,9 @@
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Sound/SoundSystem.h"
 #include "game/Framework/Sound/SoundTypes.h"
+#include "game/Gameplay/LevelController.h"
 #include "game/Gameplay/MapScreens.h"
+#include "game/Gameplay/Missions/MissionController.h"
 #include "game/Gameplay/Tutorial/TutorialStates.h"
 #include "game/Grids/GridsProviderConfig.h"
 #include "game/JSON/JsonService.h"
@@ -85,6 +87,7 @@
 #include "game/UI/Modules/GameplaySubscriptions.h"
 #include "game/UI/Views/StoreConfirmCardView.h"
 #include "game/UI/Views/ViewTypes.h"
+#include "game/UI/WorldMap2D/WorldMapComponentTypes.h"
 
 namespace Vexo {
 
@@ -307,6 +310,7 @@ void Startup::RegisterTemplateTypes() {
         RegisterAdsTypes();
         RegisterScriptsTypes();
         RegisterViewTypes();
+        RegisterWorldMapComponentTypes();
         return true;
     }();
     (void)registered;
@@ -331,6 +335,8 @@ void Startup::LinkFloors() {
                                            RoutedControllerType::Of<UniverseSelectController>()});
     CustomStartup::RegisterControllerType<WorldMapController>();
     CustomStartup::RegisterControllerType<UniverseSelectController>();
+    CustomStartup::RegisterControllerType<LevelController>();
+    CustomStartup::RegisterControllerType<MissionController>();
 }
 
 void Startup::LinkGameState(GameStateLinks& links) {

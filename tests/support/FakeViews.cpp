@@ -468,6 +468,58 @@ Task<void> FakeSingleButtonView<TContract>::OnOK(CancellationToken token) {
     co_await ok;
 }
 
+void FakeLevelEndView::SetButtons(bool isDefeat) {
+    Record("SetButtons", isDefeat ? "defeat" : "victory");
+}
+
+void FakeLevelEndView::ShowTitle(int levelNumber) {
+    Record("ShowTitle", fmt::format("{}", levelNumber));
+}
+
+void FakeLevelEndView::ShowStars(int stars) {
+    Record("ShowStars", fmt::format("{}", stars));
+}
+
+void FakeLevelEndView::ShowDescription(int percent, int score, bool vexo) {
+    Record("ShowDescription", fmt::format("{}, {}, {}", percent, score, vexo));
+}
+
+void FakeLevelEndView::UpdateView(CancellationToken) {
+    Record("UpdateView");
+}
+
+Task<void> FakeLevelEndView::OnReplay(CancellationToken token) {
+    return Press(0, std::move(token));
+}
+
+Task<void> FakeLevelEndView::OnClose(CancellationToken token) {
+    return Animate(std::move(token));
+}
+
+Task<void> FakeLevelEndView::OnHelp(CancellationToken token) {
+    return Press(2, std::move(token));
+}
+
+Task<void> FakeLevelEndView::OnFacebookConnect(CancellationToken token) {
+    return Press(3, std::move(token));
+}
+
+void FakeFadeToWhiteView::SetDuration(float seconds) {
+    Record("SetDuration", fmt::format("{:.2f}", seconds));
+}
+
+Task<int> FakeGameOverPopupView::BackAsync(CancellationToken token) {
+    Record("BackAsync");
+    const auto press = Wait(PlayerAction::Kind::Button, BonusType::None, {0}, token);
+    co_await press;
+    co_return 0;
+}
+
+template <class TContract>
+void FakeSingleButtonView<TContract>::SetSkipNextDisable(bool skip) {
+    this->Record("SetSkipNextDisable", skip ? "true" : "false");
+}
+
 template class FakeSingleButtonView<IHostSpeechPopupView>;
 template class FakeSingleButtonView<IErrorsPopupView>;
 

@@ -9,10 +9,13 @@
 #include "game/Framework/View.h"
 #include "game/Gameplay/Views/IEnterWordView.h"
 #include "game/Gameplay/Views/IErrorsPopupView.h"
+#include "game/Gameplay/Views/IFadeToWhiteView.h"
+#include "game/Gameplay/Views/IGameOverPopupView.h"
 #include "game/Gameplay/Views/IGridView.h"
 #include "game/Gameplay/Views/IHostSpeechPopupView.h"
 #include "game/Gameplay/Views/IKeyboardView.h"
 #include "game/Gameplay/Views/ILetterSelectView.h"
+#include "game/Gameplay/Views/ILevelEndView.h"
 #include "game/Gameplay/Views/INoMoreQuestionsPopupView.h"
 #include "game/Gameplay/Views/IPromoPackView.h"
 #include "game/Gameplay/Views/IPromoStep1View.h"
@@ -264,8 +267,44 @@ public:
 
     void SetText(const std::string& text) override;
     Task<void> OnOK(CancellationToken token) override;
+    void SetSkipNextDisable(bool skip) override;
 };
 using FakeHostSpeechPopupView = FakeSingleButtonView<IHostSpeechPopupView>;
+
+// The level-end popup: the player closes it once its animation has played, unless the script
+// presses another of its buttons first (0 replay, 2 rules, 3 sign-in).
+class FakeLevelEndView final : public Engine::ComponentOf<FakeLevelEndView, FakeView>, public ILevelEndView {
+public:
+    static constexpr std::string_view Name = ILevelEndView::Name;
+
+    void SetButtons(bool isDefeat) override;
+    void ShowTitle(int levelNumber) override;
+    void ShowStars(int stars) override;
+    void ShowDescription(int percent, int score, bool vexo) override;
+    void UpdateView(CancellationToken token) override;
+    Task<void> OnReplay(CancellationToken token) override;
+    Task<void> OnClose(CancellationToken token) override;
+    Task<void> OnHelp(CancellationToken token) override;
+    Task<void> OnFacebookConnect(CancellationToken token) override;
+};
+
+// The white fader: notes its duration.
+class FakeFadeToWhiteView final : public Engine::ComponentOf<FakeFadeToWhiteView, FakeView>,
+                                  public IFadeToWhiteView {
+public:
+    static constexpr std::string_view Name = IFadeToWhiteView::Name;
+
+    void SetDuration(float seconds) override;
+};
+
+// The end-of-game popup: its back button is pressed by the script (button 0).
+class FakeGameOverPopupView final : public Engine::ComponentOf<FakeGameOverPopupView, FakeView>,
+                                    public IGameOverPopupView {
+public:
+    static constexpr std::string_view Name = IGameOverPopupView::Name;
+
+    Task<int> BackAsync(CancellationToken token) override;
+};
 using FakeErrorsPopupView = FakeSingleButtonView<IErrorsPopupView>;
 
 }  // namespace Vexo::Testing

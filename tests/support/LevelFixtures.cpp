@@ -1,6 +1,7 @@
 #include "support/LevelFixtures.h"
 
 #include <set>
+#include <stdexcept>
 
 #include "game/Configs/GameplayConfig/IGameplayConfig.h"
 #include "game/Configs/GameplayConfig/IGameplayConfigProvider.h"
@@ -124,8 +125,13 @@ void PutInPlay(const std::shared_ptr<Level>& level, int gridIndex) {
     const auto grids = level ? level->GetGrids() : std::vector<std::shared_ptr<Grid>>{};
     shared->CurrentGrid =
         gridIndex >= 0 && static_cast<std::size_t>(gridIndex) < grids.size() ? grids[gridIndex] : nullptr;
-    shared->CurrentRuntimeGrid =
-        shared->CurrentGrid ? std::make_shared<RuntimeGrid>(shared->CurrentGrid) : nullptr;
+    shared->CurrentRuntimeGrid = nullptr;
+    try {
+        if (shared->CurrentGrid)
+            shared->CurrentRuntimeGrid = std::make_shared<RuntimeGrid>(shared->CurrentGrid);
+    } catch (const std::invalid_argument&) {
+        // A grid that cannot be played stays without a grid in play.
+    }
     shared->ResetScore();
     shared->Step1State = std::make_shared<Step1NormalState>();
     shared->Step2State = std::make_shared<Step2NormalState>();

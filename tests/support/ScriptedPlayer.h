@@ -14,6 +14,7 @@
 #include "support/FakeViews.h"
 #include "support/PlayerAction.h"
 #include "support/RecordingAnalytics.h"
+#include "support/RecordingRouter.h"
 #include "support/RecordingServices.h"
 #include "support/ScriptedShopService.h"
 #include "support/TempFolder.h"
@@ -102,6 +103,9 @@ public:
     // A step-1 level of that number over a grid of these words (horizontal, one per line),
     // with the normal step states; the grid, the runtime grid and the level are shared.
     void StartLevel(int levelNumber, const std::vector<std::string>& words);
+    // The shipped level of that number, on its first grid, with the step states the game
+    // resolves for it (tutorials on levels 1 to 5 while they are switched on).
+    void StartShippedLevel(int levelNumber);
     // The level's top bar, spawned once.
     ViewHandle<ITopView> TopView();
     LevelSharedData& Level();
@@ -121,6 +125,7 @@ public:
     ScriptedQuestions& Questions() { return *questions_; }
     RecordingAnalytics& Analytics() { return *analytics_; }
     ScriptedAds& Ads() { return *ads_; }
+    RecordingRouter& Router() { return *router_; }
     ScriptedShopService& Store() { return *shop_; }
     FakeKeyboardView* Keyboard() const { return keyboard_; }
 
@@ -160,6 +165,7 @@ private:
     std::shared_ptr<ScriptedQuestions> questions_;
     std::shared_ptr<RecordingAnalytics> analytics_;
     std::shared_ptr<ScriptedAds> ads_ = std::make_shared<ScriptedAds>();
+    std::shared_ptr<RecordingRouter> router_ = std::make_shared<RecordingRouter>();
     std::shared_ptr<ScriptedShopService> shop_ = std::make_shared<ScriptedShopService>();
     std::shared_ptr<AppConfig> appConfig_;
     std::deque<Step> script_;
@@ -167,6 +173,7 @@ private:
     ViewHandle<ITopView> topView_;
     FakeKeyboardView* keyboard_ = nullptr;
     CancellationSource pump_;
+    bool shippedCatalogue_ = false;
 };
 
 }  // namespace Vexo::Testing

@@ -30,6 +30,13 @@ void DirtyRegion::Mark(PixelBox box, std::vector<PixelBox>& boxes) const {
         }
     }
     boxes.push_back(box);
+    // Many scattered changes (particles, a whole list moving): one box around them all, so
+    // that marking stays cheap.
+    if (boxes.size() > 4 * MaxBoxes) {
+        PixelBox around;
+        for (const auto& b : boxes) around = around.Union(b);
+        boxes.assign(1, around);
+    }
 }
 
 DirtyRegion::Repaint DirtyRegion::Update(std::vector<DrawSignature> frame, int width, int height) {
@@ -48,6 +55,7 @@ DirtyRegion::Repaint DirtyRegion::Update(std::vector<DrawSignature> frame, int w
         // matched, in order, to draws of the last one with the same signature.
         std::size_t begin = 0;
         while (begin < last.size() && begin < frame.size() && same(last[begin], frame[begin])) ++begin;
+        out.kept = begin;
         std::size_t lastEnd = last.size(), frameEnd = frame.size();
         while (lastEnd > begin && frameEnd > begin && same(last[lastEnd - 1], frame[frameEnd - 1])) {
             --lastEnd;

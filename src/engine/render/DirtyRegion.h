@@ -37,6 +37,7 @@ public:
         bool full = true;             // the whole screen
         std::vector<PixelBox> boxes;  // otherwise these, disjoint enough to paint one by one
         std::int64_t pixels = 0;      // how many pixels the boxes hold (the screen when full)
+        std::size_t kept = 0;         // how many draws at the start are the last frame's own
     };
 
     // Above this share of the screen a whole repaint costs less than pieces.

@@ -148,6 +148,7 @@ Renderer::~Renderer() {
     for (auto& [key, baked] : baked_) SDL_DestroyTexture(baked.texture);
     baked_.clear();
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(layer_);
     if (target_ != nullptr) SDL_FreeSurface(target_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
@@ -183,6 +184,7 @@ void Renderer::Resize(int width, int height) {
         width_ = target_->w;
         height_ = target_->h;
         dirty_.Invalidate();
+        layerOps_ = 0;
     } else if (renderer_ != nullptr) {
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     }
@@ -282,44 +284,91 @@ void Renderer::Render(SceneManager& scenes) {
     lastClear_ = clear;
     const DirtyRegion::Repaint repaint = dirty_.Update(std::move(signatures_), width_, height_);
     signatures_ = {};
-    Paint(repaint, clear);
-    repaintedPixels_ = repaint.pixels;
+    repaintedPixels_ = Paint(repaint, clear);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
     if (frame_ % 60 == 0 || baked_.size() > 1024) PruneTextures();
 }
 
-void Renderer::Paint(const DirtyRegion::Repaint& repaint, Color clear) {
+std::int64_t Renderer::Paint(const DirtyRegion::Repaint& repaint, Color clear) {
     hidden_.assign(ops_.size(), -1);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-    // The background goes where no opaque draw paints over it anyway.
-    const auto covered = [&](const PixelBox& box) {
-        return std::any_of(covers_.begin(), covers_.end(),
-                           [&](std::uint32_t i) { return ops_[i].cover.Contains(box); });
-    };
+    // The layer holds the pixels of the frame's first draws, and stays good while they do.
+    if (repaint.kept < layerOps_) layerOps_ = 0;
+    const bool steady = repaint.kept == lastKept_;
+    lastKept_ = repaint.kept;
+    ++framesSinceLayer_;
+    const std::int64_t screen = std::int64_t{width_} * height_;
+    if (layerOps_ == 0 && steady && repaint.kept < ops_.size() && repaint.kept * 4 >= ops_.size() &&
+        framesSinceLayer_ >= LayerRebuildFrames && target_ != nullptr) {
+        PaintWhole(clear, repaint.kept);
+        return screen;
+    }
     if (repaint.full) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        if (!covered({0, 0, width_, height_})) SDL_RenderClear(renderer_);
-        for (std::size_t i = 0; i < ops_.size(); ++i) PaintOp(i, nullptr);
-        return;
+        PaintWhole(clear, 0);
+        return screen;
     }
     for (const PixelBox& box : repaint.boxes) {
         SetClip(&box);
-        if (!covered(box)) {
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
-                                   ToByte(clear.a));
-            const SDL_Rect r = ToSdl(box);
-            SDL_RenderFillRect(renderer_, &r);
+        std::size_t first = 0;
+        if (layerOps_ > 0) {
+            // The first draws come back from the layer as they were.
+            // The renderer sets its clip again for the draws after a flush.
+            SDL_RenderFlush(renderer_);
+            SDL_SetClipRect(target_, nullptr);
+            SDL_Rect r = ToSdl(box);
+            SDL_BlitSurface(layer_, &r, target_, &r);
+            first = layerOps_;
+        } else {
+            PaintBackground(clear, box, ops_.size());
         }
-        for (std::size_t i = 0; i < ops_.size(); ++i)
-            if (ops_[i].bounds.Intersects(box)) PaintOp(i, &box);
+        for (std::size_t i = first; i < ops_.size(); ++i)
+            if (ops_[i].bounds.Intersects(box)) PaintOp(i, &box, ops_.size());
     }
+    return repaint.pixels;
 }
 
-void Renderer::PaintOp(std::size_t index, const PixelBox* within) {
-    if (Hidden(index)) return;
+void Renderer::PaintWhole(Color clear, std::size_t layerOps) {
+    const PixelBox screen{0, 0, width_, height_};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // What goes into the layer may not count on draws after it to hide anything.
+    const std::size_t below = layerOps > 0 ? layerOps : ops_.size();
+    PaintBackground(clear, screen, below);
+    for (std::size_t i = 0; i < layerOps; ++i) PaintOp(i, nullptr, layerOps);
+    if (layerOps > 0) {
+        SDL_RenderFlush(renderer_);
+        if (layer_ == nullptr || layer_->w != width_ || layer_->h != height_) {
+            SDL_FreeSurface(layer_);
+            layer_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (layer_ != nullptr) SDL_SetSurfaceBlendMode(layer_, SDL_BLENDMODE_NONE);
+        }
+        // A copy, not a blend of the frame over whatever the layer held.
+        SDL_BlendMode targetBlend = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(target_, &targetBlend);
+        SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
+        const bool copied = layer_ != nullptr && SDL_BlitSurface(target_, nullptr, layer_, nullptr) == 0;
+        SDL_SetSurfaceBlendMode(target_, targetBlend);
+        if (copied) {
+            layerOps_ = layerOps;
+            framesSinceLayer_ = 0;
+            ++layersMade_;
+        }
+    }
+    for (std::size_t i = layerOps; i < ops_.size(); ++i) PaintOp(i, nullptr, ops_.size());
+}
+
+void Renderer::PaintBackground(Color clear, const PixelBox& box, std::size_t below) {
+    // Not where an opaque draw paints over it anyway.
+    for (std::uint32_t i : covers_)
+        if (i < below && ops_[i].cover.Contains(box)) return;
+    SetClip(&box);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    const SDL_Rect r = ToSdl(box);
+    SDL_RenderFillRect(renderer_, &r);
+}
+
+void Renderer::PaintOp(std::size_t index, const PixelBox* within, std::size_t below) {
+    if (Hidden(index, below)) return;
     const Op& op = ops_[index];
     if (within != nullptr) {
         const PixelBox clip = op.clipped ? op.clip.Intersect(*within) : *within;
@@ -331,14 +380,15 @@ void Renderer::PaintOp(std::size_t index, const PixelBox* within) {
     DrawItem(items_[op.item]);
 }
 
-bool Renderer::Hidden(std::size_t index) {
-    if (hidden_[index] >= 0) return hidden_[index] != 0;
+bool Renderer::Hidden(std::size_t index, std::size_t below) {
+    const bool all = below >= ops_.size();
+    if (all && hidden_[index] >= 0) return hidden_[index] != 0;
     const PixelBox& bounds = ops_[index].bounds;
     bool hidden = false;
     for (auto it = std::upper_bound(covers_.begin(), covers_.end(), static_cast<std::uint32_t>(index));
-         it != covers_.end() && !hidden; ++it)
+         it != covers_.end() && *it < below && !hidden; ++it)
         hidden = ops_[*it].cover.Contains(bounds);
-    hidden_[index] = hidden ? 1 : 0;
+    if (all) hidden_[index] = hidden ? 1 : 0;
     return hidden;
 }
 

@@ -62,6 +62,8 @@ public:
     bool FullRedraw() const { return fullRedraw_; }
     // How many pixels the last frame painted (the whole screen when painted whole).
     std::int64_t RepaintedPixels() const { return repaintedPixels_; }
+    // How many times a layer of unchanged first draws was kept (each costs one whole frame).
+    std::uint64_t LayersMade() const { return layersMade_; }
 
     // The last frame's pixel at (x, y), counted from the top-left corner of the image.
     Color ReadPixel(int x, int y) const;
@@ -130,9 +132,14 @@ private:
     PixelBox BoundsOf(const struct DrawItem& item) const;
     PixelBox CoverOf(const struct DrawItem& item) const;
     PixelBox ClipBox(const Clip& clip) const;
-    void Paint(const DirtyRegion::Repaint& repaint, Color clear);
-    void PaintOp(std::size_t index, const PixelBox* within);
-    bool Hidden(std::size_t index);
+    // Answers how many pixels it painted.
+    std::int64_t Paint(const DirtyRegion::Repaint& repaint, Color clear);
+    // The whole screen; with `layerOps`, the pixels after that many draws are kept as the layer.
+    void PaintWhole(Color clear, std::size_t layerOps);
+    void PaintBackground(Color clear, const PixelBox& box, std::size_t below);
+    // Draws op `index` unless an opaque one among the first `below` draws hides it.
+    void PaintOp(std::size_t index, const PixelBox* within, std::size_t below);
+    bool Hidden(std::size_t index, std::size_t below);
     void DrawItem(const struct DrawItem& item);
     // The steps of drawing one item, by its kind.
     struct DrawPass;
@@ -169,6 +176,15 @@ private:
     std::vector<std::uint32_t> covers_;  // ops with a large cover, in order
     std::vector<std::int8_t> hidden_;    // per op: -1 not yet known, 0 drawn, 1 under a cover
     DirtyRegion dirty_;
+    // The pixels of a frame after its first `layerOps_` draws (none when 0): while those draws
+    // stay as they are, a repaint starts from them instead of drawing them again. Made when
+    // the same first draws held for two frames, at most once every LayerRebuildFrames.
+    static constexpr int LayerRebuildFrames = 30;
+    SDL_Surface* layer_ = nullptr;
+    std::size_t layerOps_ = 0;
+    std::size_t lastKept_ = 0;
+    int framesSinceLayer_ = LayerRebuildFrames;
+    std::uint64_t layersMade_ = 0;
     Color lastClear_ = Color::Black();
     bool fullRedraw_ = false;
     std::int64_t repaintedPixels_ = 0;

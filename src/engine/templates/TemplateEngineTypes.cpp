@@ -28,6 +28,7 @@
 #include "engine/world2d/CircleCollider2D.h"
 #include "engine/world2d/ParticleSystem.h"
 #include "engine/world2d/SpriteRenderer.h"
+#include "engine/world2d/TextRenderer2D.h"
 
 namespace Vexo::Engine {
 
@@ -265,6 +266,18 @@ void RegisterEngineComponentTypes() {
             Property<SpriteRenderer, bool>("flipY", [](SpriteRenderer& c, bool v) { c.SetFlipY(v); }),
             Property<SpriteRenderer, int>("sortingOrder",
                                           [](SpriteRenderer& c, int v) { c.SetSortingOrder(v); }))));
+    RegisterType<TextRenderer2D>(std::tuple_cat(
+        ComponentProperties<TextRenderer2D>(),
+        std::make_tuple(
+            Property<TextRenderer2D, std::string>(
+                "text", [](TextRenderer2D& c, std::string v) { c.SetText(std::move(v)); }),
+            Property<TextRenderer2D, int>("fontSize", [](TextRenderer2D& c, int v) { c.SetFontSize(v); }),
+            Property<TextRenderer2D, bool>("bold", [](TextRenderer2D& c, bool v) { c.SetBold(v); }),
+            Property<TextRenderer2D, Color>("color", [](TextRenderer2D& c, Color v) { c.SetColor(v); }),
+            Property<TextRenderer2D, float>("pixelsPerUnit",
+                                            [](TextRenderer2D& c, float v) { c.SetPixelsPerUnit(v); }),
+            Property<TextRenderer2D, int>("sortingOrder",
+                                          [](TextRenderer2D& c, int v) { c.SetSortingOrder(v); }))));
     RegisterType<ParticleSystem>(std::tuple_cat(
         ComponentProperties<ParticleSystem>(),
         std::make_tuple(
@@ -286,7 +299,37 @@ void RegisterEngineComponentTypes() {
             Property<ParticleSystem, Color>("startColor",
                                             [](ParticleSystem& c, Color v) { c.Config().startColor = v; }),
             Property<ParticleSystem, float>("gravity",
-                                            [](ParticleSystem& c, float v) { c.Config().gravity = v; }))));
+                                            [](ParticleSystem& c, float v) { c.Config().gravity = v; }),
+            // [min, max] pairs.
+            Property<ParticleSystem, Vector2>("startSpeed",
+                                              [](ParticleSystem& c, Vector2 v) {
+                                                  c.Config().startSpeedMin = v.x;
+                                                  c.Config().startSpeedMax = v.y;
+                                              }),
+            Property<ParticleSystem, Vector2>("startSize",
+                                              [](ParticleSystem& c, Vector2 v) {
+                                                  c.Config().startSizeMin = v.x;
+                                                  c.Config().startSizeMax = v.y;
+                                              }),
+            Property<ParticleSystem, int>("maxParticles",
+                                          [](ParticleSystem& c, int v) { c.Config().maxParticles = v; }),
+            Property<ParticleSystem, float>(
+                "startRotationMax", [](ParticleSystem& c, float v) { c.Config().startRotationMax = v; }),
+            Property<ParticleSystem, float>(
+                "angularSpeedMax", [](ParticleSystem& c, float v) { c.Config().angularSpeedMax = v; }),
+            Property<ParticleSystem, std::vector<Color>>("palette",
+                                                         [](ParticleSystem& c, std::vector<Color> v) {
+                                                             c.Config().randomHue = !v.empty();
+                                                             c.Config().palette = std::move(v);
+                                                         }),
+            Property<ParticleSystem, float>("shapeRadius",
+                                            [](ParticleSystem& c, float v) { c.Config().shapeRadius = v; }),
+            Property<ParticleSystem, float>("spreadDegrees",
+                                            [](ParticleSystem& c, float v) { c.Config().spreadDegrees = v; }),
+            Property<ParticleSystem, float>("endAlpha",
+                                            [](ParticleSystem& c, float v) { c.Config().endAlpha = v; }),
+            Property<ParticleSystem, float>("endSize",
+                                            [](ParticleSystem& c, float v) { c.Config().endSize = v; }))));
     RegisterType<BoxCollider2D>(std::tuple_cat(
         ComponentProperties<BoxCollider2D>(),
         std::make_tuple(

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Vexo::Engine {
 namespace {
@@ -159,6 +160,12 @@ Tween TweenAlpha(Graphic& graphic, float endAlpha, double duration) {
     return Make<float>(
         graphic, endAlpha, duration, [](Graphic& g) { return g.Alpha(); },
         [](Graphic& g, const float& a) { g.SetAlpha(a); });
+}
+
+Tween TweenAlpha(CanvasGroup& group, float endAlpha, double duration) {
+    return Make<float>(
+        group, endAlpha, duration, [](CanvasGroup& g) { return g.Alpha(); },
+        [](CanvasGroup& g, const float& a) { g.SetAlpha(a); });
 }
 
 Tween TweenFloat(const std::shared_ptr<Material>& material, std::string property, float end,

@@ -11,6 +11,8 @@
 
 namespace Vexo::Engine {
 
+class CanvasGroup;
+
 template <>
 struct TweenTraits<Color> {
     static Color Lerp(const Color& a, const Color& b, float t) {
@@ -44,6 +46,8 @@ Tween TweenLocalTurnZ(Transform& transform, float degrees, double duration);
 // The colour of an image or text, or its alpha alone (the colour kept).
 Tween TweenColor(Graphic& graphic, Color end, double duration);
 Tween TweenAlpha(Graphic& graphic, float endAlpha, double duration);
+// The alpha of a canvas group (everything under it fades together).
+Tween TweenAlpha(CanvasGroup& group, float endAlpha, double duration);
 // A named float property of a material, from its value when the tween starts or from `from`.
 Tween TweenFloat(const std::shared_ptr<Material>& material, std::string property, float end, double duration);
 Tween TweenFloat(const std::shared_ptr<Material>& material, std::string property, float from, float end,

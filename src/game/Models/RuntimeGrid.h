@@ -64,6 +64,10 @@ public:
     void UnlockLetter(std::u16string_view letter,
                       const std::function<void(int column, int line)>& onNewCellLetterUnlocked = {});
 
+    // Writes one revealed letter (the step-2 reveal, cell by cell); a position outside the
+    // grid is ignored.
+    void RevealLetterAt(int column, int line, char16_t letter);
+
     // Whether some word of the grid, locked or not, is exactly `word`.
     bool CheckWord(std::u16string_view word) const;
     // Reveals and releases the first grid word that is exactly `word`; false when none is.
@@ -74,6 +78,9 @@ public:
     // words already found, which must never be typed again for points.
     std::shared_ptr<GridWord> UnlockTypedWord(const std::shared_ptr<GridWord>& entered,
                                               std::u16string_view text);
+    // The word UnlockTypedWord would reveal, leaving the grid as it is; null when wrong.
+    std::shared_ptr<GridWord> FindTypedWord(const std::shared_ptr<GridWord>& entered,
+                                            std::u16string_view text) const;
     // Releases every locked word whose cells are all revealed.
     void CheckUnlockAllWords();
 

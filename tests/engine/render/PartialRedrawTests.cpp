@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -164,7 +165,10 @@ TEST_F(PartialRedrawTest, EveryKindOfChangePaintsTheSamePixelsAsAWholeFrame) {
              time.Advance(0.3);
          },
          true},
-        {"tween further", [&] { time.Advance(0.3); }, true},
+        {"tween further", [&] { time.Advance(0.1); }, true},
+        {"tween on", [&] { time.Advance(0.1); }, true},
+        {"tween on again", [&] { time.Advance(0.1); }, true},
+        {"tween to its end", [&] { time.Advance(0.5); }, true},
         {"inside a mask",
          [&] {
              RectOf(inside).SetAnchoredPosition({-5, 5});
@@ -191,15 +195,21 @@ TEST_F(PartialRedrawTest, EveryKindOfChangePaintsTheSamePixelsAsAWholeFrame) {
          false},
     };
     for (const auto& change : changes) {
+        const auto layers = partial->LayersMade();
         change.apply();
         Frame();
         EXPECT_EQ(FirstDifference(), "") << change.name;
         if (change.partial) {
-            EXPECT_LT(partial->RepaintedPixels(), Width * Height) << change.name;
+            // A frame that keeps a layer of the unchanged draws is painted whole, once.
+            if (partial->LayersMade() == layers) {
+                EXPECT_LT(partial->RepaintedPixels(), Width * Height) << change.name;
+            }
         } else {
             EXPECT_EQ(partial->RepaintedPixels(), Width * Height) << change.name;
         }
     }
+    EXPECT_EQ(partial->LayersMade(), 1u) << "the sliding element ran over a layer of the rest";
+    EXPECT_EQ(whole->LayersMade(), 0u);
 }
 
 TEST_F(PartialRedrawTest, AFrameWithNothingChangedPaintsNothingAndAChangePaintsOnlyAroundIt) {
@@ -262,6 +272,20 @@ TEST(DirtyRegionTest, ComparesFramesInPainterOrder) {
         if (!test.full) {
             EXPECT_EQ(repaint.boxes, test.boxes) << test.name;
         }
+    }
+    // Scattered changes end as few boxes, however many there are.
+    DirtyRegion scattered;
+    std::vector<std::pair<std::uint64_t, PixelBox>> dots;
+    scattered.Update(frame(dots), 1000, 1000);
+    for (int i = 0; i < 200; ++i) dots.push_back({std::uint64_t(i), {i * 5, 0, i * 5 + 2, 2}});
+    const auto many = scattered.Update(frame(dots), 1000, 1000);
+    EXPECT_FALSE(many.full);
+    EXPECT_LE(many.boxes.size(), DirtyRegion::MaxBoxes);
+    for (const auto& draw : dots) {
+        const PixelBox dot = draw.second;
+        EXPECT_TRUE(std::any_of(many.boxes.begin(), many.boxes.end(), [&](const PixelBox& b) {
+            return b.Contains(dot);
+        })) << dot.x0;
     }
     DirtyRegion resized;
     resized.Update(frame({{1, a}}), 100, 100);

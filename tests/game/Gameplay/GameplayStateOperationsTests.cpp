@@ -80,24 +80,31 @@ TEST_F(VictoryTest, ARewardNotDueOnlySpeaksTheVictoryLine) {
 
 TEST_F(VictoryTest, TutorialLevelOneSavesItsCompletionAndRunsTheLevelEndWhetherOrNotTheRewardIsDue) {
     player.Level().Step1State = std::make_shared<Step1Level1State>();
+    const auto level = player.Level().CurrentLevel;
+    const auto grid = player.Level().CurrentGrid;
+    const auto runtimeGrid = player.Level().CurrentRuntimeGrid;
     player.Level().CurrentRuntimeGrid->UnlockWord(u"CHAT");
     player.Level().Score = 40;
     Win();
-    EXPECT_EQ(player.Level().Percent, 50);
+    EXPECT_EQ(player.Count("LevelEndView.ShowDescription(50, "), 1) << "the level end shows the result";
     ASSERT_NE(player.State().GetLevel("level_8"), nullptr);
     EXPECT_EQ(player.State().GetLevel("level_8")->BestPercent, 50);
-    EXPECT_EQ(player.Level().JustFinishedLevel, player.Level().CurrentLevel) << "first completion";
+    EXPECT_EQ(player.Level().JustFinishedLevel, level) << "first completion";
     EXPECT_EQ(player.State().Questions(), 13);
-    EXPECT_EQ(LevelEndPopUp::GetOrCreate().Runs, 1);
+    EXPECT_EQ(player.Count("spawn LevelEndView"), 1);
 
     // A merged sync already claimed the reward: the level still ends, nothing more is granted.
+    // (Closing the level end cleared the level; it is played again.)
+    player.Level().CurrentLevel = level;
+    player.Level().CurrentGrid = grid;
+    player.Level().CurrentRuntimeGrid = runtimeGrid;
     player.Level().JustFinishedLevel = nullptr;
     player.Level().CurrentRuntimeGrid->UnlockWord(u"CHIEN");
     Win();
     EXPECT_EQ(player.State().GetLevel("level_8")->BestPercent, 100);
     EXPECT_EQ(player.Level().JustFinishedLevel, nullptr) << "only on the first completion";
     EXPECT_EQ(player.State().Questions(), 13);
-    EXPECT_EQ(LevelEndPopUp::GetOrCreate().Runs, 2);
+    EXPECT_EQ(player.Count("spawn LevelEndView"), 2);
     EXPECT_EQ(player.Analytics().events.size(), 1u);
 }
 

@@ -11,20 +11,27 @@ namespace Vexo {
 
 MockAdsSystem::MockAdsSystem() : adsData(SharedData::Get<AdSharedData>()) {}
 
-bool MockAdsSystem::DoesScenarioAllowRewarded(AdScenarioType scenarioType) {
-    const auto answer = AdScenarioPolicy::Check(*adsData, scenarioType, scenarioShows);
+bool MockAdsSystem::Allows(AdScenarioType type, std::string_view operation) {
+    const auto answer = AdScenarioPolicy::Check(*adsData, type, scenarioShows);
     using Verdict = AdScenarioPolicy::Verdict;
     if (answer.verdict == Verdict::Capped) {
-        Debug::LogWarning(fmt::format("[{}] {}({}) => false; shows=[{}/{}]", Name,
-                                      "DoesScenarioAllowRewarded", ToString(scenarioType), answer.shows,
-                                      answer.scenario->capping));
+        Debug::LogWarning(fmt::format("[{}] {}({}) => false; shows=[{}/{}]", Name, operation, ToString(type),
+                                      answer.shows, answer.scenario->capping));
     } else if (!answer.Allowed()) {
         const std::string scenario =
             answer.scenario ? Engine::Json::Serialize(*answer.scenario, true) : "null";
-        Debug::LogWarning(fmt::format("[{}] {}({}) => false; remoteScenario={}", Name,
-                                      "DoesScenarioAllowRewarded", ToString(scenarioType), scenario));
+        Debug::LogWarning(fmt::format("[{}] {}({}) => false; remoteScenario={}", Name, operation,
+                                      ToString(type), scenario));
     }
     return answer.Allowed();
+}
+
+bool MockAdsSystem::DoesScenarioAllowInterstitial() {
+    return Allows(AdScenarioType::scenarioPopupMap, "DoesScenarioAllowInterstitial");
+}
+
+bool MockAdsSystem::DoesScenarioAllowRewarded(AdScenarioType scenarioType) {
+    return Allows(scenarioType, "DoesScenarioAllowRewarded");
 }
 
 Task<void> MockAdsSystem::ShowInterstitialAsync() {

@@ -10,7 +10,8 @@
 namespace Vexo {
 
 // A simulated ads service for trying the ad offers without a network: the backend's scenario
-// rule alone decides, and a rewarded video is a second's wait that always earns the reward.
+// rule alone decides (an active scenario of the type asked, below its capping), and a rewarded
+// video is a second's wait that always earns the reward.
 // Nothing in the game creates or registers it.
 class MockAdsSystem final : public IAdsSystem {
 public:
@@ -18,7 +19,7 @@ public:
 
     MockAdsSystem();
 
-    bool DoesScenarioAllowInterstitial() override { return true; }
+    bool DoesScenarioAllowInterstitial() override;
     bool DoesScenarioAllowRewarded(AdScenarioType scenarioType) override;
     Task<void> InitAsync() override { return Task<void>::CompletedTask(); }
     Task<void> ShowInterstitialAsync() override;
@@ -26,6 +27,10 @@ public:
                                                      CancellationToken token) override;
     void DisplayStatuses(bool) {}
 
+private:
+    bool Allows(AdScenarioType type, std::string_view operation);
+
+public:
     std::shared_ptr<AdSharedData> adsData;
     // Set by whoever drives the mock; its own shows never count.
     ScenarioShowCounts scenarioShows;

@@ -1,23 +1,37 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include "game/Framework/Controller/Controller.h"
 
 namespace Vexo {
 
-// The popup at the end of a level: stars, result text and score, then back to the map.
-//
-// Stand-in: shows nothing. A run is counted and ends at once, as a player closing the popup;
-// the result it would show is already saved by its caller. Like the popup, every opening
-// starts a content check while one is owed.
+struct Level;
+class AppConfig;
+
+// The popup at the end of a level: its stars, result text and score, the friends ranking for
+// a signed-in player, and the choices replay, close (back to the map), rules and sign-in.
+// Closing after a won last level of the content looks for new content first and, when none
+// came, shows the end-of-game popup.
 class LevelEndPopUp final : public Controller<LevelEndPopUp> {
 public:
-    // Set when the player ignored a failed content check; cleared by a check that brought the
-    // content up to date. False at launch.
+    static constexpr std::string_view TypeName = "LevelEndPopUp";
+    // The longest wait, in real seconds, for the content check after the last level; a check
+    // that has not ended by then counts as one that brought nothing.
+    static constexpr double ContentCheckWaitSeconds = 30.0;
+
+    // Set when the player put a content update off; while it is set, every opening of the
+    // popup starts a content check. False at launch.
     static inline bool MustRunContentCheck = false;
 
     Task<void> RunAsync(CancellationToken token) override;
 
-    int Runs = 0;
+    // Whether `level` is the last level of the last world of the catalogue.
+    static bool IsLastLevel(AppConfig& config, const std::shared_ptr<Level>& level);
+
+private:
+    static Task<void> EndOfContentAsync();
 };
 
 }  // namespace Vexo

@@ -1,11 +1,19 @@
 #include "game/UI/Views/QuestionView.h"
 
+#include "engine/scene/SceneObject.h"
+#include "game/Framework/Localization/LocalizeText.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 
 namespace Vexo {
 
 void QuestionView::Awake() {
-    if (auto* label = category.Get()) defaultCategoryText_ = label->GetText();
+    if (auto* label = category.Get()) {
+        // A category line that names a text key stands, in that text, for a question without one.
+        if (auto* localize = label->Owner().GetComponent<LocalizeText>();
+            localize != nullptr && !localize->fieldKey.empty())
+            localize->Localize(localize->fieldKey);
+        defaultCategoryText_ = label->GetText();
+    }
     const auto shared = SharedData::Get<SharedQuestionData>();
     if (shared->question) SetQuestion(*shared->question);
 }

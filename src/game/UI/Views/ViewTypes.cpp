@@ -2,7 +2,15 @@
 
 #include "engine/templates/ComponentTypes.h"
 #include "game/UI/Views/ContentCheckPopupView.h"
+#include "game/UI/Views/DialogViews.h"
+#include "game/UI/Views/EnterWordView.h"
+#include "game/UI/Views/GameOverPopupView.h"
+#include "game/UI/Views/GridView.h"
+#include "game/UI/Views/GridViewLetter.h"
 #include "game/UI/Views/KeyboardView.h"
+#include "game/UI/Views/KeyboardViewKey.h"
+#include "game/UI/Views/LetterSelectView.h"
+#include "game/UI/Views/LevelEndView.h"
 #include "game/UI/Views/NoMoreQuestionsPopupView.h"
 #include "game/UI/Views/NotEnoughQuestionsPopupView.h"
 #include "game/UI/Views/PromoPackView.h"
@@ -12,13 +20,24 @@
 #include "game/UI/Views/QuestionsLabel.h"
 #include "game/UI/Views/ShopPurchaseView.h"
 #include "game/UI/Views/StoreConfirmCardView.h"
+#include "game/UI/Views/Step2TimeoutView.h"
 #include "game/UI/Views/TopView.h"
+#include "game/UI/Views/VexoButtonPopupView.h"
 
 namespace Vexo {
 
 void RegisterViewTypes() {
     Engine::ComponentTypes::Register<TopView>();
+    Engine::ComponentTypes::Register<TopViewBonus>();
     Engine::ComponentTypes::Register<KeyboardView>();
+    Engine::ComponentTypes::Register<KeyboardViewKey>();
+    Engine::ComponentTypes::Register<GridView>();
+    Engine::ComponentTypes::Register<GridViewLetter>();
+    Engine::ComponentTypes::Register<EnterWordView>();
+    Engine::ComponentTypes::Register<LetterSelectView>();
+    Engine::ComponentTypes::Register<LetterSelectViewLetter>();
+    Engine::ComponentTypes::Register<Step2TimeoutView>();
+    Engine::ComponentTypes::Register<VexoButtonPopupView>();
     Engine::ComponentTypes::Register<QuestionView>();
     Engine::ComponentTypes::Register<QuestionsLabel>();
     Engine::ComponentTypes::Register<NoMoreQuestionsPopupView>();
@@ -29,6 +48,11 @@ void RegisterViewTypes() {
     Engine::ComponentTypes::Register<PromoPackView>();
     Engine::ComponentTypes::Register<PromosNotLoadedPopupView>();
     Engine::ComponentTypes::Register<PromoStep1View>();
+    Engine::ComponentTypes::Register<LevelEndView>();
+    Engine::ComponentTypes::Register<GameOverPopupView>();
+    Engine::ComponentTypes::Register<ErrorsPopupView>();
+    Engine::ComponentTypes::Register<HostSpeechPopupView>();
+    Engine::ComponentTypes::Register<OfflineView>();
 }
 
 }  // namespace Vexo

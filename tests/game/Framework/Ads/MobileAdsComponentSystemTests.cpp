@@ -13,6 +13,7 @@
 #include "engine/platform/DesktopStandIns.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Framework/Ads/MobileAdsComponentSystem.h"
+#include "game/Framework/Ads/MockAdsSystem.h"
 #include "game/Framework/Analytics/AppTrackingController.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/SharedData.h"
@@ -555,6 +556,47 @@ TEST_F(AdsServiceTest, AnswersFromAWorkerThreadReachTheStateOnlyOnTheMainLoop) {
     EXPECT_GT(watcher->fromWorker.load(), 3)
         << "the start, the load and the ad's events came from the SDK's thread";
     EXPECT_EQ(watcher->ranOffMain.load(), 0);
+}
+
+TEST_F(AdsServiceTest, TheMockAsksTheScenarioOfTheTypeAskedAndAlwaysEarnsTheReward) {
+    AddScenario(AdScenarioType::scenarioBonus, true, 2);
+    AddScenario(AdScenarioType::scenarioMission, false, 2);
+    MockAdsSystem mock;
+    mock.scenarioShows[AdScenarioType::scenarioTimeoutStep2] = 1;
+    AddScenario(AdScenarioType::scenarioTimeoutStep2, true, 1);
+    struct Case {
+        AdScenarioType type;
+        bool allowed;
+        std::string warning;
+    };
+    const std::vector<Case> cases = {
+        {AdScenarioType::scenarioBonus, true, ""},
+        {AdScenarioType::scenarioMission, false, "remoteScenario={\"id\":0,\"scenario\":\"scenarioMission\""},
+        {AdScenarioType::scenarioNomoreQuestionInMap, false,
+         "(scenarioNomoreQuestionInMap) => false; remoteScenario=null"},
+        {AdScenarioType::scenarioTimeoutStep2, false, "(scenarioTimeoutStep2) => false; shows=[1/1]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToString(c.type));
+        log.Clear();
+        EXPECT_EQ(mock.DoesScenarioAllowRewarded(c.type), c.allowed);
+        if (!c.warning.empty()) {
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+        }
+        auto show = mock.ShowRewardedVideoAsync(c.type, {});
+        if (!c.allowed) {
+            ASSERT_TRUE(show.IsCompleted());
+            EXPECT_EQ(show.Result(), std::nullopt);
+            continue;
+        }
+        EXPECT_TRUE(log.Contains("[MockAdsSystem] ShowRewardedVideoAsync(scenarioBonus) show [0/2]"));
+        harness.Advance(0.9);
+        EXPECT_FALSE(show.IsCompleted());
+        harness.Advance(0.2);
+        ASSERT_TRUE(show.IsCompleted());
+        EXPECT_EQ(show.Result(), std::optional<bool>(true));
+    }
+    EXPECT_FALSE(mock.DoesScenarioAllowInterstitial()) << "the backend sent no map scenario";
 }
 
 }  // namespace
