@@ -19,8 +19,8 @@
 #include "game/UI/Views/QuestionView.h"
 #include "game/UI/Views/QuestionsLabel.h"
 #include "game/UI/Views/ShopPurchaseView.h"
-#include "game/UI/Views/StoreConfirmCardView.h"
 #include "game/UI/Views/Step2TimeoutView.h"
+#include "game/UI/Views/StoreConfirmCardView.h"
 #include "game/UI/Views/TopView.h"
 #include "game/UI/Views/VexoButtonPopupView.h"
 
