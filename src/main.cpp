@@ -30,6 +30,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/input/KeyboardInput.h"
 #include "engine/input/PointerInput.h"
+#include "engine/input/TouchInput.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Application.h"
@@ -253,9 +254,12 @@ int RunWindow(const Options& options) {
                 renderer->Resize(event.window.data1, event.window.data2);
             } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 input.CancelAll();
+                Engine::TouchInput::Main().CancelAll();
             } else if (Engine::AppLifecycle::HandleSdlEvent(event)) {
                 input.CancelAll();
             } else if (!Engine::KeyboardInput::Main().HandleSdlEvent(event)) {
+                // The map camera reads the fingers frame by frame; the UI takes the same events.
+                Engine::TouchInput::Main().HandleSdlEvent(event);
                 input.HandleSdlEvent(event);
             }
         }

@@ -113,7 +113,9 @@ def grid_view():
     cells = [cell(f"Cell{i:02d}", prefix=f"Crossword/Cells/Cell{i:02d}/") for i in range(GRID_COLUMNS * GRID_LINES)]
     width = GRID_COLUMNS * CELL + (GRID_COLUMNS - 1) * GAP
     height = GRID_LINES * CELL + (GRID_LINES - 1) * GAP
-    crossword = node("Crossword", [at(540, 790, width, height)], [
+    # Anchored at the top centre: the slide-in ends at anchored x 0.
+    crossword = node("Crossword", [{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+                                    "anchoredPosition": [0, -790], "sizeDelta": [width, height]}], [
         node("Cells", [fill(), {"type": "GridLayoutGroup", "cellSize": [CELL, CELL], "spacing": [GAP, GAP],
                                 "constraint": 1, "constraintCount": GRID_COLUMNS}], cells)])
     vexo = node("Vexo", [at(540, 1330, 380, 200), image("LevelVexoButton", raycast=True), {"type": "Button"},
@@ -236,7 +238,7 @@ def bonus(name, cx, sprite):
                                               "amountGroup": ref(p + "Button/Badge"), "showHide": ref(p + "Button")}], [
         node("Button", [centred(124, 124), image(sprite, raycast=True), {"type": "Button"},
                         {"type": "AnimationShowHideGameplayTopItem", "positionShown": [0, 0],
-                         "positionHidden": [0, 260], "timeToShow": 0.25, "timeToHide": 0.2}], [
+                         "positionHidden": [0, 420], "timeToShow": 0.25, "timeToHide": 0.2}], [
             node("Badge", [centred(56, 56, 44, -44), image("LevelBadge")], [
                 node("Amount", [fill(), text("0", 32, WHITE, bold=True)])])])], )
 

@@ -11,6 +11,7 @@
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/IGameplayStatesService.h"
 #include "game/Loading/InitialLoadingController.h"
+#include "game/Loading/LoadingView.h"
 #include "game/Models/AppConfig.h"
 #include "game/Models/GameState.h"
 #include "game/Models/Level.h"
@@ -88,6 +89,12 @@ Task<void> CustomStartup::Run() {
             *save, levelData->CurrentLevel->LevelNum(), anySpecial);
     }
     Async::Forget(SharedData::Get<SettingsModule>()->InitAsync(), Name);
+    // The screen started here takes the loading screen's place, as a route would: a screen
+    // drawn in the scene (the world map) lies under every canvas and would stay hidden.
+    for (Engine::Scene* scene : Engine::SceneManager::Main().LoadedScenes())
+        for (const auto& root : scene->Roots())
+            if (auto* loading = root->GetComponent<LoadingView>(); loading != nullptr && loading->IsValid())
+                loading->Dispose();
 
     co_await controller->RunAsync(token);
 }

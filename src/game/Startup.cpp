@@ -86,6 +86,7 @@
 #include "game/UI/Modules/AchievementsModule.h"
 #include "game/UI/Modules/GameplaySubscriptions.h"
 #include "game/UI/Views/ViewTypes.h"
+#include "game/UI/WorldMap2D/WorldMapComponentTypes.h"
 
 namespace Vexo {
 
@@ -308,6 +309,7 @@ void Startup::RegisterTemplateTypes() {
         RegisterAdsTypes();
         RegisterScriptsTypes();
         RegisterViewTypes();
+        RegisterWorldMapComponentTypes();
         return true;
     }();
     (void)registered;

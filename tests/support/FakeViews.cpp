@@ -515,6 +515,11 @@ Task<int> FakeGameOverPopupView::BackAsync(CancellationToken token) {
     co_return 0;
 }
 
+template <class TContract>
+void FakeSingleButtonView<TContract>::SetSkipNextDisable(bool skip) {
+    this->Record("SetSkipNextDisable", skip ? "true" : "false");
+}
+
 template class FakeSingleButtonView<IHostSpeechPopupView>;
 template class FakeSingleButtonView<IErrorsPopupView>;
 

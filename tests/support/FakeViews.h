@@ -267,6 +267,7 @@ public:
 
     void SetText(const std::string& text) override;
     Task<void> OnOK(CancellationToken token) override;
+    void SetSkipNextDisable(bool skip) override;
 };
 using FakeHostSpeechPopupView = FakeSingleButtonView<IHostSpeechPopupView>;
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/assets/FileAssetCatalog.h"
 #include "engine/core/ToText.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
+#include "game/AppConfig/AppConfigProvider.h"
 #include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
 #include "game/Framework/Ads/RewardedVideoController.h"
@@ -26,10 +28,12 @@
 #include "game/Gameplay/Tutorial/Step1NormalState.h"
 #include "game/Gameplay/Tutorial/Step2NormalState.h"
 #include "game/Gameplay/Tutorial/TutorialStates.h"
+#include "game/Grids/GridsProviderConfig.h"
 #include "game/JSON/JsonService.h"
 #include "game/Models/AppConfig.h"
 #include "game/Models/GameState.h"
 #include "game/Models/Grid.h"
+#include "game/Models/GridLink.h"
 #include "game/Models/GridWord.h"
 #include "game/Models/Level.h"
 #include "game/Models/LevelSharedData.h"
@@ -164,6 +168,10 @@ ScriptedPlayer::ScriptedPlayer(Options options)
 ScriptedPlayer::~ScriptedPlayer() {
     pump_.Cancel();
     for (auto& wait : waits_) wait->answer.TrySetCanceled();
+    if (shippedCatalogue_) {
+        GridLink::SetGridSource({});
+        Engine::Assets::SetCatalog(nullptr);
+    }
     Engine::Preferences::Close();
 }
 
@@ -277,6 +285,38 @@ void ScriptedPlayer::StartLevel(int levelNumber, const std::vector<std::string>&
     shared->ResetScore();
     shared->Step1State = std::make_shared<Step1NormalState>();
     shared->Step2State = std::make_shared<Step2NormalState>();
+}
+
+void ScriptedPlayer::StartShippedLevel(int levelNumber) {
+    if (!shippedCatalogue_) {
+        Engine::Assets::SetCatalog(
+            std::make_shared<Engine::FileAssetCatalog>(std::string(VEXO_SOURCE_DIR) + "/assets"));
+        shippedCatalogue_ = true;
+        auto grids = std::make_shared<GridsProviderConfig>();
+        Services::Register<IGridsProvider>(grids);
+        const auto gridsLoaded = grids->InitAsync(nullptr, {});
+        if (!time_.RunUntilDone(gridsLoaded) || !gridsLoaded.IsCompletedSuccessfully() ||
+            !gridsLoaded.Result())
+            throw std::runtime_error("[ScriptedPlayer] the shipped grids did not load");
+        AppConfigProvider catalogue;
+        const auto loaded = catalogue.InitAsync();
+        if (!time_.RunUntilDone(loaded) || !loaded.IsCompletedSuccessfully())
+            throw std::runtime_error("[ScriptedPlayer] the shipped catalogue did not load");
+        *appConfig_ = *catalogue.GetAppConfig();
+    }
+    std::shared_ptr<Vexo::Level> level;
+    for (const auto& world : appConfig_->GetAllWorlds())
+        for (const auto& candidate : world->Levels)
+            if (!level && candidate->LevelNum() == levelNumber) level = candidate;
+    if (!level) throw std::runtime_error("[ScriptedPlayer] no shipped level " + std::to_string(levelNumber));
+    auto shared = SharedData::Get<LevelSharedData>();
+    shared->CurrentLevel = level;
+    shared->CurrentGrid = level->GetGrids().front();
+    shared->CurrentRuntimeGrid = std::make_shared<RuntimeGrid>(shared->CurrentGrid);
+    shared->ResetScore();
+    bool anySpecial = false;
+    Services::GetService<IGameplayStatesService>()->ResolveSpecialGameplayStates(State(), levelNumber,
+                                                                                 anySpecial);
 }
 
 ViewHandle<ITopView> ScriptedPlayer::TopView() {

@@ -103,6 +103,9 @@ public:
     // A step-1 level of that number over a grid of these words (horizontal, one per line),
     // with the normal step states; the grid, the runtime grid and the level are shared.
     void StartLevel(int levelNumber, const std::vector<std::string>& words);
+    // The shipped level of that number, on its first grid, with the step states the game
+    // resolves for it (tutorials on levels 1 to 5 while they are switched on).
+    void StartShippedLevel(int levelNumber);
     // The level's top bar, spawned once.
     ViewHandle<ITopView> TopView();
     LevelSharedData& Level();
@@ -170,6 +173,7 @@ private:
     ViewHandle<ITopView> topView_;
     FakeKeyboardView* keyboard_ = nullptr;
     CancellationSource pump_;
+    bool shippedCatalogue_ = false;
 };
 
 }  // namespace Vexo::Testing

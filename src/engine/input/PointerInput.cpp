@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/input/SdlPointerEvents.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -184,14 +185,12 @@ void PointerInput::CancelAll() {
 }
 
 bool PointerInput::HandleSdlEvent(const SDL_Event& event) {
-    const float height = static_cast<float>(Screen::Height());
-    const float width = static_cast<float>(Screen::Width());
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
                 return false;
-            const Vector2 at(static_cast<float>(event.button.x), height - static_cast<float>(event.button.y));
+            const Vector2 at = SdlPointerEvents::WindowPoint(event.button.x, event.button.y);
             if (event.type == SDL_MOUSEBUTTONDOWN)
                 PointerDown(MousePointerId, at);
             else
@@ -200,16 +199,14 @@ bool PointerInput::HandleSdlEvent(const SDL_Event& event) {
         }
         case SDL_MOUSEMOTION: {
             if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
-            PointerMove(MousePointerId, Vector2(static_cast<float>(event.motion.x),
-                                                height - static_cast<float>(event.motion.y)));
+            PointerMove(MousePointerId, SdlPointerEvents::WindowPoint(event.motion.x, event.motion.y));
             return true;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
-            // Finger ids are 64-bit; pointer ids keep their low bits, never the mouse's id.
-            const int id = static_cast<int>(event.tfinger.fingerId & 0x3fffffff);
-            const Vector2 at(event.tfinger.x * width, height - event.tfinger.y * height);
+            const int id = SdlPointerEvents::FingerId(event.tfinger);
+            const Vector2 at = SdlPointerEvents::FingerPoint(event.tfinger);
             if (event.type == SDL_FINGERDOWN)
                 PointerDown(id, at);
             else if (event.type == SDL_FINGERUP)

@@ -6,6 +6,10 @@
 #include <string_view>
 
 namespace Vexo::Engine {
+class Texture2D;
+}  // namespace Vexo::Engine
+
+namespace Vexo::Engine {
 
 // A drawing material: a name and named float properties. The renderer honours:
 // - "_StencilComp" and "_Stencil": a graphic under a mask draws where the mask's stencil value
@@ -14,6 +18,9 @@ namespace Vexo::Engine {
 // - "_ColorBrightness": a factor on the graphic's colour (above 1 it brightens); on an image
 //   whose material also has "_Color2Brightness", the first factor lights the left half of the
 //   picture and the second the right half.
+// - "_ColorTex" (a texture): a sprite renderer first draws the top rows of that texture over
+//   its rect, as many as the sprite is high, then its own sprite over them: a strip that
+//   continues the picture below it (the world map's borders).
 // Other properties are kept for the code that reads them back.
 class Material {
 public:
@@ -21,6 +28,7 @@ public:
     static constexpr std::string_view Stencil = "_Stencil";
     static constexpr std::string_view ColorBrightness = "_ColorBrightness";
     static constexpr std::string_view Color2Brightness = "_Color2Brightness";
+    static constexpr std::string_view ColorTex = "_ColorTex";
 
     // The stencil comparisons the renderer knows.
     enum Compare : int { Never = 1, Less = 2, Equal = 3, NotEqual = 6, Always = 8 };
@@ -45,10 +53,19 @@ public:
     }
     void SetFloat(std::string_view name, float value) { floats_.insert_or_assign(std::string(name), value); }
     const std::map<std::string, float, std::less<>>& Floats() const { return floats_; }
+    // None for a texture property that was never set.
+    std::shared_ptr<Texture2D> GetTexture(std::string_view name) const {
+        auto it = textures_.find(name);
+        return it == textures_.end() ? nullptr : it->second;
+    }
+    void SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture) {
+        textures_.insert_or_assign(std::string(name), std::move(texture));
+    }
 
 private:
     std::string name_;
     std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures_;
 };
 
 }  // namespace Vexo::Engine

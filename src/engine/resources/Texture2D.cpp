@@ -58,6 +58,17 @@ std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface, std::str
     return std::make_shared<Texture2D>(Key{}, surface, std::move(name));
 }
 
+Texture2D::Rgba Texture2D::GetPixel(int x, int y) const {
+    if (surface_ == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    SDL_LockSurface(surface_);
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+    const std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[x];
+    SDL_UnlockSurface(surface_);
+    return {static_cast<std::uint8_t>((argb >> 16) & 0xff), static_cast<std::uint8_t>((argb >> 8) & 0xff),
+            static_cast<std::uint8_t>(argb & 0xff), static_cast<std::uint8_t>((argb >> 24) & 0xff)};
+}
+
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (surface == nullptr) {

@@ -32,6 +32,11 @@ public:
     std::uint64_t Id() const { return id_; }
     std::uint64_t Version() const { return version_; }
     void MarkChanged() { ++version_; }
+    // The pixel at column x, row y counted from the top; transparent black outside the texture.
+    struct Rgba {
+        std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    };
+    Rgba GetPixel(int x, int y) const;
     // Whether every pixel is fully opaque (worked out once per version).
     bool IsOpaque() const;
 

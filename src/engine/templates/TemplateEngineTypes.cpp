@@ -28,6 +28,7 @@
 #include "engine/world2d/CircleCollider2D.h"
 #include "engine/world2d/ParticleSystem.h"
 #include "engine/world2d/SpriteRenderer.h"
+#include "engine/world2d/TextRenderer2D.h"
 
 namespace Vexo::Engine {
 
@@ -265,6 +266,18 @@ void RegisterEngineComponentTypes() {
             Property<SpriteRenderer, bool>("flipY", [](SpriteRenderer& c, bool v) { c.SetFlipY(v); }),
             Property<SpriteRenderer, int>("sortingOrder",
                                           [](SpriteRenderer& c, int v) { c.SetSortingOrder(v); }))));
+    RegisterType<TextRenderer2D>(std::tuple_cat(
+        ComponentProperties<TextRenderer2D>(),
+        std::make_tuple(
+            Property<TextRenderer2D, std::string>(
+                "text", [](TextRenderer2D& c, std::string v) { c.SetText(std::move(v)); }),
+            Property<TextRenderer2D, int>("fontSize", [](TextRenderer2D& c, int v) { c.SetFontSize(v); }),
+            Property<TextRenderer2D, bool>("bold", [](TextRenderer2D& c, bool v) { c.SetBold(v); }),
+            Property<TextRenderer2D, Color>("color", [](TextRenderer2D& c, Color v) { c.SetColor(v); }),
+            Property<TextRenderer2D, float>("pixelsPerUnit",
+                                            [](TextRenderer2D& c, float v) { c.SetPixelsPerUnit(v); }),
+            Property<TextRenderer2D, int>("sortingOrder",
+                                          [](TextRenderer2D& c, int v) { c.SetSortingOrder(v); }))));
     RegisterType<ParticleSystem>(std::tuple_cat(
         ComponentProperties<ParticleSystem>(),
         std::make_tuple(

@@ -1,5 +1,8 @@
 #include "engine/world2d/SpriteRenderer.h"
 
+#include <algorithm>
+
+#include "engine/resources/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -14,6 +17,18 @@ Rect SpriteRenderer::LocalBounds() const {
 
 void SpriteRenderer::Populate(DrawList& out) {
     if (!sprite_ || color_.a <= 0.0f) return;
+    if (material_) {
+        if (const auto colorTex = material_->GetTexture(Material::ColorTex)) {
+            const float th = static_cast<float>(colorTex->Height());
+            const float rows = std::min(th, std::max(1.0f, sprite_->TextureRect().height));
+            DrawItem& under = out.Add();
+            under.texture = colorTex.get();
+            under.source = {0.0f, 0.0f, static_cast<float>(colorTex->Width()), rows};
+            under.local = LocalBounds();
+            under.toWorld = GetTransform().LocalToWorld();
+            under.flipX = flipX_;
+        }
+    }
     DrawItem& item = out.Add();
     item.texture = sprite_->Texture().get();
     item.source = sprite_->TextureRect();

@@ -10,6 +10,7 @@
 #include "engine/async/Task.h"
 #include "game/Framework/Pooling/ViewHandle.h"
 #include "game/Gameplay/Bonuses/BonusExecutionData.h"
+#include "game/Gameplay/Dialogs/HostSpeechPopUpController.h"
 #include "game/Gameplay/Views/IEnterWordView.h"
 #include "game/Gameplay/Views/IGridView.h"
 #include "game/Gameplay/Views/IKeyboardView.h"
@@ -43,8 +44,11 @@ public:
     // entry, its input and the bonus actions, which reveal letters in place.
     using SharedLetters = std::shared_ptr<std::vector<char16_t>>;
 
-    // Used by word entry alone.
+    // The tutorial of level 1: seconds until the host gives the answer by himself.
     float correctAnswerTimer = 0.0f;
+    // The tutorial's answer to the word being typed, bound to the typing pass it ends; none
+    // between words and on the levels without it.
+    std::function<Task<void>()> ShowCorrectAnswer;
 
     Task<QuestionResult> Question(std::shared_ptr<IGameplayConfig> gameplayConfig,
                                   ViewHandle<IKeyboardView> keyboardView, ViewHandle<ITopView> topView,
@@ -167,6 +171,33 @@ public:
     static Task<void> ProcessInputAsync(std::shared_ptr<EnterWordContext> context, CancellationToken token);
     static Task<EnterWordResult> ProcessInputOrTimeoutAsync(std::shared_ptr<EnterWordContext> context,
                                                             CancellationToken mainToken);
+
+    // The tutorial typing scripts of levels 1 to 5.
+    Task<EnterWordResult> ProcessInputSpecialStep1Level1(std::shared_ptr<EnterWordContext> context,
+                                                         CancellationToken mainToken);
+    Task<EnterWordResult> ProcessInputSpecialStep1Level2(std::shared_ptr<EnterWordContext> context,
+                                                         CancellationToken mainToken);
+    static Task<EnterWordResult> ProcessInputSpecialStep1Level3(std::shared_ptr<EnterWordContext> context,
+                                                                CancellationToken mainToken);
+    static Task<EnterWordResult> ProcessInputSpecialStep1Level4(std::shared_ptr<EnterWordContext> context,
+                                                                CancellationToken mainToken);
+    static Task<EnterWordResult> ProcessInputSpecialStep2Level5(std::shared_ptr<EnterWordContext> context,
+                                                                CancellationToken mainToken);
+
+private:
+    // Typing passes whose submit and skip go to the tutorial's judge: a text that reveals a
+    // word ends them; any other text brings the host's answer and typing goes on. Returns the
+    // right text; none when the token was cancelled.
+    Task<std::optional<std::u16string>> JudgedPassesAsync(std::shared_ptr<EnterWordContext> context,
+                                                          bool submitAlwaysShown,
+                                                          std::shared_ptr<CancellationSource> answerClock,
+                                                          CancellationToken token,
+                                                          CancellationToken mainToken);
+    static Task<void> CorrectAnswerClockAsync(GameplayStateOperations* operations, CancellationToken stop);
+
+public:
+    // Waits for the host's line, when there is one.
+    static Task<void> SayAsync(std::optional<detail::HostSpeechInputData> line, CancellationToken token);
 };
 
 }  // namespace Vexo

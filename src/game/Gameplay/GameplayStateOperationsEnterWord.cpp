@@ -87,13 +87,29 @@ Task<GameplayStateOperations::EnterWordResult> GameplayStateOperations::EnterWor
 
     const auto procedure =
         ChooseEnterWordProcedure(levelData->Step1State.get(), levelData->Step2State.get(), isTutorialAllowed);
+    Task<EnterWordResult> typed;
     switch (procedure) {
+        case EnterWordProcedure::SpecialStep2Level5:
+            typed = ProcessInputSpecialStep2Level5(context, mainToken);
+            break;
+        case EnterWordProcedure::SpecialStep1Level1:
+            typed = ProcessInputSpecialStep1Level1(context, mainToken);
+            break;
+        case EnterWordProcedure::SpecialStep1Level2:
+            typed = ProcessInputSpecialStep1Level2(context, mainToken);
+            break;
+        case EnterWordProcedure::SpecialStep1Level3:
+            typed = ProcessInputSpecialStep1Level3(context, mainToken);
+            break;
+        case EnterWordProcedure::SpecialStep1Level4:
+            typed = ProcessInputSpecialStep1Level4(context, mainToken);
+            break;
         case EnterWordProcedure::InputOrTimeout:
-        default: {
-            const auto typed = ProcessInputOrTimeoutAsync(context, mainToken);
-            co_return co_await typed;
-        }
+        default:
+            typed = ProcessInputOrTimeoutAsync(context, mainToken);
+            break;
     }
+    co_return co_await typed;
 }
 
 Task<void> GameplayStateOperations::ProcessInputAsync(std::shared_ptr<EnterWordContext> context,

@@ -100,12 +100,6 @@ Task<MainTaskResult> MainTask(Context context, std::shared_ptr<float> timerValue
     co_return MainTaskResult(false, {true, {0, nullptr, {}}}, 0.0f);
 }
 
-Task<void> ShowLine(std::optional<HostSpeechPopUpController::InputData> line, CancellationToken token) {
-    if (!line) co_return;
-    const auto speech = HostSpeechPopUpController::ShowAsync(std::move(*line), token);
-    co_await speech;
-}
-
 TaskRunner::Step PickStep(Context context, std::string name,
                           std::function<Task<void>(Context, CancellationToken)> pick) {
     return TaskRunner::Step(
@@ -183,7 +177,7 @@ Task<void> GameplayStateOperations::SelectWordStep1(
         next = PickStep(context, "SelectWordWithLetterTutorial", &SelectWordWithLetterTutorial);
     }
     if (said) {
-        co_await ShowLine(std::move(said), mainToken);
+        co_await GameplayStateOperations::SayAsync(std::move(said), mainToken);
         if (mainToken.IsCancellationRequested()) {
             DisposeGameViews();
             runner.Stop();
@@ -404,7 +398,7 @@ Task<void> GameplayStateOperations::SelectWordWithLetterTutorial(Context context
     }
     co_await Async::DelayMilliseconds(1500, token);
     const auto lines = state->StateSpecificPopupInputs();
-    if (lines.size() > 1) co_await ShowLine(lines[1], token);
+    if (lines.size() > 1) co_await GameplayStateOperations::SayAsync(lines[1], token);
     context->runner->Replace(FeaturesPick(context, true, true));
 }
 

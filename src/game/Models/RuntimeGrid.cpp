@@ -151,18 +151,19 @@ bool RuntimeGrid::UnlockWord(std::u16string_view word) {
     return true;
 }
 
+std::shared_ptr<GridWord> RuntimeGrid::FindTypedWord(const std::shared_ptr<GridWord>& entered,
+                                                     std::u16string_view text) const {
+    if (text.empty() || text.find(u'\0') != std::u16string_view::npos) return nullptr;
+    if (entered && entered->Word() == text) return entered;
+    const auto locked =
+        std::find_if(words_.begin(), words_.end(), [text](const auto& word) { return word->Word() == text; });
+    return locked == words_.end() ? nullptr : *locked;
+}
+
 std::shared_ptr<GridWord> RuntimeGrid::UnlockTypedWord(const std::shared_ptr<GridWord>& entered,
                                                        std::u16string_view text) {
-    if (text.empty() || text.find(u'\0') != std::u16string_view::npos) return nullptr;
-    std::shared_ptr<GridWord> found;
-    if (entered && entered->Word() == text) {
-        found = entered;
-    } else {
-        const auto locked = std::find_if(words_.begin(), words_.end(),
-                                         [text](const auto& word) { return word->Word() == text; });
-        if (locked == words_.end()) return nullptr;
-        found = *locked;
-    }
+    const std::shared_ptr<GridWord> found = FindTypedWord(entered, text);
+    if (!found) return nullptr;
     WriteWord(playing_, *found);
     if (IsDebugging && Debug::isDebugBuild) {
         Debug::Log("[RuntimeGrid] UnlockTypedWord(" + Utf8(text) + ")\n" + ToString());

@@ -78,6 +78,9 @@ public:
     // words already found, which must never be typed again for points.
     std::shared_ptr<GridWord> UnlockTypedWord(const std::shared_ptr<GridWord>& entered,
                                               std::u16string_view text);
+    // The word UnlockTypedWord would reveal, leaving the grid as it is; null when wrong.
+    std::shared_ptr<GridWord> FindTypedWord(const std::shared_ptr<GridWord>& entered,
+                                            std::u16string_view text) const;
     // Releases every locked word whose cells are all revealed.
     void CheckUnlockAllWords();
 

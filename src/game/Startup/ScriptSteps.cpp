@@ -8,6 +8,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/input/KeyboardInput.h"
 #include "engine/input/PointerInput.h"
+#include "engine/input/TouchInput.h"
 #include "engine/random/Random.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
@@ -214,6 +215,68 @@ Outcome Drag(Context& context) {
     return Outcome::Next();
 }
 
+// The map's gestures go to the per-frame touch list, as fingers would.
+constexpr int GestureMoves = 10;
+constexpr int GestureFingerA = 101;
+constexpr int GestureFingerB = 102;
+
+Outcome DragAt(Context& context) {
+    const auto& args = context.step->args;
+    float x = 0.0f, y = 0.0f, dx = 0.0f, dy = 0.0f;
+    if (!ParseFloat(args[0], x) || !ParseFloat(args[1], y) || !ParseFloat(args[2], dx) ||
+        !ParseFloat(args[3], dy))
+        return Outcome::Fail("takes X Y DX DY in pixels");
+    auto& touches = Engine::TouchInput::Main();
+    const Engine::Vector2 from = FromTopLeft(x, y);
+    const Engine::Vector2 delta{dx, -dy};
+    if (context.phase == 0) {
+        touches.FingerDown(GestureFingerA, from);
+    } else if (context.phase <= GestureMoves) {
+        touches.FingerMove(GestureFingerA, from + delta * (static_cast<float>(context.phase) / GestureMoves));
+    } else {
+        touches.FingerUp(GestureFingerA, from + delta);
+        return Outcome::Next();
+    }
+    ++context.phase;
+    return Outcome::Wait();
+}
+
+Outcome Pinch(Context& context) {
+    const auto& args = context.step->args;
+    float x = 0.0f, y = 0.0f, spread = 0.0f;
+    if (!ParseFloat(args[0], x) || !ParseFloat(args[1], y) || !ParseFloat(args[2], spread))
+        return Outcome::Fail("takes X Y DPX in pixels");
+    auto& touches = Engine::TouchInput::Main();
+    const Engine::Vector2 centre = FromTopLeft(x, y);
+    const auto apart = [&](float t) { return Engine::Vector2{150.0f + spread * t / 2.0f, 0.0f}; };
+    if (context.phase == 0) {
+        touches.FingerDown(GestureFingerA, centre - apart(0.0f));
+        touches.FingerDown(GestureFingerB, centre + apart(0.0f));
+    } else if (context.phase <= GestureMoves) {
+        const float t = static_cast<float>(context.phase) / GestureMoves;
+        touches.FingerMove(GestureFingerA, centre - apart(t));
+        touches.FingerMove(GestureFingerB, centre + apart(t));
+    } else {
+        touches.FingerUp(GestureFingerA, centre - apart(1.0f));
+        touches.FingerUp(GestureFingerB, centre + apart(1.0f));
+        return Outcome::Next();
+    }
+    ++context.phase;
+    return Outcome::Wait();
+}
+
+Outcome Wheel(Context& context) {
+    const auto& args = context.step->args;
+    float x = 0.0f, y = 0.0f, steps = 0.0f;
+    if (!ParseFloat(args[0], x) || !ParseFloat(args[1], y) || !ParseFloat(args[2], steps))
+        return Outcome::Fail("takes X Y N");
+    if (context.frame == 0) {
+        Engine::TouchInput::Main().Wheel(FromTopLeft(x, y), steps);
+        return Outcome::Wait();
+    }
+    return Outcome::Next();
+}
+
 Outcome Key(Context& context) {
     const auto key = KeyNamed(context.step->args[0]);
     if (!key) return Outcome::Fail("\"" + context.step->args[0] + "\" is no key (A-Z, backspace, return)");
@@ -328,6 +391,9 @@ std::vector<ScriptRunner::StepType> BuiltInScriptSteps() {
         {"tap", 1, 1, "PATH", Tap},
         {"tap-at", 2, 2, "X Y", TapAtPoint},
         {"drag", 3, 3, "PATH DX DY", Drag},
+        {"drag-at", 4, 4, "X Y DX DY", DragAt},
+        {"pinch", 3, 3, "X Y DPX", Pinch},
+        {"wheel", 3, 3, "X Y N", Wheel},
         {"key", 1, 1, "K (a letter, backspace or return)", Key},
         {"type", 1, 1, "TEXT", Type},
         {"seed", 1, 1, "N", Seed},

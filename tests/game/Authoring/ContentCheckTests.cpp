@@ -68,6 +68,7 @@ struct Fixture {
         level->Id = "level_1";
         level->Type = "Step1";
         level->GridLinks.push_back(GridLink{"g1", "Step1", "g1", 1});
+        level->Position = {300, 500};
         auto world = std::make_shared<World>();
         world->Id = "A1";
         world->Levels.push_back(level);
@@ -410,6 +411,11 @@ protected:
         std::ofstream(root / "content" / "app-config.xml") << "<appConfig/>";
         std::ofstream(root / "content" / "configs" / "GameplayConfig.json") << "{\"step2\": {\"timer\": 90}}";
         std::ofstream(root / "content" / "configs" / "GameStateConfig.json") << "{\"emptyGameState\": {}}";
+        std::ofstream(root / "content" / "configs" / "MapViewPixelConfig.json") << "{}";
+        std::ofstream(root / "content" / "configs" / "MapCameraConfig.json") << "{}";
+        // The shipped world's entry lays out no levels: the catalogue gives their positions.
+        std::ofstream(root / "content" / "configs" / "WorldsViewConfig.json")
+            << R"({"worldInfos": [{"id": "A1", "archetypeData": {"chestPosition": {"x": 1, "y": 2}}}]})";
         WriteRateApp("androidMarket");
     }
     void WriteRateApp(const char* androidKey) {
@@ -443,6 +449,10 @@ TEST_F(ContentAssetsTest, NumbersQuestionsKeysGridsAndRewritesOnlyWhatChanged) {
     EXPECT_EQ(grids[0]["Grid"]["words"][1]["mot"], "CHIEN");
     EXPECT_EQ(json.at("configs/AppConfigConfig.json")["appConfig"]["Worlds"][0]["Id"], "A1");
     EXPECT_EQ(json.at("configs/GameplayConfig.json")["step2"]["timer"], 90);
+    const auto& layout0 = json.at("configs/WorldsViewConfig.json")["worldInfos"][0]["archetypeData"];
+    EXPECT_EQ(layout0["levelPositions"], Engine::Json::Parse(R"([{"x": 300, "y": 500}])"));
+    EXPECT_EQ(layout0["chestPosition"], Engine::Json::Parse(R"({"x": 0, "y": 0})"))
+        << "the catalogue's chest";
 
     const auto assets = root / "assets";
     std::filesystem::create_directories(assets);

@@ -18,6 +18,9 @@
 #include "game/Shop/ShopConfig.h"
 #include "game/Shop/ShopPromoPack.h"
 #include "game/Shop/ShopQuestionsPack.h"
+#include "game/UI/WorldMap2D/Scriptables/MapCameraConfig.h"
+#include "game/UI/WorldMap2D/Scriptables/MapViewPixelConfig.h"
+#include "game/UI/WorldMap2D/Scriptables/WorldsViewConfig.h"
 
 namespace Vexo::Authoring {
 
@@ -105,6 +108,34 @@ GeneratedAsset ConvertShopItem(const ContentLayout& layout, const ShopItemSource
     });
 }
 
+// The map's art entries as authored, with the level and chest positions of every shipped world
+// taken from the catalogue, the one place they are written.
+GeneratedAsset BuildWorldsViewConfig(const ContentLayout& layout, const ContentSet& content) {
+    GeneratedAsset asset = ConvertConfig<WorldsViewConfig>(layout, "WorldsViewConfig");
+    auto config = Json::Deserialize<WorldsViewConfig>(asset.text, true);
+    const auto source = layout.Configs() / "WorldsViewConfig.json";
+    for (auto& info : config.worldInfos) {
+        if (!info.archetypeData) {
+            throw ContentReadError(source.string() + ": the entry \"" + info.id + "\" has no archetypeData");
+        }
+        if (!content.appConfig) continue;
+        for (const auto& world : content.appConfig->Worlds) {
+            if (!world || world->Id != info.id) continue;
+            info.archetypeData->levelPositions.clear();
+            for (const auto& level : world->Levels) {
+                info.archetypeData->levelPositions.push_back(level ? level->Position : Vector2Int{});
+            }
+            info.archetypeData->chestPosition = world->Chest.Position;
+        }
+        if (info.archetypeData->levelPositions.empty()) {
+            throw ContentReadError(source.string() + ": the entry \"" + info.id +
+                                   "\" is no shipped world and lays out no levels");
+        }
+    }
+    asset.text = Text(config);
+    return asset;
+}
+
 // Write beside and rename, so a build that stops halfway never leaves half a file.
 bool WriteIfChanged(const std::filesystem::path& path, const std::string& text) {
     std::error_code error;
@@ -179,6 +210,9 @@ std::vector<GeneratedAsset> BuildAssets(const ContentLayout& layout, const Conte
     files.push_back(ConvertConfig<RateAppConfig>(layout, "RateAppConfig"));
     files.push_back(ConvertConfig<GameplayConfig>(layout, "GameplayConfig"));
     files.push_back(ConvertConfig<GameStateConfig>(layout, "GameStateConfig"));
+    files.push_back(ConvertConfig<MapViewPixelConfig>(layout, "MapViewPixelConfig"));
+    files.push_back(ConvertConfig<MapCameraConfig>(layout, "MapCameraConfig"));
+    files.push_back(BuildWorldsViewConfig(layout, content));
     if (content.shop) {
         files.push_back(ConvertConfig<ShopConfig>(layout, "ShopConfig"));
         for (const auto& item : content.shop->items) {

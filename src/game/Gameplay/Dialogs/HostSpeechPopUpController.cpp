@@ -53,6 +53,8 @@ Task<void> HostSpeechPopUpController::RunAsync(CancellationToken token) {
     Sound::Play("woosh");
     CancellationSource run(token);
     ViewHandle<IHostSpeechPopupView> view = co_await SpawnViewAsync<IHostSpeechPopupView>();
+    // A speech cut short closes at once; only a speech that ends normally plays its hide.
+    if (view) view->SetSkipNextDisable(true);
 
     const InputData first = Input();
     try {
@@ -74,6 +76,7 @@ Task<void> HostSpeechPopUpController::RunAsync(CancellationToken token) {
         // The run's token: the popup closes below without its closing sound.
     }
 
+    if (view && !token.IsCancellationRequested()) view->SetSkipNextDisable(false);
     TaskCompletionSource<void> closed;
     if (auto* shown = view.GetView())
         shown->AfterDispose.Subscribe([closed]() mutable { closed.TrySetResult(); });

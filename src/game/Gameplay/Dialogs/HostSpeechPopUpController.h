@@ -38,8 +38,8 @@ struct HostSpeechInputData {
 // The host's timed speech bubbles: each line of the chain is shown in one popup for its
 // time-out or until OK (taken from 0.65 s on), in order.
 //
-// Stand-in: shows the lines on the host speech view, with the opening and closing "woosh";
-// the bubble's look and its hide animation are the view's.
+// The opening "woosh" plays as the popup comes, the closing one 250 ms after its hide starts;
+// a speech cut short (its token cancelled) closes without its hide animation or closing sound.
 class HostSpeechPopUpController final
     : public Controller<HostSpeechPopUpController, std::monostate, detail::HostSpeechInputData> {
 public:

@@ -84,7 +84,9 @@ Task<void> GameplayControllerStep1::RunAsync(CancellationToken token) {
     const auto spawn = SpawnViewAsync<ITopView>();
     topView_ = co_await spawn;
     if (!topView_) throw std::runtime_error("[GameplayControllerStep1] the top bar is missing");
-    topView_->SetLevelLabel(levelData_->CurrentLevel->LevelNum());
+    // Kept: the level-end popup that a tutorial victory runs clears the level it closes.
+    const int levelNumber = levelData_->CurrentLevel->LevelNum();
+    topView_->SetLevelLabel(levelNumber);
 
     questionIndex_ = 0;
     questionGuessedLetters_ = std::make_shared<std::vector<std::string>>();
@@ -113,7 +115,7 @@ Task<void> GameplayControllerStep1::RunAsync(CancellationToken token) {
         runner_.Stop();
     }
     if (failure) std::rethrow_exception(failure);
-    if (!token.IsCancellationRequested() && levelData_->CurrentLevel->LevelNum() > 5 && Result() == true)
+    if (!token.IsCancellationRequested() && levelNumber > 5 && Result() == true)
         ++SharedData::Get<PromoStep1SharedData>()->LevelsCompleted;
 }
 

@@ -16,6 +16,9 @@ public:
     virtual void SetText(const std::string& text) = 0;
     // Ends at the next click of the button.
     virtual Task<void> OnOK(CancellationToken token) = 0;
+    // One-shot: the next hide of the popup ends at once, without its animation. A popup
+    // without a hide animation has nothing to skip.
+    virtual void SetSkipNextDisable(bool) {}
 };
 
 }  // namespace Vexo

@@ -112,9 +112,13 @@ void GridView::SetupGrid() {
         if (auto* cell = letters.front().Get()) cell->Owner().Destroy();
         letters.erase(letters.begin());
     }
-    for (auto& ref : letters) {
-        GridViewLetter* cell = ref.Get();
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        GridViewLetter* cell = letters[i].Get();
         if (cell == nullptr) continue;
+        // Named by position ("Cell3_0": column 3, line 0), for logs and scripts.
+        const int index = static_cast<int>(i);
+        cell->Owner().SetName("Cell" + std::to_string(index % lettersWidth) + "_" +
+                              std::to_string(index / lettersWidth));
         cell->Owner().GetTransform().SetLocalScale({1, 1, 1});
         cell->SetState(IGridViewLetter::CellState::None);
     }

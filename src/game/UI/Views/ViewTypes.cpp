@@ -2,6 +2,7 @@
 
 #include "engine/templates/ComponentTypes.h"
 #include "game/UI/Views/ContentCheckPopupView.h"
+#include "game/UI/Views/DialogViews.h"
 #include "game/UI/Views/EnterWordView.h"
 #include "game/UI/Views/GameOverPopupView.h"
 #include "game/UI/Views/GridView.h"
@@ -37,6 +38,9 @@ void RegisterViewTypes() {
     Engine::ComponentTypes::Register<ContentCheckPopupView>();
     Engine::ComponentTypes::Register<LevelEndView>();
     Engine::ComponentTypes::Register<GameOverPopupView>();
+    Engine::ComponentTypes::Register<ErrorsPopupView>();
+    Engine::ComponentTypes::Register<HostSpeechPopupView>();
+    Engine::ComponentTypes::Register<OfflineView>();
 }
 
 }  // namespace Vexo

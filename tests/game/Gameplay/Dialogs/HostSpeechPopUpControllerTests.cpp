@@ -52,6 +52,9 @@ TEST_F(HostSpeechTest, AChainIsSpokenInOrderInOnePopupWithOneWooshEachWayAndQuot
     EXPECT_EQ(player.hostLines, (std::vector<std::string>{"Un", "Deux", "\"Trois\""}));
     EXPECT_EQ(player.Count("spawn HostSpeechPopupView"), 1);
     EXPECT_EQ(player.Sound().Count("play woosh"), 2);
+    // A speech that ends normally plays its hide animation.
+    EXPECT_EQ(player.Count("HostSpeechPopupView.SetSkipNextDisable(true)"), 1);
+    EXPECT_EQ(player.Count("HostSpeechPopupView.SetSkipNextDisable(false)"), 1);
 }
 
 TEST_F(HostSpeechTest, ACancelledSpeechClosesAtOnceWithoutItsClosingSound) {
@@ -64,6 +67,8 @@ TEST_F(HostSpeechTest, ACancelledSpeechClosesAtOnceWithoutItsClosingSound) {
     EXPECT_EQ(Shown(), 0);
     EXPECT_EQ(player.hostLines, (std::vector<std::string>{"Un"}));
     EXPECT_EQ(player.Sound().Count("play woosh"), 1);
+    EXPECT_EQ(player.Count("HostSpeechPopupView.SetSkipNextDisable(true)"), 1);
+    EXPECT_EQ(player.Count("HostSpeechPopupView.SetSkipNextDisable(false)"), 0) << "closes without its hide";
 }
 
 TEST_F(HostSpeechTest, ALocalizedLineShowsItsTextOrTheMissingKeyWithTheReplacement) {

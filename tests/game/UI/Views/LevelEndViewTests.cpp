@@ -7,8 +7,11 @@
 #include "game/Framework/Configs/CatalogConfigProvider.h"
 #include "game/Framework/Localization/LocalizationService.h"
 #include "game/Framework/Sound/ISoundSystem.h"
+#include "game/Gameplay/Dialogs/ErrorsPopupController.h"
 #include "game/Gameplay/Dialogs/FadeToWhiteController.h"
+#include "game/Gameplay/Dialogs/HostSpeechPopUpController.h"
 #include "game/Startup.h"
+#include "game/UI/Views/DialogViews.h"
 #include "game/UI/Views/FadeToWhiteView.h"
 #include "game/UI/Views/GameOverPopupView.h"
 #include "game/UI/Views/LevelEndView.h"
@@ -178,6 +181,45 @@ TEST_F(PopupViewTest, TheWhiteFadeCoversTheScreenInItsSecondsAndNothingCancelsIt
         harness.Frames(2);
         EXPECT_EQ(harness.Find("FadeToWhiteView"), nullptr) << "the fader is taken down";
     }
+}
+
+TEST_F(PopupViewTest, TheHostSpeaksInHisBubbleAndOkIsTakenFromItsSkipDelayOn) {
+    const auto speech = HostSpeechPopUpController::ShowAsync("\"Bienvenue\" dans le jeu !", {});
+    harness.Frames(3);
+    auto* object = harness.Find("HostSpeechPopupView");
+    ASSERT_NE(object, nullptr);
+    auto* view = object->GetComponent<HostSpeechPopupView>();
+    EXPECT_EQ(view->message->GetText(), "Bienvenue dans le jeu !");
+    ASSERT_TRUE(harness.SavePng(ScreenFile("host-speech.png")));
+    ASSERT_TRUE(harness.Tap("HostSpeechPopupView/Bubble/Ok"));
+    harness.Advance(0.7);
+    EXPECT_FALSE(speech.IsCompleted()) << "an OK before 0.65 s is not taken";
+    ASSERT_TRUE(harness.Tap("HostSpeechPopupView/Bubble/Ok"));
+    ASSERT_TRUE(harness.Time().RunUntilDone(speech, 60));
+    harness.Frames(2);
+    EXPECT_EQ(harness.Find("HostSpeechPopupView"), nullptr);
+}
+
+TEST_F(PopupViewTest, AnErrorShowsItsTextAndEndsOnOkAndTheOfflineNoticeAsAPlayerSeesIt) {
+    const auto error = ErrorsPopupController::StartAsync(ErrorType::ShopConnection, {});
+    harness.Frames(3);
+    auto* object = harness.Find("ErrorsPopupView");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetComponent<ErrorsPopupView>()->message->GetText(),
+              Text("POPUP_ERROR_SHOP_CONNECTION"));
+    ASSERT_TRUE(harness.SavePng(ScreenFile("error-popup.png")));
+    ASSERT_TRUE(harness.Tap("ErrorsPopupView/Card/Ok"));
+    ASSERT_TRUE(harness.Time().RunUntilDone(error, 30));
+    harness.Frames(2);
+    EXPECT_EQ(harness.Find("ErrorsPopupView"), nullptr);
+
+    const auto none = ErrorsPopupController::StartAsync(ErrorType::Unknown, {});
+    ASSERT_TRUE(harness.Time().RunUntilDone(none, 30)) << "a kind without a text shows nothing";
+
+    auto offline = harness.Spawn<OfflineView>();
+    ASSERT_TRUE(offline);
+    offline->SetText(Text("POPUP_SYNC_ERROR"));
+    ASSERT_TRUE(harness.SavePng(ScreenFile("offline.png")));
 }
 
 }  // namespace
