@@ -328,7 +328,12 @@ def letter_select_view():
             "cancel": ref("Panel/Random")}
     animation = {"type": "AnimationCanvasLetterSelectView", "mainWindow": ref("Panel"), "timeToHide": 0.3,
                  "positionShown": [540, -1560], "positionHidden": [540, -2700]}
-    return root("LetterSelectView", 30, [view, animation, {"type": "ClickSoundEmmiter"}], [panel])
+    # The choice comes before the grid is spawned: the picker brings the level's backdrop,
+    # below the top bar.
+    return root("LetterSelectView", 30, [view, animation, {"type": "ClickSoundEmmiter"}],
+                [node("Background", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                      "offsetMin": [0, 0], "offsetMax": [0, -290]},
+                                     image("LevelBackground")]), panel])
 
 
 def step2_timeout_view():
