@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <map>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "game/Framework/Sound/Sound.h"
 #include "game/Gameplay/Bonuses/BonusExecutionData.h"
 #include "game/Gameplay/GameplayEvents.h"
+#include "game/Gameplay/Step1/GameplayControllerStep1.h"
 #include "game/Gameplay/Tutorial/IStep1State.h"
 #include "game/Models/GridWord.h"
 #include "game/Models/InputWord.h"
@@ -134,8 +134,7 @@ Task<void> EnterWordController::RunAsync(CancellationToken token) {
                     events->OnAchievementProgress.Raise(AchievementType::partie);
                     const int reward = levelData_->Vexo ? config_->Step1().VexoPtsReward()
                                                         : config_->Step1().GridPtsReward();
-                    const float perLetter = std::nearbyint(time + static_cast<float>(reward));
-                    levelData_->Score += lettersCount * static_cast<int>(perLetter);
+                    levelData_->Score += GameplayControllerStep1::WordPoints(lettersCount, time, reward);
                     const auto victory = ProcessTutorialVictorySequence(token);
                     co_await victory;
                 } else {

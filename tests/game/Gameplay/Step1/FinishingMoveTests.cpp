@@ -92,6 +92,32 @@ TEST_F(FinishingMoveTest, TheCountdownRunningOutWhileAWordIsChosenLoses) {
     EXPECT_TRUE(Said("STEP1_FAIL"));
 }
 
+// The countdown runs out while the last word, typed right, plays its correct animation: the
+// move waits for that word's outcome and wins.
+TEST(FinishingMoveAftertimeTest, TheLastRightWordJudgedAfterTheCountdownStillWins) {
+    Testing::ScriptedPlayer::Options options;
+    options.animationSeconds = 3.0;
+    Step1Script play(options);
+    auto& player = play.player;
+    player.StartLevel(10, {"CHAT", "LOUP"});
+    play.Answer("A");
+    play.Word("CHAT", "CHAT");
+    play.TakeVexoOffer();
+    const auto run = GameplayControllerStep1::StartAsync({});
+    ASSERT_TRUE(player.Time().RunUntil([&] { return player.Sound().Count("play buzzerVexo") > 0; }, 20000));
+    // 60 s and the margin, ending 0.75 s early from a start kept in whole seconds: between
+    // 59.75 and 60.75 s from now, inside the 3 s of the correct animation.
+    const double start = player.Now();
+    player.At(start + 50.0, PlayerAction::Swipe("LOUP"));
+    player.Type(start + 55.0, "LOUP");
+    player.Submit(start + 58.2);
+    ASSERT_TRUE(player.Run(run));
+    EXPECT_EQ(run.Result(), std::optional<bool>(true));
+    EXPECT_TRUE(play.log.Contains("VexoAsync Timeout!"));
+    EXPECT_TRUE(play.log.Contains("VexoAsync Aftertime Victory!"));
+    EXPECT_GT(player.Level().Score, 0);
+}
+
 TEST_F(FinishingMoveTest, ALetterBonusThatCompletesTheLastWordWinsWithoutASwipe) {
     // After CHAT the grid's next letters are L, then U.
     StartMove({"CHAT", "LU"});
