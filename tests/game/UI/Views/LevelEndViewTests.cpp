@@ -183,6 +183,23 @@ TEST_F(PopupViewTest, TheWhiteFadeCoversTheScreenInItsSecondsAndNothingCancelsIt
     }
 }
 
+TEST_F(PopupViewTest, TheHostSpeaksInHisBubbleAndOkIsTakenFromItsSkipDelayOn) {
+    const auto speech = HostSpeechPopUpController::ShowAsync("\"Bienvenue\" dans le jeu !", {});
+    harness.Frames(3);
+    auto* object = harness.Find("HostSpeechPopupView");
+    ASSERT_NE(object, nullptr);
+    auto* view = object->GetComponent<HostSpeechPopupView>();
+    EXPECT_EQ(view->message->GetText(), "Bienvenue dans le jeu !");
+    ASSERT_TRUE(harness.SavePng(ScreenFile("host-speech.png")));
+    ASSERT_TRUE(harness.Tap("HostSpeechPopupView/Bubble/Ok"));
+    harness.Advance(0.7);
+    EXPECT_FALSE(speech.IsCompleted()) << "an OK before 0.65 s is not taken";
+    ASSERT_TRUE(harness.Tap("HostSpeechPopupView/Bubble/Ok"));
+    ASSERT_TRUE(harness.Time().RunUntilDone(speech, 60));
+    harness.Frames(2);
+    EXPECT_EQ(harness.Find("HostSpeechPopupView"), nullptr);
+}
+
 TEST_F(PopupViewTest, AnErrorShowsItsTextAndEndsOnOkAndTheOfflineNoticeAsAPlayerSeesIt) {
     const auto error = ErrorsPopupController::StartAsync(ErrorType::ShopConnection, {});
     harness.Frames(3);
