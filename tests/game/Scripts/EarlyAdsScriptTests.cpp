@@ -20,6 +20,7 @@
 #include "game/Scripts/SampleAdsScript.h"
 #include "game/Scripts/pubMission.h"
 #include "game/Startup.h"
+#include "game/UI/WorldMap2D/MapCameraControl.h"
 #include "support/RecordingServices.h"
 #include "support/SceneHarness.h"
 #include "support/StateServices.h"
@@ -229,6 +230,22 @@ TEST_F(EarlyAdsTest, ARewardedAdAddsAHundredCoinsOnlyWhenEarned) {
     EXPECT_EQ(store.GetInt("totalCoins"), 120);
     script.Ads().ShowRewardedAd();
     EXPECT_TRUE(log.Contains("Rewarded ad not ready"));
+}
+
+TEST_F(EarlyAdsTest, TheWorldMapCameraRunsTheMissionStart) {
+    MissionCounter counter;
+    counter.Set(6);
+    auto& holder = Engine::SceneObject::Create("Camera", nullptr, Engine::TransformKind::Plain);
+    holder.SetActive(false);  // its input needs a whole map; only its start is wanted here
+    holder.AddComponent<MapCameraControl>().Start();
+    harness.Advance(2.0);
+    EXPECT_EQ(counter.Value(), 0);
+    EXPECT_TRUE(log.Contains("Ads Initialised !!"));
+    ASSERT_EQ(player->cards.size(), 1u);
+    EXPECT_TRUE(Covered());
+    player->close();
+    harness.Frames(3);
+    EXPECT_FALSE(Covered());
 }
 
 }  // namespace

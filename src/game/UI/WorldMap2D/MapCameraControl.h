@@ -13,6 +13,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/world2d/Camera.h"
 #include "game/Framework/Disposables/DisposableAction.h"
+#include "game/Scripts/EarlyAdsScript.h"
 #include "game/UI/WorldMap2D/Scriptables/MapCameraConfig.h"
 #include "game/UI/WorldMap2D/Scriptables/MapViewPixelConfig.h"
 
@@ -110,6 +111,8 @@ private:
     // The ad code attached to the camera (MapCameraControlAds.cpp): run once when it starts.
     void StartAdCode();
     void LoadInterstitialAd();
+    // Its own SDK objects, made on first use: a copy of the camera gets new ones.
+    EarlyAdsScript& Ads();
 
     bool ignoreDeltaPosition_ = false;
     Engine::Vector2 prevMoveVector_;
@@ -126,6 +129,7 @@ private:
     std::set<IBlocker*> blockers_;
     Engine::Ref<View> parentView_;
     const Engine::TouchInput* touches_ = nullptr;
+    std::shared_ptr<EarlyAdsScript> ads_;
 };
 
 }  // namespace Vexo
