@@ -1,10 +1,15 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -17,16 +22,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every shipped script, as a player runs it from the checkout.
+// Every shipped script that takes screenshots, as a player runs it from the checkout.
 std::vector<fs::path> ShippedScripts() {
     std::vector<fs::path> scripts;
     const fs::path folder = fs::path(VEXO_SOURCE_DIR) / "tests" / "scripts";
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".txt") scripts.push_back(entry.path());
+        if (!entry.is_regular_file() || entry.path().extension() != ".txt") continue;
+        if (Testing::TempFolder::Read(entry.path()).find("screenshot ") == std::string::npos) continue;
+        scripts.push_back(entry.path());
     }
     std::sort(scripts.begin(), scripts.end());
     return scripts;
+}
+
+// A screenshot's pixels, one 32-bit RGBA word each; empty when the file is no readable PNG.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> rgba;
+};
+
+Pixels Load(const fs::path& png) {
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    Surface loaded(IMG_Load(png.string().c_str()), &SDL_FreeSurface);
+    if (!loaded) return {};
+    Surface surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    if (!surface) return {};
+    Pixels pixels{surface->w, surface->h, {}};
+    pixels.rgba.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        std::memcpy(&pixels.rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->w)], row,
+                    static_cast<std::size_t>(surface->w) * 4);
+    }
+    return pixels;
 }
 
 // The PNGs a run wrote, by their path inside the run's folder.
@@ -61,7 +91,7 @@ int Play(const fs::path& script, const fs::path& folder, bool fullRedraw) {
     // Under the sanitizer build the leak check at the executable's exit would stand for the
     // script's own outcome; what the script drew is what is looked at here.
     const std::string command = "cd '" + folder.string() + "' && ASAN_OPTIONS=detect_leaks=0 " +
-                                (fullRedraw ? "VEXO_FULL_REDRAW=1 " : "") + "'" +
+                                "VEXO_FULL_REDRAW=" + (fullRedraw ? "1 " : "0 ") + "'" +
                                 std::string(VEXO_EXECUTABLE) + "' --headless --script '" + script.string() +
                                 "' > out.txt 2>&1";
     using namespace std::chrono;
@@ -97,20 +127,35 @@ TEST(ShippedScripts, WriteTheSamePngsWhetherFramesArePaintedInPartsOrWhole) {
             ASSERT_EQ(pngs, PngsUnder(folder)) << "every run takes the same screenshots";
         }
 
-        int compared = 0;
         for (const auto& png : pngs) {
-            std::string shots[4];
-            for (int run = 0; run < 4; ++run) shots[run] = Testing::TempFolder::Read(folders[run] / png);
-            if (shots[0] != shots[2] || shots[1] != shots[3]) {
-                std::printf("%s: %s changes from run to run; not compared\n", script.filename().c_str(),
-                            png.c_str());
-                continue;
+            SCOPED_TRACE(png.string());
+            Pixels shots[4];
+            for (int run = 0; run < 4; ++run) {
+                shots[run] = Load(folders[run] / png);
+                ASSERT_FALSE(shots[run].rgba.empty()) << "unreadable screenshot";
+                ASSERT_EQ(shots[run].width, shots[0].width);
+                ASSERT_EQ(shots[run].height, shots[0].height);
             }
-            ++compared;
-            EXPECT_TRUE(shots[0] == shots[1]) << png.string() << " differs from the frame painted whole";
-        }
-        if (!pngs.empty()) {
-            EXPECT_GT(compared, 0) << "no screenshot of the script is the same from run to run";
+            // A pixel that differs between two runs painted the same way shows the script's own
+            // timing (a countdown caught on another second), not the painting: it is left out.
+            std::size_t varying = 0;
+            std::size_t differing = 0;
+            std::size_t firstDiffering = 0;
+            for (std::size_t i = 0; i < shots[0].rgba.size(); ++i) {
+                if (shots[0].rgba[i] != shots[2].rgba[i] || shots[1].rgba[i] != shots[3].rgba[i]) {
+                    ++varying;
+                } else if (shots[0].rgba[i] != shots[1].rgba[i]) {
+                    if (differing++ == 0) firstDiffering = i;
+                }
+            }
+            const auto width = static_cast<std::size_t>(shots[0].width);
+            EXPECT_EQ(differing, 0u) << "pixels differ from the frame painted whole, the first at ("
+                                     << firstDiffering % width << ", " << firstDiffering / width << ")";
+            EXPECT_LT(varying * 2, shots[0].rgba.size()) << "most of the screenshot changes from run to run";
+            if (varying > 0) {
+                std::printf("%s: %s: %zu pixels change from run to run; the other pixels are compared\n",
+                            script.filename().c_str(), png.c_str(), varying);
+            }
         }
     }
 }
