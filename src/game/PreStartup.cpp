@@ -74,6 +74,18 @@ Task<void> CustomStartup::Run() {
     std::unique_ptr<IController<>> controller = found->second.Make();
     cts.emplace();
     const CancellationToken token = cts->Token();
+    // The screen started here takes the routed screen's place at once, as a route would, before
+    // the loading screen can open the main menu: a screen drawn in the scene (the world map)
+    // lies under every canvas and would stay hidden.
+    try {
+        Services::GetService<IRouter>()->RouteTo(RoutedControllerType::Of<ToolScreen>());
+    } catch (const ServiceNotFound&) {
+        // Without a router only the loading view below is in the way.
+    }
+    for (Engine::Scene* scene : Engine::SceneManager::Main().LoadedScenes())
+        for (const auto& root : scene->Roots())
+            if (auto* loading = root->GetComponent<LoadingView>(); loading != nullptr && loading->IsValid())
+                loading->Dispose();
 
     auto config = Services::GetService<IAppConfigProvider>()->GetAppConfig();
     auto levelData = SharedData::Get<LevelSharedData>();
@@ -89,18 +101,6 @@ Task<void> CustomStartup::Run() {
             *save, levelData->CurrentLevel->LevelNum(), anySpecial);
     }
     Async::Forget(SharedData::Get<SettingsModule>()->InitAsync(), Name);
-    // The screen started here takes the routed screen's place, as a route would: a screen
-    // drawn in the scene (the world map) lies under every canvas and would stay hidden.
-    try {
-        Services::GetService<IRouter>()->RouteTo(RoutedControllerType::Of<ToolScreen>());
-    } catch (const ServiceNotFound&) {
-        // Without a router only the loading view below is in the way.
-    }
-    for (Engine::Scene* scene : Engine::SceneManager::Main().LoadedScenes())
-        for (const auto& root : scene->Roots())
-            if (auto* loading = root->GetComponent<LoadingView>(); loading != nullptr && loading->IsValid())
-                loading->Dispose();
-
     co_await controller->RunAsync(token);
 }
 

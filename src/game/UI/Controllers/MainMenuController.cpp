@@ -127,6 +127,8 @@ Task<Next> ChooseAsync(Engine::Ref<MainMenuView> view, std::shared_ptr<IAppleSig
 }  // namespace
 
 Task<void> MainMenuController::RunAsync(CancellationToken token) {
+    // A later route may have closed the screen before it opened: then nothing shows.
+    token.ThrowIfCancellationRequested();
     Sound::Play("generique");
     auto facebook = Services::GetService<IFacebookService>();
     auto apple = Services::GetService<IAppleSignInService>();
