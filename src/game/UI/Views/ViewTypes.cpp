@@ -14,6 +14,8 @@
 #include "game/UI/Views/NoMoreQuestionsPopupView.h"
 #include "game/UI/Views/QuestionView.h"
 #include "game/UI/Views/QuestionsLabel.h"
+#include "game/UI/Views/ShopPopupView.h"
+#include "game/UI/Views/ShopPopupViewItem.h"
 #include "game/UI/Views/Step2TimeoutView.h"
 #include "game/UI/Views/TopView.h"
 #include "game/UI/Views/VexoButtonPopupView.h"
@@ -41,6 +43,8 @@ void RegisterViewTypes() {
     Engine::ComponentTypes::Register<ErrorsPopupView>();
     Engine::ComponentTypes::Register<HostSpeechPopupView>();
     Engine::ComponentTypes::Register<OfflineView>();
+    Engine::ComponentTypes::Register<ShopPopupViewItem>();
+    Engine::ComponentTypes::Register<ShopPopupView>();
 }
 
 }  // namespace Vexo
