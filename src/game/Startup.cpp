@@ -80,6 +80,7 @@
 #include "game/Scripts/ScriptsTypes.h"
 #include "game/SpriteProvider/UniversalSpriteProvider.h"
 #include "game/Startup/ParallelProgressReporter.h"
+#include "game/UI/AchievementViews/AchievementViewTypes.h"
 #include "game/UI/Animation/AnimationComponentTypes.h"
 #include "game/UI/CanvasEnableDisableHandler.h"
 #include "game/UI/Controllers/MainMenuController.h"
@@ -87,7 +88,9 @@
 #include "game/UI/Controllers/WorldMapController.h"
 #include "game/UI/Modules/AchievementsModule.h"
 #include "game/UI/Modules/GameplaySubscriptions.h"
+#include "game/UI/Modules/ModuleTypes.h"
 #include "game/UI/Modules/SettingsModule.h"
+#include "game/UI/SafeArea/SafeAreaTypes.h"
 #include "game/UI/Views/StoreConfirmCardView.h"
 #include "game/UI/Views/ViewTypes.h"
 #include "game/UI/WorldMap2D/WorldMapComponentTypes.h"
@@ -319,6 +322,9 @@ void Startup::RegisterTemplateTypes() {
         RegisterAdsTypes();
         RegisterScriptsTypes();
         RegisterViewTypes();
+        RegisterSafeAreaTypes();
+        RegisterModuleTypes();
+        RegisterAchievementViewTypes();
         RegisterWorldMapComponentTypes();
         return true;
     }();

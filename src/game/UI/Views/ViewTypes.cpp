@@ -20,6 +20,8 @@
 #include "game/UI/Views/PromosNotLoadedPopupView.h"
 #include "game/UI/Views/QuestionView.h"
 #include "game/UI/Views/QuestionsLabel.h"
+#include "game/UI/Views/ShopPopupView.h"
+#include "game/UI/Views/ShopPopupViewItem.h"
 #include "game/UI/Views/ShopPurchaseView.h"
 #include "game/UI/Views/Step2TimeoutView.h"
 #include "game/UI/Views/StoreConfirmCardView.h"
@@ -56,6 +58,8 @@ void RegisterViewTypes() {
     Engine::ComponentTypes::Register<ErrorsPopupView>();
     Engine::ComponentTypes::Register<HostSpeechPopupView>();
     Engine::ComponentTypes::Register<OfflineView>();
+    Engine::ComponentTypes::Register<ShopPopupViewItem>();
+    Engine::ComponentTypes::Register<ShopPopupView>();
     Engine::ComponentTypes::Register<MainMenuView>();
     Engine::ComponentTypes::Register<SyncResultPopupView>();
     Engine::ComponentTypes::Register<DeleteAccountPopupView>();
