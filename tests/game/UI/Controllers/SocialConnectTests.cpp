@@ -144,10 +144,10 @@ TEST_F(SocialConnectTest, ConnectAndReturnEndsOnTheMainMenuWithTheOverlayBuiltAg
         social->SetLoggedIn(false);
         social->Config().loginOutcome = refused ? StandInOutcome::Cancel : StandInOutcome::Success;
         router->routes.clear();
-        bool overlayHiddenDuringFlow = false;
+        bool overlayHiddenDuringFlow = false;  // torn down while the flow runs
         router->onRoute = [&](const std::string& type) {
             if (type == "FaceBookConnectController+EmptyController")
-                overlayHiddenDuringFlow = !overlay->IsVisible() && !overlay->IsInitialized();
+                overlayHiddenDuringFlow = !overlay->IsInitialized() && !overlay->View();
         };
         FaceBookConnectController::RunAndRouteTo<MainMenuController>();
         const char* close = refused ? ErrorOk : "SyncResultPopupView/Window/Success/Continue";
@@ -156,8 +156,9 @@ TEST_F(SocialConnectTest, ConnectAndReturnEndsOnTheMainMenuWithTheOverlayBuiltAg
         EXPECT_EQ(router->routes, (std::vector<std::string>{"FaceBookConnectController+EmptyController",
                                                             "MainMenuController"}));
         EXPECT_TRUE(overlayHiddenDuringFlow);
-        EXPECT_TRUE(overlay->IsVisible());
         EXPECT_TRUE(overlay->IsInitialized());
+        EXPECT_TRUE(RunUntil([&] { return overlay->View() && overlay->IsVisible(); }))
+            << "built anew and shown";
     }
 }
 
