@@ -14,6 +14,8 @@
 #include "game/UI/Views/NoMoreQuestionsPopupView.h"
 #include "game/UI/Views/QuestionView.h"
 #include "game/UI/Views/QuestionsLabel.h"
+#include "game/UI/Views/RankAvatar.h"
+#include "game/UI/Views/RankPanel.h"
 #include "game/UI/Views/Step2TimeoutView.h"
 #include "game/UI/Views/TopView.h"
 #include "game/UI/Views/VexoButtonPopupView.h"
@@ -37,6 +39,8 @@ void RegisterViewTypes() {
     Engine::ComponentTypes::Register<NoMoreQuestionsPopupView>();
     Engine::ComponentTypes::Register<ContentCheckPopupView>();
     Engine::ComponentTypes::Register<LevelEndView>();
+    Engine::ComponentTypes::Register<RankPanel>();
+    Engine::ComponentTypes::Register<RankAvatar>();
     Engine::ComponentTypes::Register<GameOverPopupView>();
     Engine::ComponentTypes::Register<ErrorsPopupView>();
     Engine::ComponentTypes::Register<HostSpeechPopupView>();

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <limits>
+#include <set>
+#include <string>
 
 #include "engine/scene/RectTransform.h"
 #include "game/Framework/Configs/CatalogConfigProvider.h"
@@ -50,6 +52,7 @@ protected:
 TEST_F(PopupViewTest, TheResultTextFollowsThePercentAndTheFinishingMove) {
     auto view = harness.Spawn<LevelEndView>();
     ASSERT_TRUE(view);
+    harness.Advance(1.5);  // slid in, its stars popped
     struct Case {
         int percent;
         bool vexo;
@@ -76,6 +79,7 @@ TEST_F(PopupViewTest, TheResultTextFollowsThePercentAndTheFinishingMove) {
 TEST_F(PopupViewTest, ADefeatOffersReplayAndASmallQuitAVictoryALargeNextAndItsSound) {
     auto view = harness.Spawn<LevelEndView>();
     ASSERT_TRUE(view);
+    harness.Advance(1.5);  // slid in, its stars popped
     auto* quit = view->quit->Owner().GetComponent<Engine::RectTransform>();
     const auto replaySize = view->replay->Owner().GetComponent<Engine::RectTransform>()->SizeDelta();
 
@@ -104,6 +108,7 @@ TEST_F(PopupViewTest, ADefeatOffersReplayAndASmallQuitAVictoryALargeNextAndItsSo
 TEST_F(PopupViewTest, QuitAndCloseBothCloseAndTheSignInButtonShowsOnlyWhileAwaited) {
     auto view = harness.Spawn<LevelEndView>();
     ASSERT_TRUE(view);
+    harness.Advance(1.5);  // slid in, its stars popped
     view->UpdateView({});
     EXPECT_TRUE(view->facebookDisconnected->ActiveSelf()) << "not signed in on the desktop";
     EXPECT_FALSE(view->facebookConnect->Owner().ActiveSelf());
@@ -128,6 +133,7 @@ TEST_F(PopupViewTest, QuitAndCloseBothCloseAndTheSignInButtonShowsOnlyWhileAwait
 TEST_F(PopupViewTest, TheLevelEndAndGameOverPopupsAsAPlayerSeesThem) {
     auto view = harness.Spawn<LevelEndView>();
     ASSERT_TRUE(view);
+    harness.Advance(1.5);  // slid in, its stars popped
     view->UpdateView({});
     view->ShowTitle(6);
     view->SetButtons(false);
@@ -146,6 +152,7 @@ TEST_F(PopupViewTest, TheLevelEndAndGameOverPopupsAsAPlayerSeesThem) {
     harness.Frames(2);
 
     ASSERT_TRUE(harness.Spawn<GameOverPopupView>());
+    harness.Advance(0.5);
     ASSERT_TRUE(harness.SavePng(ScreenFile("game-over.png")));
 }
 
@@ -185,19 +192,42 @@ TEST_F(PopupViewTest, TheWhiteFadeCoversTheScreenInItsSecondsAndNothingCancelsIt
 
 TEST_F(PopupViewTest, TheHostSpeaksInHisBubbleAndOkIsTakenFromItsSkipDelayOn) {
     const auto speech = HostSpeechPopUpController::ShowAsync("\"Bienvenue\" dans le jeu !", {});
-    harness.Frames(3);
+    // The host, his bubble and its OK have come in before the bubble can be skipped.
+    harness.Advance(0.6);
     auto* object = harness.Find("HostSpeechPopupView");
     ASSERT_NE(object, nullptr);
     auto* view = object->GetComponent<HostSpeechPopupView>();
     EXPECT_EQ(view->message->GetText(), "Bienvenue dans le jeu !");
     ASSERT_TRUE(harness.SavePng(ScreenFile("host-speech.png")));
     ASSERT_TRUE(harness.Tap("HostSpeechPopupView/Bubble/Ok"));
-    harness.Advance(0.7);
+    harness.Advance(0.1);
     EXPECT_FALSE(speech.IsCompleted()) << "an OK before 0.65 s is not taken";
     ASSERT_TRUE(harness.Tap("HostSpeechPopupView/Bubble/Ok"));
     ASSERT_TRUE(harness.Time().RunUntilDone(speech, 60));
     harness.Frames(2);
     EXPECT_EQ(harness.Find("HostSpeechPopupView"), nullptr);
+}
+
+// While the host speaks his face moves: one face at a time, the others hidden.
+TEST_F(PopupViewTest, TheHostsFacesTakeTurnsWhileHeSpeaks) {
+    const auto speech = HostSpeechPopUpController::ShowAsync("Bonjour !", {});
+    harness.Advance(0.6);
+    auto* faces = harness.Find("HostSpeechPopupView/Host/Faces");
+    ASSERT_NE(faces, nullptr);
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 90; ++frame) {
+        int shown = 0;
+        for (const auto& face : faces->Children()) {
+            if (face->ActiveSelf()) {
+                ++shown;
+                seen.insert(face->Name());
+            }
+        }
+        EXPECT_LE(shown, 2) << "a face and the neutral face it falls back on";
+        harness.Frames(1);
+    }
+    EXPECT_GE(seen.size(), 3u) << "the face changed";
+    ASSERT_TRUE(harness.Time().RunUntilDone(speech, 300));
 }
 
 TEST_F(PopupViewTest, AnErrorShowsItsTextAndEndsOnOkAndTheOfflineNoticeAsAPlayerSeesIt) {
