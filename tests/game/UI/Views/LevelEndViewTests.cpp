@@ -252,5 +252,43 @@ TEST_F(PopupViewTest, AnErrorShowsItsTextAndEndsOnOkAndTheOfflineNoticeAsAPlayer
     ASSERT_TRUE(harness.SavePng(ScreenFile("offline.png")));
 }
 
+TEST_F(PopupViewTest, EachErrorShowsItsOwnTextAndAnErrorWithoutOneShowsNothing) {
+    struct Case {
+        int type;
+        const char* key;  // none: nothing is shown
+    };
+    const Case cases[] = {
+        {0, nullptr},
+        {1, "POPUP_ERROR_SHOP_CONNECTION"},
+        {2, nullptr},
+        {3, "POPUP_ERROR_SHOP_UNREACHABLE"},
+        {4, "POPUP_NOCONNEXION_TITLE"},
+        {5, "FACEBOOK_DIALOG_MESSAGE_REPLAY_LEVEL_CANCEL"},
+        {6, "POPUP_ERROR_FACEBOOK"},
+        {7, "POPUP_ERROR_ADS_NO_REACH"},
+        {8, "POPUP_ERROR_INTERNET_GENERIC"},
+        {9, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const auto error = ErrorsPopupController::StartAsync(static_cast<ErrorType>(c.type), {});
+        harness.Frames(3);
+        if (c.key == nullptr) {
+            ASSERT_TRUE(harness.Time().RunUntilDone(error, 30)) << "ends by itself";
+        } else {
+            auto* object = harness.Find("ErrorsPopupView");
+            ASSERT_NE(object, nullptr);
+            EXPECT_NE(Text(c.key), c.key) << "the language file has the text";
+            EXPECT_EQ(object->GetComponent<ErrorsPopupView>()->message->GetText(), Text(c.key));
+            EXPECT_FALSE(error.IsCompleted()) << "waits for OK";
+            ASSERT_TRUE(harness.Tap("ErrorsPopupView/Card/Ok"));
+            ASSERT_TRUE(harness.Time().RunUntilDone(error, 30));
+        }
+        EXPECT_TRUE(error.IsCompletedSuccessfully());
+        harness.Frames(2);
+        EXPECT_EQ(harness.Find("ErrorsPopupView"), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace Vexo
