@@ -91,6 +91,7 @@
 #include "game/UI/Modules/ModuleTypes.h"
 #include "game/UI/Modules/SettingsModule.h"
 #include "game/UI/SafeArea/SafeAreaTypes.h"
+#include "game/UI/TutorialViews/TutorialViews.h"
 #include "game/UI/Views/StoreConfirmCardView.h"
 #include "game/UI/Views/ViewTypes.h"
 #include "game/UI/WorldMap2D/WorldMapComponentTypes.h"
@@ -325,6 +326,7 @@ void Startup::RegisterTemplateTypes() {
         RegisterSafeAreaTypes();
         RegisterModuleTypes();
         RegisterAchievementViewTypes();
+        RegisterTutorialViewTypes();
         RegisterWorldMapComponentTypes();
         return true;
     }();
