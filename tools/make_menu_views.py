@@ -94,7 +94,7 @@ def main_menu_view():
         node("Logo", [at(540, 330, 900, 260), text(200, YELLOW, True, wrap=False, value="VEXO")]),
         label("Tagline", "MAIN_MENU_TAGLINE", at(540, 490, 900, 80), 44),
         node("Shadow", [at(540, 1130, 360, 60), image("MenuHostShadow")]),
-        node("Host", [at(540, 860, 400, 533), image("PopupHost"), {"type": "AnimationHostFaces"}]),
+        node("Host", [at(540, 870, 400, 495), image("ShopHost"), {"type": "AnimationHostFaces"}]),
         button("Play", at(540, 1340, 760, 240), "MenuPlayButton", "MAIN_MENU_PLAY", 96),
         button("ConnectFacebook", at(540, 1600, 760, 150), "MenuSignInButton", "MAIN_MENU_SIGN_IN_SOCIAL", 40,
                icon="MenuIconSocial"),

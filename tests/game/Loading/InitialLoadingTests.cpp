@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/async/Scheduler.h"
 #include "game/Framework/Shortcuts/SharedData.h"
@@ -8,6 +10,7 @@
 #include "game/UI/Modules/SettingsModule.h"
 #include "game/UI/SafeArea/SafeAreaModule.h"
 #include "support/PopupScreen.h"
+#include "support/RecordingRouter.h"
 
 namespace Vexo {
 namespace {
@@ -33,6 +36,8 @@ TEST(InitialLoadingTest, TheSafeAreaComesFirstAndTheOverlayOnceTheStartUpEndedWi
     InitialLoadingController::SetWork(
         {[&backgroundsRemoved] { ++backgroundsRemoved; },
          [&script](Progress bar) { return RunStartup(std::move(bar), &script); }});
+    auto router = std::make_shared<Testing::RecordingRouter>();
+    Services::Register<IRouter>(router);
     CancellationSource screenToken;
     InitialLoadingController loading;
     auto run = loading.RunAsync(screenToken.Token());
@@ -50,11 +55,8 @@ TEST(InitialLoadingTest, TheSafeAreaComesFirstAndTheOverlayOnceTheStartUpEndedWi
     screen.harness.Frames(20);
     EXPECT_TRUE(SharedData::Get<SettingsModule>()->IsInitialized());
     EXPECT_TRUE(SharedData::Get<SettingsModule>()->View());
-    EXPECT_FALSE(run.IsCompleted()) << "the loading screen stays until the next screen is routed";
-
-    screenToken.Cancel();
-    screen.harness.Frames(10);
-    EXPECT_TRUE(run.IsCanceled());
+    EXPECT_TRUE(run.IsCompletedSuccessfully()) << "the loading screen hands over to the main menu";
+    EXPECT_EQ(router->routes, std::vector<std::string>{"MainMenuController"});
     InitialLoadingController::SetWork({});
 }
 
