@@ -3,10 +3,12 @@
 #include <set>
 #include <stdexcept>
 
+#include "game/Analysis/DummyLocalLogService.h"
 #include "game/Configs/GameplayConfig/IGameplayConfig.h"
 #include "game/Configs/GameplayConfig/IGameplayConfigProvider.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/SharedData.h"
+#include "game/Gameplay/LevelController.h"
 #include "game/Gameplay/Tutorial/Step1NormalState.h"
 #include "game/Gameplay/Tutorial/Step2NormalState.h"
 #include "game/Models/Grid.h"
@@ -14,6 +16,7 @@
 #include "game/Models/Level.h"
 #include "game/Models/LevelSharedData.h"
 #include "game/Models/RuntimeGrid.h"
+#include "support/RecordingRouter.h"
 #include "support/ScriptedPlayer.h"
 
 namespace Vexo::Testing {
@@ -135,6 +138,23 @@ void PutInPlay(const std::shared_ptr<Level>& level, int gridIndex) {
     shared->ResetScore();
     shared->Step1State = std::make_shared<Step1NormalState>();
     shared->Step2State = std::make_shared<Step2NormalState>();
+}
+
+RoutedLevel::RoutedLevel(ScriptedPlayer& player)
+    : player(player), router(std::make_shared<RecordingRouter>()) {
+    Services::Register<IRouter>(router);
+    Services::Register<ILocalLogService>(std::make_shared<DummyLocalLogService>());
+    router->onRoute = [this](const std::string&) { screen.Cancel(); };
+}
+
+RoutedLevel::~RoutedLevel() {
+    screen.Cancel();
+    player.Frames(3);
+}
+
+Task<void> RoutedLevel::Start() {
+    controller = std::make_unique<LevelController>();
+    return controller->RunAsync(screen.Token());
 }
 
 }  // namespace Vexo::Testing

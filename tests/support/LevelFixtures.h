@@ -6,17 +6,20 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "support/PlayerAction.h"
 
 namespace Vexo {
 class Grid;
+class LevelController;
 struct Level;
 }  // namespace Vexo
 
 namespace Vexo::Testing {
 
 class ScriptedPlayer;
+class RecordingRouter;
 
 // A grid of these words, horizontal, one a line; its letter list is `letters`, or the words'
 // own letters (each once, in alphabetical order) when none are given.
@@ -51,6 +54,21 @@ public:
 private:
     ScriptedPlayer& player_;
     double frameSeconds_;
+};
+
+// The level screen as the router runs it: a fresh controller on the screen's token, which the
+// router cancels at the next route.
+struct RoutedLevel {
+    explicit RoutedLevel(ScriptedPlayer& player);
+    // A level still running when the test ends is left and let unwind before it goes.
+    ~RoutedLevel();
+
+    Task<void> Start();
+
+    ScriptedPlayer& player;
+    std::shared_ptr<RecordingRouter> router;
+    CancellationSource screen;
+    std::unique_ptr<LevelController> controller;
 };
 
 // From now on the gameplay configuration is the shipped one with this step-2 countdown.

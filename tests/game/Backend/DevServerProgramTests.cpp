@@ -13,10 +13,16 @@
 #include "game/Backend/BackendConfig.h"
 #include "game/Backend/Endpoints/Content/UpdateConfigStateProvider.h"
 #include "game/Models/AppConfig.h"
+#include "game/Models/Level.h"
+#include "support/LevelFixtures.h"
+#include "support/ScriptedPlayer.h"
+#include "support/Step1Autoplayer.h"
 #include "support/TempFolder.h"
 
 namespace Vexo {
 namespace {
+
+using Testing::ScriptedPlayer;
 
 // The contract server as a player runs it: its own process, a state file, a free port.
 class DevServerProgram {
@@ -83,7 +89,10 @@ TEST_F(DevServerProgramTest, ADeviceLogsInToTheProgramAndKeepsItsPlayerAcrossRes
     }
 }
 
-TEST_F(DevServerProgramTest, APublishedContentUpdateReachesTheGame) {
+// The update the content tool packs, published on the program, downloaded through the game's own
+// path; then the first level of C1, as it came down, is played to its end by a player who knows
+// every answer.
+TEST_F(DevServerProgramTest, APublishedContentUpdateIsDownloadedAndALevelOfC1PlayedThrough) {
     Testing::TempFolder folder;
     const auto state = folder / "state.db";
     const std::string publish = std::string(VEXO_DEVSERVER_EXECUTABLE) + " publish-update " +
@@ -104,6 +113,31 @@ TEST_F(DevServerProgramTest, APublishedContentUpdateReachesTheGame) {
     EXPECT_EQ(worlds.front()->Id, "C1");
     EXPECT_FALSE(worlds.front()->Levels.empty()) << "a level of C1 is in the catalogue";
     EXPECT_EQ(Run(Backend::UpdateContentAsync()), UpdateContentResult::EmptyFile) << "nothing newer since";
+
+    const auto level = worlds.front()->Levels.front();
+    ASSERT_EQ(level->GetLevelType(), LevelType::Step1) << level->Id;
+    const auto catalogue = *services.appConfig;
+    // The player brings its own services and clock; the download's are no longer used.
+    ScriptedPlayer::Options options;
+    options.questions = 50;
+    ScriptedPlayer player(options);
+    player.Catalogue() = catalogue;
+    Testing::RoutedLevel screen(player);
+    Testing::PutInPlay(level);
+    Testing::Step1Autoplayer autoplayer(player);
+    const auto run = screen.Start();
+    ASSERT_TRUE(player.Time().RunUntil(
+        [&] {
+            autoplayer.Step();
+            return run.IsCompleted();
+        },
+        60000));
+    ASSERT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_EQ(player.Count("spawn LevelEndView"), 1);
+    const auto saved = player.State().GetLevel(level->Id);
+    ASSERT_TRUE(saved) << "a level won is saved";
+    EXPECT_EQ(saved->BestPercent, 100) << "every word found";
+    EXPECT_GT(saved->BestScore, 0);
 }
 
 }  // namespace

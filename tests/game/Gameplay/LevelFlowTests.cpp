@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
-#include "game/Analysis/DummyLocalLogService.h"
 #include "game/Backend/Backend.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/SharedData.h"
@@ -25,36 +24,11 @@ namespace {
 using Testing::LevelDriver;
 using Testing::MakeLevel;
 using Testing::PlayerAction;
-using Testing::RecordingRouter;
+using Testing::RoutedLevel;
 using Testing::ScriptedPlayer;
 using Testing::WordsGrid;
 
 const std::vector<std::string> Blanks = {"V", "W", "X", "Y", "Z"};
-
-// The level screen as the router runs it: a fresh controller on the screen's token, which the
-// router cancels at the next route.
-struct LevelScreen {
-    explicit LevelScreen(ScriptedPlayer& player) : player(player) {
-        Services::Register<IRouter>(router);
-        Services::Register<ILocalLogService>(std::make_shared<DummyLocalLogService>());
-        router->onRoute = [this](const std::string&) { screen.Cancel(); };
-    }
-    // A level still running when the test ends is left and let unwind before it goes.
-    ~LevelScreen() {
-        screen.Cancel();
-        player.Frames(3);
-    }
-
-    Task<void> Start() {
-        controller = std::make_unique<LevelController>();
-        return controller->RunAsync(screen.Token());
-    }
-
-    ScriptedPlayer& player;
-    std::shared_ptr<RecordingRouter> router = std::make_shared<RecordingRouter>();
-    CancellationSource screen;
-    std::unique_ptr<LevelController> controller;
-};
 
 std::shared_ptr<Level> Step2Level(int number, const std::vector<std::string>& words) {
     auto letters = Blanks;
@@ -107,7 +81,7 @@ TEST(LevelFlowTest, AStepTwoLevelIsSavedWonOrLostAndEndsOnTheLevelEndPopup) {
     for (const Case c : {Case{"won", true, 100, true}, Case{"lost", false, 0, false}}) {
         SCOPED_TRACE(c.name);
         ScriptedPlayer player;
-        LevelScreen level(player);
+        RoutedLevel level(player);
         const auto played = Step2Level(7, {"CHIEN", "LOUP"});
         Choose(player, played);
         Testing::UseStep2Timer(20.0f);
@@ -155,7 +129,7 @@ TEST(LevelFlowTest, OnlyAFirstCompletionIsAJustFinishedLevel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedPlayer player;
-        LevelScreen level(player);
+        RoutedLevel level(player);
         if (c.savedPercent) player.State().CompleteLevel("level_7", 10, *c.savedPercent, false);
         Choose(player, MakeLevel(7, "Step2", {WordsGrid({"CHAT"}, {"C", "H", "A", "T", "V"})}));
         for (const auto& letter : {"C", "H", "A", "T", "V"}) player.TurnLetter(0.0, letter);
@@ -168,7 +142,7 @@ TEST(LevelFlowTest, OnlyAFirstCompletionIsAJustFinishedLevel) {
 
 TEST(LevelFlowTest, AStepTwoLevelLeftFromTheOverlayIsSavedWithItsScoreAndSynced) {
     ScriptedPlayer player;
-    LevelScreen level(player);
+    RoutedLevel level(player);
     Choose(player, Step2Level(7, {"CHIEN", "LOUP"}));
     for (const auto& letter : Blanks) player.TurnLetter(0.0, letter);
     LevelDriver play(player);
@@ -218,7 +192,7 @@ TEST(LevelFlowTest, ALevelThatCannotBePlayedGoesBackToTheMapCleared) {
         SCOPED_TRACE(c.name);
         ScriptedPlayer player;
         Engine::LogCapture log;
-        LevelScreen level(player);
+        RoutedLevel level(player);
         Testing::PutInPlay(c.level);
         const auto run = level.Start();
         ASSERT_TRUE(player.Run(run, 5.0));
@@ -235,7 +209,7 @@ TEST(LevelFlowTest, ALevelThatCannotBePlayedGoesBackToTheMapCleared) {
 
 TEST(LevelFlowTest, TheTutorialLevelFiveIsPlayedWholeAndReportedUnderItsStateName) {
     ScriptedPlayer player;
-    LevelScreen level(player);
+    RoutedLevel level(player);
     GridsProviderConfig grids;
     const auto init = grids.InitAsync({}, {});
     ASSERT_TRUE(player.Run(init, 5.0));
@@ -284,7 +258,7 @@ TEST(LevelFlowTest, AStepOneLevelWonIsSavedWithItsScorePercentAndFinishingMoveAn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedPlayer player;
-        LevelScreen level(player);
+        RoutedLevel level(player);
         player.StartLevel(10, {"CHAT", "LOUP"});
         player.Level().CurrentLevel->Grids = {player.Level().CurrentGrid};
         player.Later(0.5, PlayerAction::Key("A"));
@@ -330,7 +304,7 @@ TEST(LevelFlowTest, AStepOneLevelWonIsSavedWithItsScorePercentAndFinishingMoveAn
 
 TEST(LevelFlowTest, TutorialLevelOneWonByAQuestionLeavesOnceThroughItsOwnLevelEndPopup) {
     ScriptedPlayer player;
-    LevelScreen level(player);
+    RoutedLevel level(player);
     // The first answer reveals the whole grid: the level ends in its victory, not in word entry.
     player.StartLevel(1, {"OO"});
     player.Level().CurrentLevel->Grids = {player.Level().CurrentGrid};

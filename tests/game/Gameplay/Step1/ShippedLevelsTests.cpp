@@ -5,100 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/Utf.h"
 #include "game/Gameplay/Dialogs/LevelEndPopUp.h"
 #include "game/Gameplay/Step1/GameplayControllerStep1.h"
 #include "game/Gameplay/Tutorial/IStep1State.h"
 #include "game/Models/GameState.h"
-#include "game/Models/GridWord.h"
 #include "game/Models/LevelSharedData.h"
 #include "game/Models/RuntimeGrid.h"
 #include "support/ScriptedPlayer.h"
+#include "support/Step1Autoplayer.h"
 #include "support/Step1Script.h"
 
 namespace Vexo {
 namespace {
 
-using Kind = Testing::PlayerAction::Kind;
-using Testing::PlayerAction;
 using Testing::ScriptedPlayer;
-
-// Plays a step-1 level as a player who knows every answer: the key of each question, a
-// highlighted word still hidden to swipe (any hidden word in the finishing move), the word
-// typed and submitted, the bonus a tutorial overlay asks for, the button a tutorial forces.
-// Host lines and offers are left to time out.
-class Autoplayer {
-public:
-    explicit Autoplayer(ScriptedPlayer& player) : player_(player) {}
-
-    void Step() {
-        if (!player_.ScriptDone()) return;
-        const int entries = player_.Count("EnterWordView.InitAsync");
-        const bool typing = player_.Spawner().Live("EnterWordView") > 0;
-        if (typing && player_.IsWaiting(Kind::Key, "KeyboardView")) {
-            if (typedEntry_ != entries) {
-                typedEntry_ = entries;
-                player_.Type(player_.Now(), entered_);
-            } else if (player_.IsWaiting(Kind::Button, "KeyboardView")) {
-                player_.Submit(player_.Now());
-            }
-            return;
-        }
-        if (!typing && player_.IsWaiting(Kind::Key, "KeyboardView")) {
-            player_.At(player_.Now(), PlayerAction::Key(LastQuestionLetter()));
-            return;
-        }
-        if (player_.IsWaiting(Kind::Swipe)) {
-            if (const auto word = WordToSwipe()) {
-                entered_ = Engine::Utf16ToUtf8(word->Word());
-                player_.At(player_.Now(), PlayerAction::Swipe(entered_));
-            }
-            return;
-        }
-        for (const auto& [overlay, bonus] : {std::pair{"TutorialBonusBombView", BonusType::Bomb},
-                                             std::pair{"TutorialBonusLetterView", BonusType::Letter}}) {
-            if (player_.Spawner().Live(overlay) > 0 && player_.IsWaiting(Kind::Bonus)) {
-                player_.At(player_.Now(), PlayerAction::Bonus(bonus));
-                return;
-            }
-        }
-        if (player_.IsWaiting(Kind::Button, "GridView"))
-            player_.At(player_.Now(), PlayerAction::Button(0, "GridView"));
-    }
-
-private:
-    std::string LastQuestionLetter() const {
-        constexpr std::string_view prefix = "QuestionView.SetQuestion(Question ";
-        for (auto it = player_.calls.rbegin(); it != player_.calls.rend(); ++it)
-            if (it->rfind(prefix, 0) == 0) return it->substr(prefix.size(), it->size() - prefix.size() - 1);
-        return {};
-    }
-    // The first highlighted word still hidden; in the finishing move, any hidden word.
-    std::shared_ptr<GridWord> WordToSwipe() const {
-        const auto& grid = *player_.Level().CurrentRuntimeGrid;
-        if (!player_.Level().Vexo) {
-            constexpr std::string_view prefix = "GridView.HighlightWords(";
-            for (auto it = player_.calls.rbegin(); it != player_.calls.rend(); ++it) {
-                if (it->rfind(prefix, 0) != 0) continue;
-                std::string list = it->substr(prefix.size(), it->size() - prefix.size() - 1) + ",";
-                for (std::size_t start = 0, comma; (comma = list.find(',', start)) != std::string::npos;
-                     start = comma + 1) {
-                    const std::u16string text = Engine::Utf8ToUtf16(list.substr(start, comma - start));
-                    for (const auto& word : grid.LockedWords())
-                        if (word->Word() == text && grid.IsWordClosed(word)) return word;
-                }
-                break;
-            }
-        }
-        for (const auto& word : grid.LockedWords())
-            if (grid.IsWordClosed(word)) return word;
-        return nullptr;
-    }
-
-    ScriptedPlayer& player_;
-    std::string entered_;
-    int typedEntry_ = -1;
-};
 
 TEST(ShippedLevelsTest, TheTutorialLevelsAndLevelSixArePlayedThrough) {
     struct Case {
@@ -125,7 +45,7 @@ TEST(ShippedLevelsTest, TheTutorialLevelsAndLevelSixArePlayedThrough) {
         ASSERT_EQ(player.Level().Step1State->ToString(), c.state);
         const int levelEnds = player.Count("spawn LevelEndView");
         const auto grid = player.Level().CurrentRuntimeGrid;
-        Autoplayer autoplayer(player);
+        Testing::Step1Autoplayer autoplayer(player);
         const auto run = GameplayControllerStep1::StartAsync({});
         const bool ended = player.Time().RunUntil(
             [&] {
