@@ -183,6 +183,7 @@ TEST_F(ScriptRunnerTest, SecondsCountFrameTime) {
 }
 
 TEST_F(ScriptRunnerTest, AGameStateFileTakesThePlaceOfTheSaveOnlyBeforeTheStartUp) {
+    Services::Clear();  // no state provider left by an earlier test: the start-up has not begun
     Testing::TempFolder folder;
     Engine::Preferences::Open(folder / "prefs.db");
     const auto write = [&](const char* name, std::string_view text) {
