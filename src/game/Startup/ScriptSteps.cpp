@@ -2,13 +2,18 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "engine/async/Scheduler.h"
+#include "engine/data/Json.h"
 #include "engine/input/KeyboardInput.h"
 #include "engine/input/PointerInput.h"
 #include "engine/input/TouchInput.h"
+#include "engine/log/ErrorText.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
@@ -17,9 +22,12 @@
 #include "engine/text/Utf.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Graphic.h"
+#include "game/Framework/GameState/GameStateProvider.h"
+#include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/Step1/EnterWordController.h"
 #include "game/Gameplay/Views/IQuestionView.h"
+#include "game/Models/GameState.h"
 #include "game/Models/GridWord.h"
 #include "game/PreStartup.h"
 
@@ -337,6 +345,38 @@ Outcome Start(Context& context) {
     return Outcome::Next();
 }
 
+// A saved game bigger than this is no hand-written script fixture.
+constexpr std::uintmax_t MaxStateFileBytes = 1 << 20;
+
+// Puts the game state of FILE (field-style JSON, as the game saves it) in place of the saved
+// one. The start-up reads the save once, so this only means something before it begins.
+Outcome State(Context& context) {
+    const std::filesystem::path file = context.step->args[0];
+    if (Services::IsRegistered<IGameStateProvider>())
+        return Outcome::Fail("the start-up has begun; a game state goes in before it (first in the script)");
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return Outcome::Fail(file.string() + " cannot be read: " + error.message());
+    if (size > MaxStateFileBytes)
+        return Outcome::Fail(file.string() + " is too big for a game state (" + std::to_string(size) +
+                             " bytes)");
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.good() && !in.eof()) return Outcome::Fail(file.string() + " cannot be read");
+    std::string saved;
+    try {
+        // Read and written back: what the game finds is in the form it writes itself.
+        saved = Engine::Json::Serialize(Engine::Json::Deserialize<GameState>(text, true), true);
+    } catch (...) {
+        return Outcome::Fail(file.string() +
+                             " is no game state: " + Engine::ErrorText(std::current_exception()));
+    }
+    auto& store = Engine::Preferences::Store();
+    if (!store.SetString(GameStateProvider::Key, saved) || !store.Flush())
+        return Outcome::Fail("the preference store refused the game state");
+    return Outcome::Next();
+}
+
 Outcome Screenshot(Context& context) {
     const std::filesystem::path file = context.step->args[0];
     if (!context.host->screenshot) return Outcome::Fail("this runner takes no screenshots");
@@ -397,6 +437,7 @@ std::vector<ScriptRunner::StepType> BuiltInScriptSteps() {
         {"key", 1, 1, "K (a letter, backspace or return)", Key},
         {"type", 1, 1, "TEXT", Type},
         {"seed", 1, 1, "N", Seed},
+        {"state", 1, 1, "FILE", State},
         {"start", 1, 3, "SCREEN [level=ID] [universe=N]", Start},
         {"screenshot", 1, 1, "FILE", Screenshot},
         {"answer", 0, 0, "nothing", Answer},
