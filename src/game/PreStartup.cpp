@@ -7,6 +7,7 @@
 #include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Debug.h"
 #include "game/Framework/GameState/IGameStateProvider.h"
+#include "game/Framework/Router/IRouter.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/IGameplayStatesService.h"
@@ -71,7 +72,6 @@ Task<void> CustomStartup::Run() {
     const auto found = ControllerTypes().find(controllerType);
     if (found == ControllerTypes().end())
         throw std::invalid_argument("[CustomStartup] No controller type is named \"" + controllerType + "\"");
-    std::unique_ptr<IController<>> controller = found->second.Make();
     cts.emplace();
     const CancellationToken token = cts->Token();
 
@@ -89,6 +89,21 @@ Task<void> CustomStartup::Run() {
             *save, levelData->CurrentLevel->LevelNum(), anySpecial);
     }
     Async::Forget(SharedData::Get<SettingsModule>()->InitAsync(), Name);
+    std::shared_ptr<IRouter> router;
+    try {
+        router = Services::GetService<IRouter>();
+    } catch (const ServiceNotFound&) {
+    }
+    if (router) {
+        // Routed, the screen takes the place of the one on screen (the world map the start-up
+        // ended on), which a second screen beside it would leave running underneath; the popups
+        // of that screen close as on a confirmed home.
+        SharedData::Get<SettingsModule>()->CancelScreen();
+        router->RouteTo(found->second);
+        auto stay = Async::WaitUntil([] { return false; }, token);
+        co_await stay;
+        co_return;
+    }
     // The screen started here takes the loading screen's place, as a route would: a screen
     // drawn in the scene (the world map) lies under every canvas and would stay hidden.
     for (Engine::Scene* scene : Engine::SceneManager::Main().LoadedScenes())
@@ -96,6 +111,7 @@ Task<void> CustomStartup::Run() {
             if (auto* loading = root->GetComponent<LoadingView>(); loading != nullptr && loading->IsValid())
                 loading->Dispose();
 
+    std::unique_ptr<IController<>> controller = found->second.Make();
     co_await controller->RunAsync(token);
 }
 

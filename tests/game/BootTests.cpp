@@ -85,9 +85,6 @@ TEST_F(BootTest, BootsThroughTheBootSceneToTheEndOfTheStartup) {
     auto* view = loading->GetComponent<LoadingView>();
     ASSERT_NE(view, nullptr);
     EXPECT_FLOAT_EQ(view->Value(), 1.0f);
-    harness.Frames(2);
-    EXPECT_FALSE(log.Contains(LogLevel::Exception, ""));
-    EXPECT_FALSE(log.Contains("Exception occured when running"));
 
     const auto png = std::filesystem::path(VEXO_SOURCE_DIR) / "build" / "screens" / "boot-loaded.png";
     ASSERT_TRUE(harness.SavePng(png));
@@ -100,6 +97,15 @@ TEST_F(BootTest, BootsThroughTheBootSceneToTheEndOfTheStartup) {
     EXPECT_GT(right.r, 0.9f);
     EXPECT_GT(right.g, 0.7f);
     EXPECT_LT(right.b, 0.4f);
+
+    // The full bar gives way to the world map.
+    ASSERT_TRUE(harness.Time().RunUntil([&] { return harness.Find("WorldMapView") != nullptr; }, 300))
+        << "the map comes up after the loading bar";
+    harness.Frames(10);
+    EXPECT_EQ(harness.Find("LoadingView"), nullptr);
+    EXPECT_NE(harness.Find("WorldMapView"), nullptr);
+    EXPECT_FALSE(log.Contains(LogLevel::Exception, ""));
+    EXPECT_FALSE(log.Contains("Exception occured when running"));
 }
 
 // Frames that keep their pixels and paint only what changed show, through the whole boot, what

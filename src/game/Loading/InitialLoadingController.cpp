@@ -8,8 +8,10 @@
 #include "engine/async/Scheduler.h"
 #include "engine/log/ErrorText.h"
 #include "game/Debug.h"
+#include "game/Framework/Shortcuts/Router.h"
 #include "game/Framework/Shortcuts/Spawner.h"
 #include "game/Loading/LoadingView.h"
+#include "game/UI/Controllers/WorldMapController.h"
 
 namespace Vexo {
 
@@ -50,8 +52,12 @@ Task<void> Run(CancellationToken token) {
             Debug::LogError(fmt::format("[InitialLoadingController] Start-up failed: {}", reason));
             if (view) view->ShowMessage("Le chargement a échoué.\n" + reason);
         }
-        // The version check and the main menu come with the screens that follow loading;
-        // until then the loading screen stays up, with its bar full.
+        if (!startup.IsFaulted()) {
+            // Stand-in: the end of the start-up opens the world map.
+            Router::RouteTo<WorldMapController>();
+        }
+        // A failed start-up stays on the screen, which tells it; a routed one waits for the
+        // router to cancel it.
         auto stay = Async::WaitUntil([] { return false; }, token);
         co_await stay;
     } catch (const OperationCanceled&) {
