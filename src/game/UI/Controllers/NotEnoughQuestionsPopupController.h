@@ -1,17 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "game/Framework/Controller/Controller.h"
+#include "game/Framework/ScriptedAnswers.h"
 
 namespace Vexo {
 
 // The popup for a level whose start price the stock cannot pay: Input is the price; true when
 // the player now has enough and wants to try again.
 //
-// Stand-in: the popup is not drawn. A run notes the price and answers false, as a player who
-// gives up.
+// Stand-in: the popup is not drawn. A run notes the price, lets `PlayerAction` act for the
+// player when a test set it (buying questions, say), and answers the next queued answer, else
+// false, as a player who gives up.
 class NotEnoughQuestionsPopupController final
     : public Controller<NotEnoughQuestionsPopupController, bool, int> {
 public:
@@ -20,10 +23,15 @@ public:
     Task<void> RunAsync(CancellationToken token) override {
         token.ThrowIfCancellationRequested();
         Prices.push_back(Input());
-        SetResult(false);
-        return Task<void>::CompletedTask();
+        if (PlayerAction) {
+            auto act = PlayerAction();
+            co_await act;
+        }
+        SetResult(Answers.Next());
     }
 
+    ScriptedAnswers<bool> Answers{false};
+    std::function<Task<void>()> PlayerAction;
     std::vector<int> Prices;
 };
 

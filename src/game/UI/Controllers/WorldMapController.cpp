@@ -498,8 +498,8 @@ DisposableAction WorldMapController::HandleOnPromosLoaded() {
 Task<void> WorldMapController::HandleDelayedPopupsAsync(std::shared_ptr<Level> justFinishedLevel,
                                                         std::function<void()> hideLoading,
                                                         CancellationToken token) {
-    const auto log = [](std::string_view what) {
-        Debug::Log(fmt::format("[{}] Delayed popup: {}", TypeName, what));
+    const auto log = [](DelayedPopups::Check check) {
+        Debug::Log(fmt::format("[{}] Delayed popup: {}", TypeName, DelayedPopups::Name(check)));
     };
     if (auto* camera = cameraControl_.Get()) camera->SetMute(true);
     const auto popups = SharedData::Get<WorldPopupSharedData>();
@@ -531,7 +531,7 @@ Task<void> WorldMapController::HandleDelayedPopupsAsync(std::shared_ptr<Level> j
     switch (choice.decidedBy) {
         case DelayedPopups::Check::MissionVictory: {
             hideLoading();
-            log("Mission victory");
+            log(DelayedPopups::Check::MissionVictory);
             auto popup = Async::SuppressCancellationThrow(
                 MissionVictoryPopupController::StartAsync(PopupCancellationToken()));
             co_await popup;
@@ -539,7 +539,7 @@ Task<void> WorldMapController::HandleDelayedPopupsAsync(std::shared_ptr<Level> j
         }
         case DelayedPopups::Check::MissionEnd: {
             hideLoading();
-            log("Mission end");
+            log(DelayedPopups::Check::MissionEnd);
             auto popup = Async::SuppressCancellationThrow(
                 MissionEndPopupController::StartAsync(PopupCancellationToken()));
             co_await popup;
@@ -548,7 +548,7 @@ Task<void> WorldMapController::HandleDelayedPopupsAsync(std::shared_ptr<Level> j
         case DelayedPopups::Check::ChestExplanation: {
             hideLoading();
             if (!choice.show) break;
-            log("Chest");
+            log(DelayedPopups::Check::ChestExplanation);
             auto flag = stateProvider_->ModifyStateAsync(
                 [](GameState& saved) { saved.WasShownChestExplanation = true; });
             co_await flag;
@@ -559,7 +559,7 @@ Task<void> WorldMapController::HandleDelayedPopupsAsync(std::shared_ptr<Level> j
         case DelayedPopups::Check::RateApp: {
             hideLoading();
             if (!choice.show) break;
-            log("Rate app");
+            log(DelayedPopups::Check::RateApp);
             auto popup = RateAppController::StartAsync(PopupCancellationToken());
             co_await popup;
             break;
@@ -587,7 +587,7 @@ Task<void> WorldMapController::HandleDelayedPopupsAsync(std::shared_ptr<Level> j
             if (ads->IsFirstTimeInterstitial) {
                 ads->IsFirstTimeInterstitial = false;
             } else if (choice.show) {
-                log("Ads");
+                log(DelayedPopups::Check::Interstitial);
                 auto spawn = Spawner::SpawnAsync<LoadingOverlay>();
                 const Engine::Ref<LoadingOverlay> cover = co_await spawn;
                 std::exception_ptr failure;

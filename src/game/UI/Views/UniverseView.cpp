@@ -7,6 +7,7 @@
 #include "engine/tween/SceneTweens.h"
 #include "engine/tween/Tween.h"
 #include "game/AppConfig/IAppConfigProvider.h"
+#include "game/Debug.h"
 #include "game/Framework/Configs/IConfigProvider.h"
 #include "game/Framework/GameState/IGameStateProvider.h"
 #include "game/Framework/Services.h"
@@ -20,6 +21,10 @@
 
 namespace Vexo {
 
+void UniverseView::Start() {
+    Debug::Log("ADS GO !! : " + adsDebugText);
+}
+
 void UniverseView::SetUniverseIndex(int index) {
     const int count = shownCount_;
     if (count <= 0) {
@@ -31,10 +36,6 @@ void UniverseView::SetUniverseIndex(int index) {
     } else {
         mUniverseIndex = index;
     }
-}
-
-int UniverseView::ShownCount() const {
-    return shownCount_;
 }
 
 void UniverseView::ChooseStartingUniverse(AppConfig& appConfig, GameState& state) {

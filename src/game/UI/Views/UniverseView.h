@@ -18,6 +18,8 @@
 
 namespace Vexo {
 
+class AppConfig;
+class GameState;
 class UniversesConfig;
 
 // The universe-selection screen: one universe at a time, its number, its name on a ribbon in
@@ -55,6 +57,11 @@ public:
     UniverseView() = default;
     UniverseView(const UniverseView&) = default;
 
+    // The ad code run when the view starts.
+    // Stand-in: the mobile ad SDK is not there; the start writes the ad code's line and asks
+    // for no interstitial.
+    void Start() override;
+
     int UniverseIndex() const { return mUniverseIndex; }
     // Wraps: at or past the number of shown universes is 0, below 0 the last one.
     void SetUniverseIndex(int index);
@@ -73,12 +80,13 @@ public:
 
     // The universe the screen opens on: that of the furthest level, or the next world's after
     // the last level of a world; 0 without a played level, the last after the last level.
-    void ChooseStartingUniverse(class AppConfig& appConfig, class GameState& state);
+    void ChooseStartingUniverse(AppConfig& appConfig, GameState& state);
 
 private:
-    int ShownCount() const;
     Task<void> Animate(bool show, CancellationToken token);
 
+    // The ad code's debug text, written after its start line.
+    std::string adsDebugText;
     bool isUniverseIndexDefined = false;
     int mUniverseIndex = 0;
     int shownCount_ = 0;
