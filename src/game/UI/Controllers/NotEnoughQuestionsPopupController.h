@@ -1,38 +1,42 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string_view>
-#include <vector>
 
+#include "engine/scene/Object.h"
+#include "game/Backend/Endpoints/AdSettings/AdScenario.h"
 #include "game/Framework/Controller/Controller.h"
-#include "game/Framework/ScriptedAnswers.h"
+#include "game/UI/Views/NotEnoughQuestionsPopupView.h"
 
 namespace Vexo {
 
-// The popup for a level whose start price the stock cannot pay: Input is the price; true when
-// the player now has enough and wants to try again.
-//
-// Stand-in: the popup is not drawn. A run notes the price, lets `PlayerAction` act for the
-// player when a test set it (buying questions, say), and answers the next queued answer, else
-// false, as a player who gives up.
+class GameState;
+class IGameStateProvider;
+
+// The popup for a level whose start price the stock cannot pay: Input is the price. It shows
+// live how many questions are missing (a refill or a purchase while it is open switches it to
+// the enough state) and loops over buy, a video for questions, continue (true) and cancel
+// (false). Continue answers true whatever the stock: the level-start popup checks again.
 class NotEnoughQuestionsPopupController final
     : public Controller<NotEnoughQuestionsPopupController, bool, int> {
 public:
     static constexpr std::string_view TypeName = "NotEnoughQuestionsPopupController";
+    static constexpr AdScenarioType adScenarioType = AdScenarioType::scenarioNomoreQuestionInMap;
 
-    Task<void> RunAsync(CancellationToken token) override {
-        token.ThrowIfCancellationRequested();
-        Prices.push_back(Input());
-        if (PlayerAction) {
-            auto act = PlayerAction();
-            co_await act;
-        }
-        SetResult(Answers.Next());
-    }
+    // Takes the scenario the ad settings hold at that moment; one added later is not offered.
+    NotEnoughQuestionsPopupController();
 
-    ScriptedAnswers<bool> Answers{false};
-    std::function<Task<void>()> PlayerAction;
-    std::vector<int> Prices;
+    Task<void> RunAsync(CancellationToken token) override;
+
+private:
+    static Task<void> WatchStockAsync(Engine::Ref<NotEnoughQuestionsPopupView> view,
+                                      std::shared_ptr<GameState> state, int needed,
+                                      std::shared_ptr<AdScenario> scenario, CancellationToken token);
+    Task<void> CloseAsync(bool animate);
+
+    std::shared_ptr<AdScenario> adScenario_;
+    std::shared_ptr<IGameStateProvider> gameStateProvider_;
+    Engine::Ref<NotEnoughQuestionsPopupView> view_;
 };
 
 }  // namespace Vexo

@@ -137,8 +137,23 @@ Task<void> WorldMapController::RunAsync(CancellationToken token) {
     if (auto* overlay = loadingOverlay_.Get())
         DisposableExtensions::AddTo(Services::GetService<ISoundSystem>()->MuteSoundsScope(), *overlay);
 
-    // The achievements and shop popups keep no view between openings yet; the level-start
-    // popup's view is made ready now, as the map is shown under it most often.
+    // The popups the map opens stay spawned while it runs, so that they open at once; the
+    // achievements list comes up silently.
+    std::optional<DisposableAction> achievementsCache;
+    {
+        DisposableAction silent = Services::GetService<ISoundSystem>()->MuteSoundsScope();
+        std::exception_ptr failure;
+        try {
+            auto prewarm = AchievementsPopupController::GetOrCreate().ViewCache.Prewarm();
+            achievementsCache = co_await prewarm;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        silent.Dispose();
+        if (failure) std::rethrow_exception(failure);
+    }
+    auto prewarmShop = ShopPopupController::GetOrCreate().ViewCache.Prewarm();
+    DisposableAction shopCache = co_await prewarmShop;
     auto prewarmStart = StartLevelPopupController::GetOrCreate().Views().Prewarm();
     DisposableAction startCache = co_await prewarmStart;
 
@@ -187,6 +202,8 @@ Task<void> WorldMapController::RunAsync(CancellationToken token) {
     if (auto* portrait = userPortraitView_.Get()) portrait->Dispose();
     if (auto* map = view_.Get()) map->Dispose();
     startCache.Dispose();
+    shopCache.Dispose();
+    achievementsCache->Dispose();
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -22,7 +22,6 @@
 #include "game/Framework/GameState/IGameStateProvider.h"
 #include "game/Framework/Router/IRouter.h"
 #include "game/Framework/Services.h"
-#include "game/Framework/Shop/ShopPopupController.h"
 #include "game/Framework/Shortcuts/Router.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/View.h"
@@ -39,8 +38,6 @@
 #include "game/Models/WorldPopupSharedData.h"
 #include "game/PreStartup.h"
 #include "game/Startup.h"
-#include "game/UI/Controllers/NotEnoughQuestionsPopupController.h"
-#include "game/UI/Controllers/PromosNotLoadedController.h"
 #include "game/UI/Controllers/UniverseSelectController.h"
 #include "game/UI/Controllers/WorldMapController.h"
 #include "game/UI/Modules/SettingsModule.h"
@@ -70,12 +67,6 @@ protected:
         Engine::Preferences::Open(folder / "preferences.db");
         Startup::RegisterTemplateTypes();
         PromosCheckController::LastResult.reset();
-        PromosNotLoadedController::GetOrCreate().Runs = 0;
-        ShopPopupController::GetOrCreate().OpenedPages.clear();
-        auto& notEnough = NotEnoughQuestionsPopupController::GetOrCreate();
-        notEnough.Answers.Clear();
-        notEnough.Prices.clear();
-        notEnough.PlayerAction = nullptr;
         BuildScenes::Load(BuildScenes::Boot);
         booted = harness.Time().RunUntil([&] { return Shown("ChestExplainView"); }, 900);
         if (booted) {
@@ -165,11 +156,6 @@ protected:
         auto find = map.GetFurtherstLevel();
         harness.Time().RunUntilDone(find, 60);
         return find.IsCompletedSuccessfully() && find.Result() ? find.Result()->Id : "none";
-    }
-    // Play or replay, whichever the popup shows.
-    bool TapPlay() {
-        return Shown("StartLevelView/Window/PlayFirstTime") ? Tap("StartLevelView/Window/PlayFirstTime")
-                                                            : Tap("StartLevelView/Window/Replay");
     }
     void TapMarker(const std::string& world, int number) {
         auto* marker = Marker(world, number);
