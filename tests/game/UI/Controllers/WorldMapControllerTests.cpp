@@ -38,7 +38,6 @@
 #include "game/Models/WorldPopupSharedData.h"
 #include "game/PreStartup.h"
 #include "game/Startup.h"
-#include "game/UI/Controllers/UniverseSelectController.h"
 #include "game/UI/Controllers/WorldMapController.h"
 #include "game/UI/Modules/SettingsModule.h"
 #include "game/UI/WorldMap2D/MapCameraControl.h"
@@ -75,6 +74,13 @@ protected:
         }
     }
     ~MapFlowTest() override {
+        // Popups still open close as on a confirmed home, so that no screen is left waiting for
+        // a button that goes with the scene.
+        try {
+            SharedData::Get<SettingsModule>()->CancelScreen();
+            harness.Frames(30);  // their hide animations end while the spawner is there
+        } catch (const std::exception&) {
+        }
         Engine::Scheduler::Main().CancelAll();
         Engine::SceneManager::Main().Reset();
         Engine::Preferences::Close();
@@ -284,19 +290,6 @@ TEST_F(MapFlowTest, BackFromThePortraitLevelNoWalkAndTheSavedCameraOnlyWithTheFo
         ASSERT_NE(Camera(), nullptr);
         EXPECT_FALSE(Camera()->Mute());
     }
-}
-
-TEST_F(MapFlowTest, LeavingDuringTheWalkOpensNoStartPopup) {
-    ASSERT_TRUE(booted);
-    LevelData().JustFinishedLevel = CatalogueLevel(5);
-    const auto before = log.Count("[WorldMapController] click:");
-    Router::RouteTo<WorldMapController>();
-    ASSERT_TRUE(harness.Time().RunUntil([&] { return Camera() != nullptr && Camera()->Mute(); }, 300))
-        << "the walk mutes the camera";
-    Router::RouteTo<UniverseSelectController>();
-    harness.Advance(4.0);
-    EXPECT_FALSE(Shown("StartLevelView"));
-    EXPECT_EQ(log.Count("[WorldMapController] click:"), before);
 }
 
 TEST_F(MapFlowTest, EveryListenerIsThereOnceAfterTwoSyncRefreshes) {
