@@ -9,6 +9,7 @@
 #include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Debug.h"
 #include "game/Framework/GameState/IGameStateProvider.h"
+#include "game/Framework/Router/IRouter.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/IGameplayStatesService.h"
@@ -74,7 +75,6 @@ Task<void> CustomStartup::Run() {
     const auto found = ControllerTypes().find(controllerType);
     if (found == ControllerTypes().end())
         throw std::invalid_argument("[CustomStartup] No controller type is named \"" + controllerType + "\"");
-    std::unique_ptr<IController<>> controller = found->second.Make();
     cts.emplace();
     const CancellationToken token = cts->Token();
 
@@ -96,6 +96,21 @@ Task<void> CustomStartup::Run() {
     auto safeArea = SharedData::Get<SafeAreaModule>()->InitAsync();
     co_await safeArea;
     Async::Forget(SharedData::Get<SettingsModule>()->InitAsync(), Name);
+    std::shared_ptr<IRouter> router;
+    try {
+        router = Services::GetService<IRouter>();
+    } catch (const ServiceNotFound&) {
+    }
+    if (router) {
+        // Routed, the screen takes the place of the one on screen (the world map the start-up
+        // ended on), which a second screen beside it would leave running underneath; the popups
+        // of that screen close as on a confirmed home.
+        SharedData::Get<SettingsModule>()->CancelScreen();
+        router->RouteTo(found->second);
+        auto stay = Async::WaitUntil([] { return false; }, token);
+        co_await stay;
+        co_return;
+    }
     // The screen started here takes the loading screen's place, as a route would: a screen
     // drawn in the scene (the world map) lies under every canvas and would stay hidden.
     // Collected first: a disposal takes its root out of the scene.
@@ -107,6 +122,7 @@ Task<void> CustomStartup::Run() {
     for (auto& loading : loadingViews)
         if (auto* view = loading.Get()) view->Dispose();
 
+    std::unique_ptr<IController<>> controller = found->second.Make();
     co_await controller->RunAsync(token);
 }
 

@@ -57,7 +57,8 @@ public:
 
     void Start() override;
 
-    // Fails (logged) for a name that no registered controller has.
+    // Fails (logged) for a name that no registered controller has. With a router the screen is
+    // routed to, taking the routed screen's place; Stop then ends only the tool's own wait.
     Task<void> Run();
     void Stop();
 

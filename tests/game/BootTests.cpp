@@ -45,6 +45,13 @@ protected:
         Startup::RegisterTemplateTypes();
     }
     ~BootTest() override {
+        // Popups still open close as on a confirmed home, so that no screen is left waiting for
+        // a button that goes with the scene.
+        try {
+            SharedData::Get<SettingsModule>()->CancelScreen();
+            harness.Frames(30);  // their hide animations end while the spawner is there
+        } catch (const std::exception&) {
+        }
         Engine::Scheduler::Main().CancelAll();
         Engine::SceneManager::Main().Reset();
         Engine::Preferences::Close();
@@ -85,9 +92,6 @@ TEST_F(BootTest, BootsThroughTheBootSceneToTheEndOfTheStartup) {
     auto* view = loading->GetComponent<LoadingView>();
     ASSERT_NE(view, nullptr);
     EXPECT_FLOAT_EQ(view->Value(), 1.0f);
-    harness.Frames(2);
-    EXPECT_FALSE(log.Contains(LogLevel::Exception, ""));
-    EXPECT_FALSE(log.Contains("Exception occured when running"));
 
     const auto png = std::filesystem::path(VEXO_SOURCE_DIR) / "build" / "screens" / "boot-loaded.png";
     ASSERT_TRUE(harness.SavePng(png));
@@ -100,6 +104,23 @@ TEST_F(BootTest, BootsThroughTheBootSceneToTheEndOfTheStartup) {
     EXPECT_GT(right.r, 0.9f);
     EXPECT_GT(right.g, 0.7f);
     EXPECT_LT(right.b, 0.4f);
+
+    // The full bar gives way to the world map.
+    ASSERT_TRUE(harness.Time().RunUntil([&] { return harness.Find("WorldMapView") != nullptr; }, 300))
+        << "the map comes up after the loading bar";
+    // Its first entry explains the chests (the desktop save has five levels won); closed, the
+    // map runs on with nothing waiting for the player.
+    ASSERT_TRUE(harness.Time().RunUntil(
+        [&] { return harness.Find("ChestExplainView/Window/Back") != nullptr; }, 300));
+    harness.Frames(20);
+    ASSERT_TRUE(harness.Tap("ChestExplainView/Window/Back"));
+    ASSERT_TRUE(harness.Time().RunUntil(
+        [&] { return log.Contains("[WorldMapController] Initial loading time"); }, 120));
+    harness.Frames(10);
+    EXPECT_EQ(harness.Find("LoadingView"), nullptr);
+    EXPECT_NE(harness.Find("WorldMapView"), nullptr);
+    EXPECT_FALSE(log.Contains(LogLevel::Exception, ""));
+    EXPECT_FALSE(log.Contains("Exception occured when running"));
 }
 
 // Frames that keep their pixels and paint only what changed show, through the whole boot, what

@@ -8,9 +8,11 @@
 #include "engine/async/Scheduler.h"
 #include "engine/log/ErrorText.h"
 #include "game/Debug.h"
+#include "game/Framework/Shortcuts/Router.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Shortcuts/Spawner.h"
 #include "game/Loading/LoadingView.h"
+#include "game/UI/Controllers/WorldMapController.h"
 #include "game/UI/Modules/SettingsModule.h"
 #include "game/UI/SafeArea/SafeAreaModule.h"
 
@@ -83,8 +85,12 @@ Task<void> Run(CancellationToken token) {
             auto overlay = BuildModule(InitOverlay, "settings overlay");
             co_await overlay;
         }
-        // The version check and the main menu come with the screens that follow loading;
-        // until then the loading screen stays up, with its bar full.
+        if (!startup.IsFaulted()) {
+            // Stand-in: the end of the start-up opens the world map.
+            Router::RouteTo<WorldMapController>();
+        }
+        // A failed start-up stays on the screen, which tells it; a routed one waits for the
+        // router to cancel it.
         auto stay = Async::WaitUntil([] { return false; }, token);
         co_await stay;
     } catch (const OperationCanceled&) {

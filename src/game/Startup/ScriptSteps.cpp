@@ -22,6 +22,7 @@
 #include "engine/text/Utf.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Graphic.h"
+#include "engine/world2d/Camera.h"
 #include "game/Framework/GameState/GameStateProvider.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/SharedData.h"
@@ -30,6 +31,7 @@
 #include "game/Models/GameState.h"
 #include "game/Models/GridWord.h"
 #include "game/PreStartup.h"
+#include "game/UI/WorldMap2D/MapCameraClickArea.h"
 
 namespace Vexo {
 
@@ -68,8 +70,15 @@ Engine::Vector2 FromTopLeft(float x, float y) {
     return {x, static_cast<float>(Engine::Screen::Height()) - y};
 }
 
+// A map object (a marker, a chest) has no rect: its centre is where the camera shows it.
+bool IsMapObject(const Engine::SceneObject& object) {
+    return object.GetRectTransform() == nullptr && Engine::Camera::Main() != nullptr;
+}
+
 Engine::Vector2 CentreOf(const Engine::SceneObject& object) {
     if (const auto* rect = object.GetRectTransform()) return rect->WorldRect().Center();
+    if (const auto* camera = Engine::Camera::Main())
+        return camera->WorldToScreenPoint(object.GetTransform().Position()).XY();
     return object.GetTransform().Position().XY();
 }
 
@@ -83,6 +92,22 @@ std::optional<Engine::Vector2> TapPoint(Context& context, std::string_view path,
     Engine::SceneManager::Main().Layout();
     const Engine::Vector2 at = CentreOf(*target);
     const Engine::Graphic* hit = context.host->pointer->Raycast(at);
+    if (IsMapObject(*target)) {
+        const bool onScreen = at.x >= 0.0f && at.y >= 0.0f &&
+                              at.x < static_cast<float>(Engine::Screen::Width()) &&
+                              at.y < static_cast<float>(Engine::Screen::Height());
+        if (!onScreen) {
+            why = std::string(path) + " lies off the screen";
+            return std::nullopt;
+        }
+        // The map takes its taps through its click area; anything else there covers the object.
+        if (hit == nullptr || hit->Owner().GetComponent<MapCameraClickArea>() == nullptr) {
+            why = (hit != nullptr ? hit->Owner().Path() : std::string("nothing")) + " lies on " +
+                  std::string(path);
+            return std::nullopt;
+        }
+        return at;
+    }
     if (hit == nullptr) {
         why = std::string(path) + " takes no tap";
         return std::nullopt;
