@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/async/Scheduler.h"
+#include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Loading/InitialLoadingController.h"
 #include "game/UI/Modules/SettingsModule.h"
 #include "game/UI/SafeArea/SafeAreaModule.h"
 #include "support/PopupScreen.h"
+#include "support/RecordingRouter.h"
 
 namespace Vexo {
 namespace {
@@ -28,6 +32,8 @@ Task<void> RunStartup(Progress bar, ScriptedStartup* script) {
 
 TEST(InitialLoadingTest, TheSafeAreaComesFirstAndTheOverlayOnceTheStartUpEndedWithTheBarFull) {
     Testing::PopupScreen screen;
+    auto router = std::make_shared<Testing::RecordingRouter>();
+    Services::Register<IRouter>(router);
     ScriptedStartup script;
     int backgroundsRemoved = 0;
     InitialLoadingController::SetWork(
@@ -46,11 +52,13 @@ TEST(InitialLoadingTest, TheSafeAreaComesFirstAndTheOverlayOnceTheStartUpEndedWi
     script.progress = 1.0f;  // full, the start-up not ended yet
     screen.harness.Frames(10);
     EXPECT_FALSE(SharedData::Get<SettingsModule>()->IsInitialized()) << "the overlay waits for the start-up";
+    EXPECT_TRUE(router->routes.empty());
     script.done = true;
     screen.harness.Frames(20);
     EXPECT_TRUE(SharedData::Get<SettingsModule>()->IsInitialized());
     EXPECT_TRUE(SharedData::Get<SettingsModule>()->View());
-    EXPECT_FALSE(run.IsCompleted()) << "the loading screen stays until the next screen is routed";
+    EXPECT_EQ(router->routes, std::vector<std::string>{"WorldMapController"}) << "routed once the overlay is up";
+    EXPECT_FALSE(run.IsCompleted()) << "the loading screen stays until the router cancels it";
 
     screenToken.Cancel();
     screen.harness.Frames(10);
