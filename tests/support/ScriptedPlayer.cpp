@@ -17,7 +17,6 @@
 #include "game/Framework/SaveSystem/PreferencesSaveSystem.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/SharedData/SharedDataProvider.h"
-#include "game/Framework/Shop/ShopPopupController.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/AsVoidTask.h"
 #include "game/Gameplay/Dialogs/FaceBookConnectController.h"
@@ -68,7 +67,6 @@ void ResetState(GameState& state, const ScriptedPlayer::Options& options) {
 
 // Stand-in controllers keep their queued answers for the life of the process.
 void ResetStandIns() {
-    ShopPopupController::GetOrCreate().OpenedPages.clear();
     RulesPopupController::GetOrCreate().Shown.clear();
     FaceBookConnectController::GetOrCreate().Runs = 0;
     LevelEndPopUp::MustRunContentCheck = false;

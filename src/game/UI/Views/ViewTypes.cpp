@@ -18,6 +18,8 @@
 #include "game/UI/Views/PromosNotLoadedPopupView.h"
 #include "game/UI/Views/QuestionView.h"
 #include "game/UI/Views/QuestionsLabel.h"
+#include "game/UI/Views/ShopPopupView.h"
+#include "game/UI/Views/ShopPopupViewItem.h"
 #include "game/UI/Views/ShopPurchaseView.h"
 #include "game/UI/Views/Step2TimeoutView.h"
 #include "game/UI/Views/StoreConfirmCardView.h"
@@ -53,6 +55,8 @@ void RegisterViewTypes() {
     Engine::ComponentTypes::Register<ErrorsPopupView>();
     Engine::ComponentTypes::Register<HostSpeechPopupView>();
     Engine::ComponentTypes::Register<OfflineView>();
+    Engine::ComponentTypes::Register<ShopPopupViewItem>();
+    Engine::ComponentTypes::Register<ShopPopupView>();
 }
 
 }  // namespace Vexo
