@@ -2,7 +2,8 @@
 // crossword, the keyboard and the top bar beneath, the popup's card with its three stars and
 // result text, and the friends ranking filled with four friends (medals, names, scores,
 // pictures). Updates, tweens, layout and drawing into the off-screen surface, next to a bare
-// clear of the same surface; the goal is a frame under 4 ms. Run by hand:
+// clear of the same surface; the goal is a frame under 4 ms. Steady paints only what changed
+// (nothing, once the popup is still); Whole paints every frame whole. Run by hand:
 // build/bench_level_end_frame
 #include <benchmark/benchmark.h>
 
@@ -46,7 +47,7 @@ RatingResponseData Friends(Testing::ScriptedFacebookService& facebook) {
     return data;
 }
 
-void BM_LevelEndFrame(benchmark::State& state) {
+void RunLevelEnd(benchmark::State& state, bool whole) {
     Testing::LevelScreen screen;
     auto& harness = screen.Harness();
     auto facebook = std::make_shared<Testing::ScriptedFacebookService>();
@@ -84,12 +85,20 @@ void BM_LevelEndFrame(benchmark::State& state) {
     // The popup has slid in and its stars have popped.
     harness.Frames(60);
     harness.Render();
+    harness.Renderer().SetFullRedraw(whole);
     Bench::TimeSteps(state, harness.Renderer(), [&] {
         harness.Frames(1);
         harness.Render();
     });
 }
 
-BENCHMARK(BM_LevelEndFrame)->Unit(benchmark::kMillisecond);
+void BM_LevelEndSteady(benchmark::State& state) {
+    RunLevelEnd(state, false);
+}
+void BM_LevelEndWhole(benchmark::State& state) {
+    RunLevelEnd(state, true);
+}
+BENCHMARK(BM_LevelEndSteady)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelEndWhole)->Unit(benchmark::kMillisecond);
 
 }  // namespace

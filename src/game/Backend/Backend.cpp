@@ -11,6 +11,7 @@
 #include "game/Backend/LoginWithDeviceId.h"
 #include "game/Backend/LoginWithFacebook.h"
 #include "game/Backend/Request.h"
+#include "game/Backend/SendLoadingLog.h"
 #include "game/Backend/SyncProgress.h"
 #include "game/Backend/UpdateContent.h"
 
@@ -19,14 +20,7 @@ namespace Vexo {
 namespace {
 
 int syncProgressCalls = 0;
-int unreachableCalls = 0;
 int pendingLogins = 0;
-
-Task<bool> Unreachable(const Progress& progress) {
-    ++unreachableCalls;
-    progress.Report(1.0f);
-    return Task<bool>::FromResult(false);
-}
 
 bool NoLoginsPending() {
     return pendingLogins == 0;
@@ -135,8 +129,8 @@ Task<bool> Backend::GetCrosspomoAsync(Progress progress, CancellationToken token
     return GetCrosspromo::StartAsync(std::move(progress), std::move(token));
 }
 
-Task<bool> Backend::SendLogAsync(int, int, std::string) {
-    return Unreachable({});
+Task<bool> Backend::SendLoadingLogAsync(LogMessage message, CancellationToken token) {
+    return SendLoadingLog::StartAsync(std::move(message), std::move(token));
 }
 
 void Backend::BeginLogins() {
@@ -153,12 +147,11 @@ int Backend::SyncProgressCalls() {
     return syncProgressCalls;
 }
 int Backend::BackendCalls() {
-    return unreachableCalls + Request::Calls();
+    return Request::Calls();
 }
 
 void Backend::ResetCalls() {
     syncProgressCalls = 0;
-    unreachableCalls = 0;
     pendingLogins = 0;
     Request::ResetCalls();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/async/Progress.h"
 #include "engine/async/Task.h"
+#include "game/Backend/Endpoints/Logs/LogMessage.h"
 #include "game/Backend/Endpoints/Rating/RatingData.h"
 #include "game/Backend/UpdateContentResult.h"
 
@@ -49,8 +50,8 @@ public:
     static Task<UpdateContentResult> UpdateContentAsync(Progress progress = {}, CancellationToken token = {});
     // Downloads the cross-promotion package into CrosspromoData.
     static Task<bool> GetCrosspomoAsync(Progress progress = {}, CancellationToken token = {});
-    // Stand-in: the loading-log upload is not built; it fails as an unreachable backend would.
-    static Task<bool> SendLogAsync(int logId, int logPart, std::string text);
+    // Uploads one part of the loading log: true when the backend took it.
+    static Task<bool> SendLoadingLogAsync(LogMessage message, CancellationToken token = {});
 
     // The start-up's log-ins begin and end; the short sync waits in between.
     static void BeginLogins();

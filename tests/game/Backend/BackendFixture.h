@@ -21,6 +21,14 @@
 
 namespace Vexo::Testing {
 
+// A scripted answer with a status and a body.
+inline DevServer::ScriptedAnswer Answer(int status, std::string body = "{}") {
+    DevServer::ScriptedAnswer answer;
+    answer.status = status;
+    answer.body = std::move(body);
+    return answer;
+}
+
 // A device with a fixed id.
 class FixedDeviceIdentity final : public Engine::IDeviceIdentity {
 public:

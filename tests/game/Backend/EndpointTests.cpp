@@ -14,14 +14,8 @@ namespace Vexo {
 namespace {
 
 using DevServer::ScriptedAnswer;
+using Testing::Answer;
 using Testing::BackendFixture;
-
-ScriptedAnswer Answer(int status, std::string body = "{}") {
-    ScriptedAnswer answer;
-    answer.status = status;
-    answer.body = std::move(body);
-    return answer;
-}
 
 class EndpointTest : public BackendFixture {
 protected:

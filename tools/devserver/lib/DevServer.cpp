@@ -327,6 +327,7 @@ void Server::Route(const httplib::Request& request, httplib::Response& response)
     if (method == "POST" && path == "/api/profile/auth-device") return AuthDevice(request, response);
     if (method == "POST" && path == "/api/profile/auth-fb") return AuthSocial("fb", request, response);
     if (method == "POST" && path == "/api/profile/auth-apple") return AuthSocial("apple", request, response);
+    if (method == "POST" && path == "/api/logs/") return LoadingLog(request, response);
 
     static const std::vector<std::pair<std::string, std::string>> known = {
         {"POST", "/api/profile/sync-progress"},
@@ -413,6 +414,26 @@ void Server::Crosspromo(const httplib::Request& request, httplib::Response& resp
     }
     response.status = 200;
     response.set_content(archive.value_or(std::string()), "application/zip");
+}
+
+void Server::LoadingLog(const httplib::Request& request, httplib::Response& response) {
+    static constexpr const char* Keys[] = {"device_id", "vexo_id",  "fb_id", "apple_id",
+                                           "log_id",    "log_part", "log"};
+    const Json body = Json::parse(request.body, nullptr, false);
+    bool valid = !body.is_discarded() && body.is_object();
+    for (const char* key : Keys) valid = valid && body.contains(key) && body[key].is_string();
+    if (!valid) return Answer(response, 400, R"({"error":"bad_request"})");
+    {
+        std::lock_guard lock(mutex_);
+        logParts_.push_back(body);
+        if (logParts_.size() > MaxLogParts) logParts_.pop_front();
+    }
+    Answer(response, 200, "{}");
+}
+
+std::vector<nlohmann::json> Server::LogParts() const {
+    std::lock_guard lock(mutex_);
+    return {logParts_.begin(), logParts_.end()};
 }
 
 void Server::AuthDevice(const httplib::Request& request, httplib::Response& response) {

@@ -65,9 +65,14 @@ struct LoggedRequest {
 // code the desktop sign-in stand-in issues (the setting "apple_codes"): the server fakes the
 // exchange for a refresh token without any outbound call; anything else is a 403. apple-revoke
 // drops the faked refresh token, 400 when there is none.
+//
+// api/logs/ takes loading-log parts without a session (a start that stalls before its log-in is
+// what the log is for): a part with all its text fields is kept in memory, the newest
+// MaxLogParts of them, and answered with {}.
 class Server {
 public:
     static constexpr std::size_t MaxBodyBytes = 1024 * 1024;
+    static constexpr std::size_t MaxLogParts = 1000;
 
     struct Options {
         // 0: any free port.
@@ -104,6 +109,9 @@ public:
     std::size_t CountOf(std::string_view method, std::string_view path) const;
     void ClearRequests();
 
+    // The loading-log parts received, oldest first.
+    std::vector<nlohmann::json> LogParts() const;
+
     // Real time spent inside the handlers so far, for benches that subtract it.
     double HandlerSeconds() const;
 
@@ -139,6 +147,7 @@ private:
     void DeleteFull(const std::string& player, httplib::Response& response);
     void ContentUpdate(const httplib::Request& request, httplib::Response& response);
     void Crosspromo(const httplib::Request& request, httplib::Response& response);
+    void LoadingLog(const httplib::Request& request, httplib::Response& response);
 
     Options options_;
     std::unique_ptr<httplib::Server> http_;
@@ -153,6 +162,7 @@ private:
     std::map<std::string, std::deque<ScriptedAnswer>> scripts_;
     std::map<std::string, std::string> sessions_;
     std::vector<LoggedRequest> requests_;
+    std::deque<nlohmann::json> logParts_;
     double handlerSeconds_ = 0.0;
 };
 
