@@ -11,7 +11,6 @@
 #include "game/AppConfig/AppConfigProvider.h"
 #include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
-#include "game/Framework/Ads/RewardedVideoController.h"
 #include "game/Framework/Configs/CatalogConfigProvider.h"
 #include "game/Framework/GameState/GameStateProvider.h"
 #include "game/Framework/Localization/LocalizationService.h"
@@ -68,9 +67,6 @@ void ResetState(GameState& state, const ScriptedPlayer::Options& options) {
 
 // Stand-in controllers keep their queued answers for the life of the process.
 void ResetStandIns() {
-    auto& video = RewardedVideoController::GetOrCreate();
-    video.Answers.Clear();
-    video.Scenarios.clear();
     RulesPopupController::GetOrCreate().Shown.clear();
     FaceBookConnectController::GetOrCreate().Runs = 0;
     LevelEndPopUp::MustRunContentCheck = false;
