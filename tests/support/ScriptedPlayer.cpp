@@ -23,7 +23,6 @@
 #include "game/Gameplay/AsVoidTask.h"
 #include "game/Gameplay/Dialogs/FaceBookConnectController.h"
 #include "game/Gameplay/Dialogs/LevelEndPopUp.h"
-#include "game/Gameplay/Dialogs/RulesPopupController.h"
 #include "game/Gameplay/IGameplayStatesService.h"
 #include "game/Gameplay/Tutorial/Step1NormalState.h"
 #include "game/Gameplay/Tutorial/Step2NormalState.h"
@@ -73,7 +72,6 @@ void ResetStandIns() {
     video.Answers.Clear();
     video.Scenarios.clear();
     ShopPopupController::GetOrCreate().OpenedPages.clear();
-    RulesPopupController::GetOrCreate().Shown.clear();
     FaceBookConnectController::GetOrCreate().Runs = 0;
     LevelEndPopUp::MustRunContentCheck = false;
 }
@@ -137,6 +135,8 @@ ScriptedPlayer::ScriptedPlayer(Options options)
                        [] { return std::make_shared<FakeStep2TimeoutView>(); });
     spawner_->Register(std::string(IHostSpeechPopupView::Name),
                        [] { return std::make_shared<FakeHostSpeechPopupView>(); });
+    spawner_->Register(std::string(IRulesPopupView::Name),
+                       [] { return std::make_shared<FakeRulesPopupView>(); });
     spawner_->Register(std::string(IErrorsPopupView::Name),
                        [] { return std::make_shared<FakeErrorsPopupView>(); });
     spawner_->Register(std::string(ILevelEndView::Name), [] { return std::make_shared<FakeLevelEndView>(); });

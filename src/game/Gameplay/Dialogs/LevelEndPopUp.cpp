@@ -118,7 +118,7 @@ Task<void> LevelEndPopUp::RunAsync(CancellationToken token) {
                 break;
             }
             if (choice == Help) {
-                const auto mode = step2 ? Slides::ShowMode::Step2 : Slides::ShowMode::Step1;
+                const auto mode = step2 ? SlidesShowMode::Step2 : SlidesShowMode::Step1;
                 co_await RulesPopupController::StartAsync(mode, {});
             } else if (choice == SignIn) {
                 co_await FaceBookConnectController::StartAsync(token);

@@ -21,6 +21,11 @@ public:
     // Not awaited: in one change of the state, one step of progress for every achievement of
     // the type not achieved yet (a date achievement only inside its dates).
     void ReportProgress(AchievementType type);
+    // The same, setting the progress of each to `progress` instead of one step more.
+    void ReportProgress(AchievementType type, int progress);
+
+    // The catalogue's achievements of the type, in catalogue order.
+    static std::vector<std::shared_ptr<Achievement>> GetAchievementsByType(AchievementType type);
 
     const std::vector<std::shared_ptr<Achievement>>& RequestedBanners() const { return requested_; }
 

@@ -11,6 +11,7 @@
 #include "game/UI/Views/KeyboardViewKey.h"
 #include "game/UI/Views/LetterSelectView.h"
 #include "game/UI/Views/LevelEndView.h"
+#include "game/UI/Views/NavigationViewTypes.h"
 #include "game/UI/Views/NoMoreQuestionsPopupView.h"
 #include "game/UI/Views/QuestionView.h"
 #include "game/UI/Views/QuestionsLabel.h"
@@ -21,6 +22,7 @@
 namespace Vexo {
 
 void RegisterViewTypes() {
+    RegisterNavigationViewTypes();
     Engine::ComponentTypes::Register<TopView>();
     Engine::ComponentTypes::Register<TopViewBonus>();
     Engine::ComponentTypes::Register<KeyboardView>();
