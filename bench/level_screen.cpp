@@ -3,7 +3,8 @@
 // and art. Updates, tweens, layout and drawing into the off-screen surface. The Steady, Busy
 // and Whole frames stand next to a bare clear of the same surface: the screen running (its
 // countdown ticking once a second), a popup sliding in over it, and the screen running with
-// every frame painted whole. Run by
+// every frame painted whole. LevelEnd* put the game's level-end popup over the level: up and
+// still (Steady), its window sliding in by 40 px a frame (Busy), and painted whole. Run by
 // hand: build/bench_level_screen
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "FrameBench.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Models/GameplayTimerContainer.h"
@@ -19,6 +21,7 @@
 #include "game/UI/Views/EnterWordView.h"
 #include "game/UI/Views/GridView.h"
 #include "game/UI/Views/KeyboardView.h"
+#include "game/UI/Views/LevelEndView.h"
 #include "game/UI/Views/TopView.h"
 #include "support/LevelFixtures.h"
 #include "support/LevelScreen.h"
@@ -102,9 +105,59 @@ void BM_LevelScreenBusy(benchmark::State& state) {
 void BM_LevelScreenWhole(benchmark::State& state) {
     RunAgainstClear(state, true, false);
 }
+// The level-end popup of a won level over the level screen; `slide` moves its window up from
+// below the screen and over again, as it comes in.
+void RunLevelEnd(benchmark::State& state, bool whole, bool slide) {
+    Testing::LevelScreen screen(Testing::WordsGrid(Words()));
+    if (!SetUp(screen)) {
+        state.SkipWithError("a level view did not spawn");
+        return;
+    }
+    SharedData::Get<GameplayTimerContainer>()->Value().Stop();
+    auto& harness = screen.Harness();
+    auto end = harness.Spawn<LevelEndView>();
+    auto* window = harness.Find("LevelEndView/Window");
+    if (!end.Get() || window == nullptr) {
+        state.SkipWithError("the level-end popup did not spawn");
+        return;
+    }
+    end->SetButtons(false);
+    end->ShowTitle(6);
+    end->ShowStars(3);
+    end->ShowDescription(100, 4200, false);
+    end->UpdateView({});
+    harness.Frames(60);
+    harness.Render();
+    harness.Renderer().SetFullRedraw(whole);
+    auto* rect = window->GetRectTransform();
+    const Engine::Vector2 rest = rect->AnchoredPosition();
+    float offset = -1900.0f;
+    Bench::TimeSteps(state, harness.Renderer(), [&] {
+        if (slide) {
+            offset = offset >= 0.0f ? -1900.0f : offset + 40.0f;
+            rect->SetAnchoredPosition({rest.x, rest.y + offset});
+        }
+        harness.Frames(1);
+        harness.Render();
+    });
+}
+
+void BM_LevelEndSteady(benchmark::State& state) {
+    RunLevelEnd(state, false, false);
+}
+void BM_LevelEndBusy(benchmark::State& state) {
+    RunLevelEnd(state, false, true);
+}
+void BM_LevelEndWhole(benchmark::State& state) {
+    RunLevelEnd(state, true, false);
+}
+
 BENCHMARK(BM_LevelScreenSteady)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelScreenBusy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelScreenWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelScreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelEndSteady)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelEndBusy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelEndWhole)->Unit(benchmark::kMillisecond);
 
 }  // namespace

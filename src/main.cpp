@@ -9,6 +9,8 @@
 //   vexo [--headless] --script FILE              plays the script's steps (off-screen, or in the
 //                                                window before the player takes over) on a fresh
 //                                                temporary data folder, never the player's save
+//   vexo --safe-area TOP,BOTTOM ...             simulates a cut-out and a home bar: the safe area
+//                                                leaves out TOP and BOTTOM percent of the height
 //   vexo --backend URL ...                        plays against that backend instead of the
 //                                                configured one (https://, or http:// to
 //                                                a loopback address)
@@ -38,6 +40,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Screen.h"
 #include "engine/time/Clock.h"
 #include "game/AppInfo.h"
 #include "game/Backend/BackendConfig.h"
@@ -57,6 +60,9 @@ struct Options {
     std::string script;
     int width = 540;
     int height = 960;
+    // Percent of the height kept out of the safe area at the top and at the bottom.
+    float safeTop = 0.0f;
+    float safeBottom = 0.0f;
 };
 
 bool ParseCount(std::string_view text, long& out) {
@@ -68,7 +74,7 @@ bool ParseCount(std::string_view text, long& out) {
 void Usage() {
     std::fprintf(stderr,
                  "usage: vexo [--headless [--frames N] [--screenshot FILE] [--until-started]] "
-                 "[--script FILE] [--size WIDTHxHEIGHT] [--backend URL]\n");
+                 "[--script FILE] [--size WIDTHxHEIGHT] [--safe-area TOP,BOTTOM] [--backend URL]\n");
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -90,6 +96,19 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.script = argv[++i];
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
+        } else if (arg == "--safe-area" && hasValue) {
+            const std::string_view insets = argv[++i];
+            const auto comma = insets.find(',');
+            long top = 0, bottom = 0;
+            if (comma == std::string_view::npos || !ParseCount(insets.substr(0, comma), top) ||
+                !ParseCount(insets.substr(comma + 1), bottom) || top + bottom >= 100) {
+                std::fprintf(stderr,
+                             "vexo: --safe-area takes TOP,BOTTOM in percent of the height, not \"%s\"\n",
+                             argv[i]);
+                return false;
+            }
+            options.safeTop = static_cast<float>(top) / 100.0f;
+            options.safeBottom = static_cast<float>(bottom) / 100.0f;
         } else if (arg == "--size" && hasValue) {
             const std::string_view size = argv[++i];
             const auto x = size.find('x');
@@ -191,6 +210,15 @@ bool ScriptFailed(const std::optional<ScriptRunner>& runner) {
     return true;
 }
 
+// The desktop window has no insets: --safe-area makes some, for the current size.
+void ApplySafeArea(const Options& options) {
+    if (options.safeTop <= 0.0f && options.safeBottom <= 0.0f) return;
+    const float w = static_cast<float>(Engine::Screen::Width()),
+                h = static_cast<float>(Engine::Screen::Height());
+    Engine::Screen::SetSafeArea(
+        {0.0f, h * options.safeBottom, w, h * (1.0f - options.safeTop - options.safeBottom)});
+}
+
 void Boot() {
     Engine::Scheduler::Main().AdoptCurrentThread();
     Startup::RegisterTemplateTypes();
@@ -205,6 +233,7 @@ int RunHeadless(const Options& options) {
     StartupWatch watch;
     std::optional<ScriptRunner> runner;
     if (!LoadScript(options, ScriptHost(watch, *renderer), runner)) return 65;
+    ApplySafeArea(options);
     Boot();
     // A stuck start-up must not keep a timing run alive for ever: a minute of frames at most.
     const long limit = options.untilStarted ? 30L * 60L : options.frames;
@@ -240,6 +269,7 @@ int RunWindow(const Options& options) {
     StartupWatch watch;
     std::optional<ScriptRunner> runner;
     if (!LoadScript(options, ScriptHost(watch, *renderer), runner)) return 65;
+    ApplySafeArea(options);
     Boot();
     Engine::PointerInput& input = Engine::PointerInput::Main();
     bool running = true;
@@ -252,6 +282,7 @@ int RunWindow(const Options& options) {
                 running = false;
             } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 renderer->Resize(event.window.data1, event.window.data2);
+                ApplySafeArea(options);
             } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 input.CancelAll();
                 Engine::TouchInput::Main().CancelAll();

@@ -369,11 +369,16 @@ VIEWS = {
 }
 
 
-def main():
-    for name, make in VIEWS.items():
+def write_views(views):
+    """Writes each view's template as assets/views/<name>.json."""
+    for name, make in views.items():
         with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as out:
             json.dump(make(), out, ensure_ascii=False, indent=1)
             out.write("\n")
+
+
+def main():
+    write_views(VIEWS)
 
 
 if __name__ == "__main__":

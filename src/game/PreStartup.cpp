@@ -1,5 +1,7 @@
 #include "game/PreStartup.h"
 
+#include <vector>
+
 #include "engine/assets/AssetCatalog.h"
 #include "engine/async/Scheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -18,6 +20,7 @@
 #include "game/Models/LevelSharedData.h"
 #include "game/Startup.h"
 #include "game/UI/Modules/SettingsModule.h"
+#include "game/UI/SafeArea/SafeAreaModule.h"
 
 namespace Vexo {
 
@@ -88,13 +91,21 @@ Task<void> CustomStartup::Run() {
         Services::GetService<IGameplayStatesService>()->ResolveSpecialGameplayStates(
             *save, levelData->CurrentLevel->LevelNum(), anySpecial);
     }
+    // As the loading screen does: the safe area first (the map's camera reads it), then the
+    // overlay over the screen.
+    auto safeArea = SharedData::Get<SafeAreaModule>()->InitAsync();
+    co_await safeArea;
     Async::Forget(SharedData::Get<SettingsModule>()->InitAsync(), Name);
     // The screen started here takes the loading screen's place, as a route would: a screen
     // drawn in the scene (the world map) lies under every canvas and would stay hidden.
+    // Collected first: a disposal takes its root out of the scene.
+    std::vector<Engine::Ref<LoadingView>> loadingViews;
     for (Engine::Scene* scene : Engine::SceneManager::Main().LoadedScenes())
         for (const auto& root : scene->Roots())
             if (auto* loading = root->GetComponent<LoadingView>(); loading != nullptr && loading->IsValid())
-                loading->Dispose();
+                loadingViews.emplace_back(loading);
+    for (auto& loading : loadingViews)
+        if (auto* view = loading.Get()) view->Dispose();
 
     co_await controller->RunAsync(token);
 }

@@ -79,12 +79,16 @@
 #include "game/Scripts/ScriptsTypes.h"
 #include "game/SpriteProvider/UniversalSpriteProvider.h"
 #include "game/Startup/ParallelProgressReporter.h"
+#include "game/UI/AchievementViews/AchievementViewTypes.h"
 #include "game/UI/Animation/AnimationComponentTypes.h"
 #include "game/UI/CanvasEnableDisableHandler.h"
 #include "game/UI/Controllers/UniverseSelectController.h"
 #include "game/UI/Controllers/WorldMapController.h"
 #include "game/UI/Modules/AchievementsModule.h"
 #include "game/UI/Modules/GameplaySubscriptions.h"
+#include "game/UI/Modules/ModuleTypes.h"
+#include "game/UI/SafeArea/SafeAreaTypes.h"
+#include "game/UI/Views/StoreConfirmCardView.h"
 #include "game/UI/Views/ViewTypes.h"
 #include "game/UI/WorldMap2D/WorldMapComponentTypes.h"
 
@@ -309,6 +313,9 @@ void Startup::RegisterTemplateTypes() {
         RegisterAdsTypes();
         RegisterScriptsTypes();
         RegisterViewTypes();
+        RegisterSafeAreaTypes();
+        RegisterModuleTypes();
+        RegisterAchievementViewTypes();
         RegisterWorldMapComponentTypes();
         return true;
     }();

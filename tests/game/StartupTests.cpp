@@ -46,6 +46,7 @@
 #include "game/Startup.h"
 #include "game/Startup/ParallelProgressReporter.h"
 #include "game/UI/Modules/AchievementsModule.h"
+#include "support/InterceptingSpawner.h"
 #include "support/StateFixture.h"
 #include "support/TempFolder.h"
 #include "support/VirtualTime.h"
@@ -368,10 +369,14 @@ TEST_F(StartupTest, LinkedStatesReadTheRegisteredCatalogueAndReachTheSharedBanne
     state.Link(std::make_shared<GameStateLinks>());
     Startup::LinkGameState(*state.Links());
 
+    // The banner's spawn is counted (and fails: no scene here); an unknown id shows none.
+    auto spawner = std::make_shared<Testing::InterceptingSpawner>(nullptr);
+    spawner->FailNext("AchievementBannerView");
+    Services::Register<ISpawner>(spawner);
     state.ReportAchievement("mots");
     state.ReportAchievement("absent", 0);
-    const auto banners = SharedData::Get<AchievementsModule>();
-    EXPECT_EQ(banners->RequestedBanners(), (std::vector<std::shared_ptr<Achievement>>{achievement, nullptr}));
+    EXPECT_EQ(spawner->Count("AchievementBannerView"), 1);
+    EXPECT_FALSE(SharedData::Get<AchievementsModule>()->IsBannerShowing());
 }
 
 }  // namespace

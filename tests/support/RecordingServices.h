@@ -38,8 +38,8 @@ public:
     std::set<std::string> playing;
 
     Task<void> InitAsync(std::string, std::string) override { return Task<void>::CompletedTask(); }
-    void SwitchMusic(bool) override {}
-    void SwitchSound(bool) override {}
+    void SwitchMusic(bool value) override { calls.push_back(value ? "music on" : "music off"); }
+    void SwitchSound(bool value) override { calls.push_back(value ? "sound on" : "sound off"); }
     void PlayClick() override { calls.push_back("play click"); }
     void Play(const std::string& key, bool) override;
     bool IsPlaying(const std::string& key) override { return playing.count(key) > 0; }

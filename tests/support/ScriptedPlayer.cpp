@@ -18,7 +18,6 @@
 #include "game/Framework/SaveSystem/PreferencesSaveSystem.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/SharedData/SharedDataProvider.h"
-#include "game/Framework/Shop/ShopPopupController.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/AsVoidTask.h"
 #include "game/Gameplay/Dialogs/FaceBookConnectController.h"
@@ -71,7 +70,6 @@ void ResetStandIns() {
     auto& video = RewardedVideoController::GetOrCreate();
     video.Answers.Clear();
     video.Scenarios.clear();
-    ShopPopupController::GetOrCreate().OpenedPages.clear();
     FaceBookConnectController::GetOrCreate().Runs = 0;
     LevelEndPopUp::MustRunContentCheck = false;
 }

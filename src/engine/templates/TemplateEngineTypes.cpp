@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -192,6 +193,11 @@ void RegisterEngineComponentTypes() {
     RegisterType<RectMask2D>(ComponentProperties<RectMask2D>());
 
     RegisterType<Button>(SelectableProperties<Button>());
+    RegisterType<EventTrigger>(std::tuple_cat(
+        ComponentProperties<EventTrigger>(),
+        std::make_tuple(Property<EventTrigger, std::vector<EventTriggerType>>(
+            "entries",
+            [](EventTrigger& c, std::vector<EventTriggerType> v) { c.SetEntries(std::move(v)); }))));
     RegisterType<Toggle>(std::tuple_cat(
         SelectableProperties<Toggle>(),
         std::make_tuple(Property<Toggle, bool>("isOn", [](Toggle& c, bool v) { c.SetIsOnWithoutNotify(v); }),

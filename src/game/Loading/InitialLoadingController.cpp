@@ -8,8 +8,11 @@
 #include "engine/async/Scheduler.h"
 #include "engine/log/ErrorText.h"
 #include "game/Debug.h"
+#include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Shortcuts/Spawner.h"
 #include "game/Loading/LoadingView.h"
+#include "game/UI/Modules/SettingsModule.h"
+#include "game/UI/SafeArea/SafeAreaModule.h"
 
 namespace Vexo {
 
@@ -25,7 +28,31 @@ Task<void> NoStartup(Progress) {
         std::make_exception_ptr(std::runtime_error("no start-up was handed to the loading screen")));
 }
 
+Task<void> InitSafeArea() {
+    return SharedData::Get<SafeAreaModule>()->InitAsync();
+}
+
+Task<void> InitOverlay() {
+    return SharedData::Get<SettingsModule>()->InitAsync();
+}
+
+// A module that cannot be built leaves its screens as authored; the game loads on.
+Task<void> BuildModule(Task<void> (*build)(), std::string_view what) {
+    try {
+        auto built = build();
+        co_await built;
+    } catch (const OperationCanceled&) {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::LogError(
+            fmt::format("[InitialLoadingController] The {} could not be built: {}", what, e.what()));
+    }
+}
+
 Task<void> Run(CancellationToken token) {
+    // Measured first: every screen from the logo on is laid out inside it.
+    auto safeArea = BuildModule(InitSafeArea, "safe area");
+    co_await safeArea;
     Engine::Ref<LoadingView> view;
     try {
         view = co_await Spawner::SpawnAsync<LoadingView>();
@@ -49,6 +76,12 @@ Task<void> Run(CancellationToken token) {
             const std::string reason = Engine::ErrorText(startup.Exception());
             Debug::LogError(fmt::format("[InitialLoadingController] Start-up failed: {}", reason));
             if (view) view->ShowMessage("Le chargement a échoué.\n" + reason);
+        } else {
+            // The overlay comes once the bar is full, over the screens that follow loading.
+            auto full = Async::WaitUntil([view] { return !view || view->Value() >= 0.999f; }, token);
+            co_await full;
+            auto overlay = BuildModule(InitOverlay, "settings overlay");
+            co_await overlay;
         }
         // The version check and the main menu come with the screens that follow loading;
         // until then the loading screen stays up, with its bar full.

@@ -14,6 +14,7 @@
 #include "content/lib/ShippedRules.h"
 #include "content/lib/TextFolding.h"
 #include "engine/data/Json.h"
+#include "game/Models/Achievement.h"
 #include "game/Models/Level.h"
 #include "game/Models/World.h"
 
@@ -195,6 +196,19 @@ INSTANTIATE_TEST_SUITE_P(
             "LinkToAMissingGrid",
             [](Fixture& f) { f.content.appConfig->Worlds[0]->Levels[0]->GridLinks[0].Link = "g2"; },
             ContentProblemKind::MissingGrid, "level_1"},
+        BadContentCase{"DateAchievementOfTwoVisits",
+                       [](Fixture& f) {
+                           auto achievement = std::make_shared<Achievement>();
+                           achievement->Id = "date_noel";
+                           achievement->Type = "date";
+                           achievement->Quantity = 2;
+                           achievement->Title = "Noël";
+                           achievement->Condition = "Viens jouer à Noël.";
+                           achievement->Date1 = "24/12";
+                           achievement->Date2 = "26/12";
+                           f.content.appConfig->Achievements.push_back(achievement);
+                       },
+                       ContentProblemKind::AchievementQuantity, "achievement date_noel"},
         BadContentCase{"LevelWithoutGrid",
                        [](Fixture& f) { f.content.appConfig->Worlds[0]->Levels[0]->GridLinks.clear(); },
                        ContentProblemKind::MissingGrid, "level_1"},

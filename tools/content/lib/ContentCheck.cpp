@@ -5,6 +5,7 @@
 #include "content/lib/FrenchTypography.h"
 #include "content/lib/TextFolding.h"
 #include "engine/text/Utf.h"
+#include "game/Models/Achievement.h"
 #include "game/Models/Level.h"
 #include "game/Models/World.h"
 #include "game/Shop/ShopBonusPack.h"
@@ -119,6 +120,12 @@ private:
             const std::string where = "achievement " + achievement->Id;
             CheckText(where + ", title", achievement->Title);
             CheckText(where + ", condition", achievement->Condition);
+            // The main menu counts one step per visit on a day of the window, and a day's
+            // visits after the first are as many steps: only one visit is a fair goal.
+            if (achievement->GetAchievementType() == AchievementType::date && achievement->Quantity != 1) {
+                Report(ContentProblemKind::AchievementQuantity, where,
+                       fmt::format("a date achievement takes one visit, not {}", achievement->Quantity));
+            }
         }
         for (const auto& world : content_.appConfig->Worlds) {
             for (const auto& level : world->Levels) {
@@ -379,6 +386,8 @@ const char* ToString(ContentProblemKind kind) {
             return "answer that is a grid word";
         case ContentProblemKind::ShopCatalogue:
             return "shop catalogue";
+        case ContentProblemKind::AchievementQuantity:
+            return "achievement quantity";
     }
     return "problem";
 }

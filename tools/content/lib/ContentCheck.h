@@ -59,6 +59,7 @@ enum class ContentProblemKind {
     AnswerLetterMismatch,   // a question whose answer does not begin with its letter
     AnswerIsGridWord,       // a question whose answer is a word of a grid that asks questions
     ShopCatalogue,          // a shop catalogue the shop cannot sell from as the game expects
+    AchievementQuantity,    // a date achievement that asks for more or less than one visit
 };
 
 const char* ToString(ContentProblemKind kind);

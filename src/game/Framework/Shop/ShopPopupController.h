@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string_view>
 #include <variant>
-#include <vector>
 
 #include "game/Framework/Controller/Controller.h"
+#include "game/UI/Controllers/ViewCache.h"
+#include "game/UI/Views/ShopPopupView.h"
 
 namespace Vexo {
 
@@ -11,12 +13,12 @@ namespace detail {
 enum class ShopPage { Questions = 0, Bonuses = 1 };
 }  // namespace detail
 
-// The shop, opened on one of its pages (Bonuses unless told).
-//
-// Stand-in: the desktop sells nothing. A run notes the page it was opened on and ends at
-// once, as a player closing the shop.
+// The shop popup, opened on one of its pages (Bonuses unless told): it refreshes the shop
+// behind its loader, then opens the purchase popup of each entry the player touches until the
+// player goes back. The view stays cached between openings.
 class ShopPopupController final : public Controller<ShopPopupController, std::monostate, detail::ShopPage> {
 public:
+    static constexpr std::string_view TypeName = "ShopPopupController";
     using Page = detail::ShopPage;
 
     ShopPopupController() { SetInput(Page::Bonuses); }
@@ -26,14 +28,14 @@ public:
         return StartAsync(Page::Bonuses, token);
     }
 
-    Task<void> RunAsync(CancellationToken token) override {
-        token.ThrowIfCancellationRequested();
-        OpenedPages.push_back(Input());
-        SetInput(Page::Bonuses);
-        return Task<void>::CompletedTask();
-    }
+    Vexo::ViewCache<ShopPopupView> ViewCache;
+    const Engine::Ref<ShopPopupView>& View() const { return ViewCache.View(); }
 
-    std::vector<Page> OpenedPages;
+    Task<void> RunAsync(CancellationToken token) override;
+
+private:
+    static Task<void> Run(ShopPopupController* self, CancellationToken token);
+    static Task<void> Loop(ShopPopupController* self, CancellationToken token);
 };
 
 }  // namespace Vexo

@@ -1,36 +1,59 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "game/Models/AchievementType.h"
 
 namespace Vexo {
 
 struct Achievement;
+class GameState;
 
-// The achievements of the player and their banner over every screen.
-//
-// Stand-in: the banner view and its queue are not drawn yet; a banner request is only
-// recorded, so the game state's rules can be followed.
-class AchievementsModule {
+// The player's achievements: counts the reports of play into the saved state and shows a
+// banner over every screen for each achievement reached, one at a time, in the order they
+// were reached. One for the whole run (SharedData).
+class AchievementsModule : public std::enable_shared_from_this<AchievementsModule> {
 public:
-    // Shows the banner of `achievement` without waiting; none shows nothing.
-    void ShowBanner(const std::shared_ptr<Achievement>& achievement);
+    static constexpr std::string_view Name = "AchievementsModule";
 
-    // Not awaited: in one change of the state, one step of progress for every achievement of
-    // the type not achieved yet (a date achievement only inside its dates).
+    // The catalogue's achievements, in catalogue order.
+    std::vector<std::shared_ptr<Achievement>> GetAllAchievements() const;
+    std::vector<std::shared_ptr<Achievement>> GetAchievementsByType(AchievementType type) const;
+    static bool IsAchieved(std::string_view id, const GameState& state);
+    std::vector<std::shared_ptr<Achievement>> GetUnAchivedAchivementsByType(AchievementType type,
+                                                                            const GameState& state) const;
+
+    // Not awaited: in one change of the state, one step for every achievement of the type not
+    // achieved yet (a date achievement only on a day inside its window).
     void ReportProgress(AchievementType type);
-    // The same, setting the progress of each to `progress` instead of one step more.
-    void ReportProgress(AchievementType type, int progress);
+    Task<void> ReportProgressAsync(AchievementType type);
+    // The same selection, each set to `newProgress` instead (the debug panel's).
+    void ReportProgress(AchievementType type, int newProgress);
+    Task<void> ReportProgressAsync(AchievementType type, int newProgress);
 
-    // The catalogue's achievements of the type, in catalogue order.
-    static std::vector<std::shared_ptr<Achievement>> GetAchievementsByType(AchievementType type);
+    // Shows the banner now, or after those already waiting; none shows nothing.
+    void ShowBanner(const std::shared_ptr<Achievement>& achievement);
+    // Spawns and plays one banner; the next waiting one follows once it is gone.
+    Task<void> ShowBannerAsync(std::shared_ptr<Achievement> achievement);
 
-    const std::vector<std::shared_ptr<Achievement>>& RequestedBanners() const { return requested_; }
+    bool IsBannerShowing() const { return isBannerShowing_; }
+    std::size_t WaitingBanners() const { return bannersQueue_ ? bannersQueue_->size() : 0; }
 
 private:
-    std::vector<std::shared_ptr<Achievement>> requested_;
+    Task<void> ReportAsync(AchievementType type, std::optional<int> newProgress);
+    static Task<void> ShowBannerRoutine(std::shared_ptr<AchievementsModule> self,
+                                        std::shared_ptr<Achievement> achievement);
+    // The banner on screen is gone (or never came): the next one, or the flag clears.
+    void ShowNext();
+
+    std::optional<std::deque<std::shared_ptr<Achievement>>> bannersQueue_;
+    bool isBannerShowing_ = false;
 };
 
 }  // namespace Vexo

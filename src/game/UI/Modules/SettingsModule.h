@@ -1,38 +1,71 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
+#include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
+#include "engine/scene/Object.h"
 #include "game/Framework/Disposables/DisposableAction.h"
+#include "game/Framework/Disposables/IDisposable.h"
+#include "game/UI/Modules/SettingsModuleView.h"
 
 namespace Vexo {
 
-// The settings overlay, one for the whole run (SharedData).
-//
-// Stand-in: the overlay and its buttons are not drawn yet. It keeps whether it is shown and
-// the overlay's token, which a confirmed home or back cancels (CancelScreen) so that popups
-// started with it close when the player leaves the screen.
-class SettingsModule {
-public:
-    Task<void> InitAsync();
-    void Dispose() { init_.reset(); }
-    bool IsInitialized() const { return init_.has_value(); }
+class IGameStateProvider;
+class ISoundSystem;
 
+// The settings overlay over every routed screen, one for the whole run (SharedData): built
+// once the loading bar is full, hidden by gameplay around its popups, torn down and built
+// again by the sign-in flows. It holds the music and sound switches and the token that a
+// confirmed home or back cancels, so that the popups started with it close with the screen.
+class SettingsModule final : public IDisposable {
+public:
+    static constexpr std::string_view Name = "SettingsModule";
+
+    // Builds the overlay once; a call while it is built (or being built) returns at once.
+    Task<void> InitAsync();
+    // Tears the overlay down; InitAsync builds it again.
+    void Dispose() override;
+    bool IsInitialized() const { return isInited_; }
+
+    // True plays the overlay's show; false stops its panel's animations, collapses it and
+    // plays its hide. Asked before the view is up, the last request is applied once it is.
+    void SetVisible(bool flag);
+    bool IsVisible() const { return visible_; }
+    // Opens or closes the panel under the gear.
+    void SetExpanded(bool flag);
     // Hides the overlay at once; disposing the scope shows it again.
     static DisposableAction HideScoped();
-    // True plays the overlay's show, false puts it away.
-    void SetVisible(bool flag) { visible_ = flag; }
-    bool IsVisible() const { return visible_; }
 
-    CancellationToken GetCancellationToken() const { return screen_.Token(); }
-    // The player confirmed home or back: popups started with the token close, and a fresh
-    // token serves the next screen.
+    // The overlay's token: popups of the current screen start with it.
+    CancellationToken GetCancellationToken();
+    // The player confirmed home or back: popups started with the token close, and the next
+    // read makes a fresh one.
     void CancelScreen();
 
+    // Not awaited: store the switch, turn the sound system's switch, save, click. A value
+    // equal to the stored one changes nothing.
+    void SwitchMusic(bool value);
+    void SwitchSound(bool value);
+
+    // The spawned overlay; none before InitAsync has spawned it.
+    const Engine::Ref<SettingsModuleView>& View() const { return view_; }
+
 private:
-    std::optional<Task<void>> init_;
+    static Task<void> BuildAsync(std::shared_ptr<SettingsModule> self);
+    static Task<void> SwitchAsync(bool music, bool value);
+    void ApplyVisibility();
+    void Unsubscribe();
+
+    bool isInited_ = false;
     bool visible_ = true;
-    CancellationSource screen_;
+    bool expanded_ = false;
+    Engine::Ref<SettingsModuleView> view_;
+    std::optional<CancellationSource> cts_;
+    std::uint64_t musicSubscription_ = 0;
+    std::uint64_t soundSubscription_ = 0;
 };
 
 }  // namespace Vexo

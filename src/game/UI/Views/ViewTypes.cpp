@@ -13,9 +13,17 @@
 #include "game/UI/Views/LevelEndView.h"
 #include "game/UI/Views/NavigationViewTypes.h"
 #include "game/UI/Views/NoMoreQuestionsPopupView.h"
+#include "game/UI/Views/NotEnoughQuestionsPopupView.h"
+#include "game/UI/Views/PromoPackView.h"
+#include "game/UI/Views/PromoStep1View.h"
+#include "game/UI/Views/PromosNotLoadedPopupView.h"
 #include "game/UI/Views/QuestionView.h"
 #include "game/UI/Views/QuestionsLabel.h"
+#include "game/UI/Views/ShopPopupView.h"
+#include "game/UI/Views/ShopPopupViewItem.h"
+#include "game/UI/Views/ShopPurchaseView.h"
 #include "game/UI/Views/Step2TimeoutView.h"
+#include "game/UI/Views/StoreConfirmCardView.h"
 #include "game/UI/Views/TopView.h"
 #include "game/UI/Views/VexoButtonPopupView.h"
 
@@ -38,11 +46,19 @@ void RegisterViewTypes() {
     Engine::ComponentTypes::Register<QuestionsLabel>();
     Engine::ComponentTypes::Register<NoMoreQuestionsPopupView>();
     Engine::ComponentTypes::Register<ContentCheckPopupView>();
+    Engine::ComponentTypes::Register<ShopPurchaseView>();
+    Engine::ComponentTypes::Register<StoreConfirmCardView>();
+    Engine::ComponentTypes::Register<NotEnoughQuestionsPopupView>();
+    Engine::ComponentTypes::Register<PromoPackView>();
+    Engine::ComponentTypes::Register<PromosNotLoadedPopupView>();
+    Engine::ComponentTypes::Register<PromoStep1View>();
     Engine::ComponentTypes::Register<LevelEndView>();
     Engine::ComponentTypes::Register<GameOverPopupView>();
     Engine::ComponentTypes::Register<ErrorsPopupView>();
     Engine::ComponentTypes::Register<HostSpeechPopupView>();
     Engine::ComponentTypes::Register<OfflineView>();
+    Engine::ComponentTypes::Register<ShopPopupViewItem>();
+    Engine::ComponentTypes::Register<ShopPopupView>();
 }
 
 }  // namespace Vexo

@@ -74,7 +74,8 @@ void MapCameraControl::InitForWorlds(int worldsTotal) {
     const float ppu = map->PixelsPerUnit();
     const float screenHeight = static_cast<float>(Engine::Screen::Height());
     const float screenWidth = static_cast<float>(std::max(1, Engine::Screen::Width()));
-    const int margin = static_cast<int>(SafeAreaModule::MarginTop() * screenHeight);
+    const auto safeArea = SafeAreaModule::Shared();
+    const int margin = static_cast<int>((safeArea ? safeArea->MarginTop() : 0.0f) * screenHeight);
     const long long total = static_cast<long long>(border) +
                             static_cast<long long>(std::max(0, worldsTotal)) * fragment + bottom + margin;
     boundsCentre_ = {0.0f, static_cast<float>(total / 2 - (bottom + fragment / 2)) / ppu, 0.0f};

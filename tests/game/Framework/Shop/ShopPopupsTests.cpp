@@ -22,6 +22,7 @@
 #include "game/Models/PromoStep1SharedData.h"
 #include "game/Models/PromosSharedData.h"
 #include "game/Shop/ShopQuestionsPack.h"
+#include "support/AdScenarios.h"
 #include "support/ContractServer.h"
 #include "support/RealTimeFrames.h"
 #include "support/ScriptedPlayer.h"
@@ -31,16 +32,6 @@ namespace {
 
 using Result = ShopPurchasePopupController::ResultCode;
 using Testing::PlayerAction;
-
-void AddScenario(AdScenarioType type, int quantity, std::string bonus = {}) {
-    auto ads = SharedData::Get<AdSharedData>();
-    if (!ads->AdSettings) ads->AdSettings = std::make_shared<AdSettings>();
-    auto scenario = std::make_shared<AdScenario>();
-    scenario->scenario = std::string(ToString(type));
-    scenario->quantity = quantity;
-    scenario->bonus = std::move(bonus);
-    ads->AdSettings->push_back(scenario);
-}
 
 // The popups over the scripted player, its scripted store and the shipped catalogue.
 class ShopPopupTest : public ::testing::Test {
@@ -202,7 +193,7 @@ TEST_F(ShopPopupTest, TheBonusOfferComesAfterThreeWinsWhileItsVideoMayShow) {
         {"four wins, no video", 4, false, false, 4},
         {"three wins", 3, true, true, 0},
     };
-    AddScenario(AdScenarioType::scenarioBonus, 2, "bomb");
+    Testing::AddAdScenario(AdScenarioType::scenarioBonus, 2, "bomb");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         player.Ads().allowRewarded = c.videoMayShow;
@@ -217,7 +208,7 @@ TEST_F(ShopPopupTest, TheBonusOfferComesAfterThreeWinsWhileItsVideoMayShow) {
 }
 
 TEST_F(ShopPopupTest, AWatchedBonusVideoGrantsItsBonusAndALaterRunWithoutVideoAnswersFalse) {
-    AddScenario(AdScenarioType::scenarioBonus, 2, "bomb");
+    Testing::AddAdScenario(AdScenarioType::scenarioBonus, 2, "bomb");
     const int bombs = player.State().Bombs;
     RewardedVideoController::GetOrCreate().Answers.Queue(true);
     player.At(player.Now() + 0.2, PlayerAction::Button(0, "PromoStep1View"));
@@ -257,10 +248,14 @@ TEST(ShopPurchaseSync, ABoughtItemIsGrantedOnceAndPostsExactlyOneSync) {
     auto login = Backend::LoginWithDeviceIdAsync();
     ASSERT_TRUE(Testing::RunUntilDone(player.Time(), login));
     const int questions = player.State().Questions();
-    player.At(player.Now() + 1.0, PlayerAction::Button(1, "ShopPurchaseView"));
     const auto popup = ShopPurchasePopupController::StartAsync(
         [] { return std::static_pointer_cast<IPurchasable>(SharedData::Get<Shop>()->Get("questions_80")); },
         {});
+    // Bought once the refreshed store shows the buy button.
+    ASSERT_TRUE(Testing::RunFramesUntil(
+        player.Time(), [&] { return player.Count("ShopPurchaseView.DisplayItem(questions_80, online") == 1; },
+        10.0));
+    player.At(player.Now(), PlayerAction::Button(1, "ShopPurchaseView"));
     ASSERT_TRUE(Testing::RunUntilDone(player.Time(), popup, 10.0));
     EXPECT_EQ(popup.Result(), Result::PurchaseCompleted);
     EXPECT_EQ(player.State().Questions(), questions + 80);
