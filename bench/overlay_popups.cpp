@@ -1,7 +1,8 @@
 // The popups opened from the world map: opening the shop popup on its prewarmed view (the view
-// comes up, every page is cleared, the entries are laid out for the runtime list and the first
-// page is shown and drawn), and laying out the achievements list for a catalogue of 200.
-// Goals: under 8 ms and under 4 ms. Run by hand: build/bench_overlay_popups
+// comes up, every page is cleared, the entries are laid out for the runtime list, the first
+// page starts to show and the first frame is drawn), a frame of the open shop, and filling and
+// laying out the achievements list for a catalogue of 200 (drawn once).
+// Goals: opening under 8 ms, the list under 4 ms. Run by hand: build/bench_overlay_popups
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,16 +25,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The shop loaded and its popup prewarmed, as the world map keeps it; none when it failed.
+ShopPopupView* PrewarmShop(Testing::SceneHarness& harness, ViewCache<ShopPopupView>& cache) {
+    auto init = SharedData::Get<Shop>()->InitAsync();
+    harness.Time().RunUntilDone(init, 100);
+    auto prewarm = cache.Prewarm();
+    harness.Time().RunUntilDone(prewarm, 60);
+    return init.IsCompletedSuccessfully() ? cache.View().Get() : nullptr;
+}
+
 void BM_ShopPopupOpen(benchmark::State& state) {
     Testing::PopupScreen screen(1080, 1920);
     auto& harness = screen.harness;
-    auto init = SharedData::Get<Shop>()->InitAsync();
-    harness.Time().RunUntilDone(init, 100);
     ViewCache<ShopPopupView> cache;
-    auto prewarm = cache.Prewarm();
-    harness.Time().RunUntilDone(prewarm, 60);
-    auto* view = cache.View().Get();
-    if (view == nullptr || !init.IsCompletedSuccessfully()) {
+    auto* view = PrewarmShop(harness, cache);
+    if (view == nullptr) {
         state.SkipWithError("the shop popup did not come up");
         return;
     }
@@ -59,6 +65,33 @@ void BM_ShopPopupOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShopPopupOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One frame of the open shop, its bonuses page slid in: what the player watches while choosing.
+void BM_ShopPopupShownFrame(benchmark::State& state) {
+    Testing::PopupScreen screen(1080, 1920);
+    auto& harness = screen.harness;
+    ViewCache<ShopPopupView> cache;
+    auto* view = PrewarmShop(harness, cache);
+    if (view == nullptr) {
+        state.SkipWithError("the shop popup did not come up");
+        return;
+    }
+    auto open = cache.ViewScope();
+    view->Clear();
+    CancellationSource pass;
+    auto choice = view->OnItemSelectedAsync(pass.Token());
+    auto page = view->SetPageAsync(1, false);
+    harness.Advance(1.5);
+    for (auto _ : state) {
+        harness.Frames(1);
+        harness.Render();
+    }
+    pass.Cancel();
+    harness.Frames(2);
+    benchmark::DoNotOptimize(choice.IsCompleted());
+    benchmark::DoNotOptimize(page.IsCompleted());
+}
+BENCHMARK(BM_ShopPopupShownFrame)->Unit(benchmark::kMillisecond);
 
 void BM_AchievementsList200(benchmark::State& state) {
     Testing::PopupScreen screen(1080, 1920);

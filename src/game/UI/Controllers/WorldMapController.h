@@ -17,8 +17,9 @@ class UserPortraitView;
 //
 // Stand-in: it shows the map of the current universe (the first one when none is chosen)
 // under its camera, keeps it in step with every save and stands the portrait at the player's
-// level; a tap on a marker is only logged. The screen's popups, the portrait's walk and the
-// delayed offers are not part of it.
+// level; a tap on a marker is only logged. Its questions, shop and achievements buttons open
+// their popups, kept prewarmed while the map runs. The level popups, the portrait's walk and
+// the delayed offers are not part of it.
 class WorldMapController final : public Controller<WorldMapController> {
 public:
     static constexpr std::string_view TypeName = "WorldMapController";
