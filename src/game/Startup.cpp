@@ -88,6 +88,7 @@
 #include "game/UI/Modules/GameplaySubscriptions.h"
 #include "game/UI/Modules/ModuleTypes.h"
 #include "game/UI/SafeArea/SafeAreaTypes.h"
+#include "game/UI/TutorialViews/TutorialViews.h"
 #include "game/UI/Views/StoreConfirmCardView.h"
 #include "game/UI/Views/ViewTypes.h"
 #include "game/UI/WorldMap2D/WorldMapComponentTypes.h"
@@ -316,6 +317,7 @@ void Startup::RegisterTemplateTypes() {
         RegisterSafeAreaTypes();
         RegisterModuleTypes();
         RegisterAchievementViewTypes();
+        RegisterTutorialViewTypes();
         RegisterWorldMapComponentTypes();
         return true;
     }();

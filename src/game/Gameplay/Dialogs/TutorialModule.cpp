@@ -7,37 +7,38 @@
 #include "game/Framework/Pooling/ViewHandle.h"
 
 namespace Vexo {
+namespace {
 
-Task<std::optional<DisposableAction>> TutorialModule::Bonus(BonusType bonus) {
-    std::string key;
-    switch (bonus) {
-        case BonusType::Bomb:
-            key = "TutorialBonusBombView";
-            break;
-        case BonusType::Letter:
-            key = "TutorialBonusLetterView";
-            break;
-        case BonusType::Definition:
-            key = "TutorialBonusDefinitionView";
-            break;
-        default:
-            co_return std::nullopt;
-    }
-    ViewHandle<View> overlay = co_await SpawnViewAsync<View>(std::move(key));
-    co_return DisposableAction::Scope({}, [overlay]() mutable { overlay.Dispose(); });
-}
-
-Task<std::optional<DisposableAction>> TutorialModule::Vexoer() {
+Task<std::optional<DisposableAction>> SpawnOverlayAsync(std::string key) {
     ViewHandle<View> overlay;
     try {
-        const auto spawn = SpawnViewAsync<View>("TutorialVexoerView");
+        const auto spawn = SpawnViewAsync<View>(key);
         overlay = co_await spawn;
     } catch (...) {
-        Debug::LogError("[TutorialModule] no finishing-move overlay: " +
+        Debug::LogError("[TutorialModule] no overlay " + key + ": " +
                         Engine::ErrorText(std::current_exception()));
         co_return std::nullopt;
     }
     co_return DisposableAction::Scope({}, [overlay]() mutable { overlay.Dispose(); });
+}
+
+}  // namespace
+
+Task<std::optional<DisposableAction>> TutorialModule::Bonus(BonusType bonus) {
+    switch (bonus) {
+        case BonusType::Bomb:
+            return SpawnOverlayAsync("TutorialBonusBombView");
+        case BonusType::Letter:
+            return SpawnOverlayAsync("TutorialBonusLetterView");
+        case BonusType::Definition:
+            return SpawnOverlayAsync("TutorialBonusDefinitionView");
+        default:
+            return Task<std::optional<DisposableAction>>::FromResult(std::nullopt);
+    }
+}
+
+Task<std::optional<DisposableAction>> TutorialModule::Vexoer() {
+    return SpawnOverlayAsync("TutorialVexoerView");
 }
 
 }  // namespace Vexo

@@ -9,16 +9,14 @@
 namespace Vexo {
 
 // The tutorial overlays of the level screen. A caller keeps the overlay while its tutorial
-// step runs and disposes it when the step ends.
-//
-// Stand-in: spawns the overlay view of the bonus by its class name; what the overlay shows
-// is the view's.
+// step runs and disposes it when the step ends. The overlays are spawned by their class
+// name: the level rules do not know the screen's classes. An overlay that cannot be spawned
+// is logged and answered as none, so a lesson goes on without its arrow.
 class TutorialModule {
 public:
     // The overlay of one bonus kind ("TutorialBonusBombView", ...); none for any other value.
     static Task<std::optional<DisposableAction>> Bonus(BonusType bonus);
-    // The overlay that points at the finishing-move button ("TutorialVexoerView"); none, with
-    // an error line, when the level screen has no such overlay.
+    // The overlay that points at the finishing-move button ("TutorialVexoerView").
     static Task<std::optional<DisposableAction>> Vexoer();
 };
 

@@ -7,6 +7,7 @@
 #include "game/Framework/Services.h"
 #include "game/Framework/Sound/Sound.h"
 #include "game/UI/Extensions/ButtonExtensions.h"
+#include "game/UI/Views/RankPanel.h"
 
 namespace Vexo {
 namespace {
@@ -75,10 +76,14 @@ void LevelEndView::ShowDescription(int percent, int score, bool vexo) {
     if (auto* label = description.Get()) label->SetText(std::move(text));
 }
 
-void LevelEndView::UpdateView(CancellationToken) {
+void LevelEndView::UpdateView(CancellationToken token) {
     const bool signedIn = FacebookSdk::IsLoggedIn();
     SetShown(facebookConnected.Get(), signedIn);
     SetShown(facebookDisconnected.Get(), !signedIn);
+    if (!signedIn) return;
+    // The player's own score of this level is synced first, so that it counts in the ranking.
+    if (auto* group = facebookConnected.Get())
+        if (auto* panel = group->GetComponentInChildren<RankPanel>(true)) panel->EnableWithToken(token, true);
 }
 
 Task<void> LevelEndView::OnReplay(CancellationToken token) {

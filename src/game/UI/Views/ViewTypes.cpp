@@ -19,6 +19,8 @@
 #include "game/UI/Views/PromosNotLoadedPopupView.h"
 #include "game/UI/Views/QuestionView.h"
 #include "game/UI/Views/QuestionsLabel.h"
+#include "game/UI/Views/RankAvatar.h"
+#include "game/UI/Views/RankPanel.h"
 #include "game/UI/Views/ShopPopupView.h"
 #include "game/UI/Views/ShopPopupViewItem.h"
 #include "game/UI/Views/ShopPurchaseView.h"
@@ -53,6 +55,8 @@ void RegisterViewTypes() {
     Engine::ComponentTypes::Register<PromosNotLoadedPopupView>();
     Engine::ComponentTypes::Register<PromoStep1View>();
     Engine::ComponentTypes::Register<LevelEndView>();
+    Engine::ComponentTypes::Register<RankPanel>();
+    Engine::ComponentTypes::Register<RankAvatar>();
     Engine::ComponentTypes::Register<GameOverPopupView>();
     Engine::ComponentTypes::Register<ErrorsPopupView>();
     Engine::ComponentTypes::Register<HostSpeechPopupView>();

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <limits>
+#include <set>
+#include <string>
 
 #include "engine/scene/RectTransform.h"
 #include "game/Framework/Configs/CatalogConfigProvider.h"
@@ -50,6 +52,7 @@ protected:
 TEST_F(PopupViewTest, TheResultTextFollowsThePercentAndTheFinishingMove) {
     auto view = harness.Spawn<LevelEndView>();
     ASSERT_TRUE(view);
+    harness.Advance(1.5);  // slid in, its stars popped
     struct Case {
         int percent;
         bool vexo;
@@ -76,6 +79,7 @@ TEST_F(PopupViewTest, TheResultTextFollowsThePercentAndTheFinishingMove) {
 TEST_F(PopupViewTest, ADefeatOffersReplayAndASmallQuitAVictoryALargeNextAndItsSound) {
     auto view = harness.Spawn<LevelEndView>();
     ASSERT_TRUE(view);
+    harness.Advance(1.5);  // slid in, its stars popped
     auto* quit = view->quit->Owner().GetComponent<Engine::RectTransform>();
     const auto replaySize = view->replay->Owner().GetComponent<Engine::RectTransform>()->SizeDelta();
 
@@ -104,6 +108,7 @@ TEST_F(PopupViewTest, ADefeatOffersReplayAndASmallQuitAVictoryALargeNextAndItsSo
 TEST_F(PopupViewTest, QuitAndCloseBothCloseAndTheSignInButtonShowsOnlyWhileAwaited) {
     auto view = harness.Spawn<LevelEndView>();
     ASSERT_TRUE(view);
+    harness.Advance(1.5);  // slid in, its stars popped
     view->UpdateView({});
     EXPECT_TRUE(view->facebookDisconnected->ActiveSelf()) << "not signed in on the desktop";
     EXPECT_FALSE(view->facebookConnect->Owner().ActiveSelf());
@@ -128,6 +133,7 @@ TEST_F(PopupViewTest, QuitAndCloseBothCloseAndTheSignInButtonShowsOnlyWhileAwait
 TEST_F(PopupViewTest, TheLevelEndAndGameOverPopupsAsAPlayerSeesThem) {
     auto view = harness.Spawn<LevelEndView>();
     ASSERT_TRUE(view);
+    harness.Advance(1.5);  // slid in, its stars popped
     view->UpdateView({});
     view->ShowTitle(6);
     view->SetButtons(false);
@@ -146,6 +152,7 @@ TEST_F(PopupViewTest, TheLevelEndAndGameOverPopupsAsAPlayerSeesThem) {
     harness.Frames(2);
 
     ASSERT_TRUE(harness.Spawn<GameOverPopupView>());
+    harness.Advance(0.5);
     ASSERT_TRUE(harness.SavePng(ScreenFile("game-over.png")));
 }
 
@@ -185,19 +192,42 @@ TEST_F(PopupViewTest, TheWhiteFadeCoversTheScreenInItsSecondsAndNothingCancelsIt
 
 TEST_F(PopupViewTest, TheHostSpeaksInHisBubbleAndOkIsTakenFromItsSkipDelayOn) {
     const auto speech = HostSpeechPopUpController::ShowAsync("\"Bienvenue\" dans le jeu !", {});
-    harness.Frames(3);
+    // The host, his bubble and its OK have come in before the bubble can be skipped.
+    harness.Advance(0.6);
     auto* object = harness.Find("HostSpeechPopupView");
     ASSERT_NE(object, nullptr);
     auto* view = object->GetComponent<HostSpeechPopupView>();
     EXPECT_EQ(view->message->GetText(), "Bienvenue dans le jeu !");
     ASSERT_TRUE(harness.SavePng(ScreenFile("host-speech.png")));
     ASSERT_TRUE(harness.Tap("HostSpeechPopupView/Bubble/Ok"));
-    harness.Advance(0.7);
+    harness.Advance(0.1);
     EXPECT_FALSE(speech.IsCompleted()) << "an OK before 0.65 s is not taken";
     ASSERT_TRUE(harness.Tap("HostSpeechPopupView/Bubble/Ok"));
     ASSERT_TRUE(harness.Time().RunUntilDone(speech, 60));
     harness.Frames(2);
     EXPECT_EQ(harness.Find("HostSpeechPopupView"), nullptr);
+}
+
+// While the host speaks his face moves: one face at a time, the others hidden.
+TEST_F(PopupViewTest, TheHostsFacesTakeTurnsWhileHeSpeaks) {
+    const auto speech = HostSpeechPopUpController::ShowAsync("Bonjour !", {});
+    harness.Advance(0.6);
+    auto* faces = harness.Find("HostSpeechPopupView/Host/Faces");
+    ASSERT_NE(faces, nullptr);
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 90; ++frame) {
+        int shown = 0;
+        for (const auto& face : faces->Children()) {
+            if (face->ActiveSelf()) {
+                ++shown;
+                seen.insert(face->Name());
+            }
+        }
+        EXPECT_LE(shown, 2) << "a face and the neutral face it falls back on";
+        harness.Frames(1);
+    }
+    EXPECT_GE(seen.size(), 3u) << "the face changed";
+    ASSERT_TRUE(harness.Time().RunUntilDone(speech, 300));
 }
 
 TEST_F(PopupViewTest, AnErrorShowsItsTextAndEndsOnOkAndTheOfflineNoticeAsAPlayerSeesIt) {
@@ -220,6 +250,44 @@ TEST_F(PopupViewTest, AnErrorShowsItsTextAndEndsOnOkAndTheOfflineNoticeAsAPlayer
     ASSERT_TRUE(offline);
     offline->SetText(Text("POPUP_SYNC_ERROR"));
     ASSERT_TRUE(harness.SavePng(ScreenFile("offline.png")));
+}
+
+TEST_F(PopupViewTest, EachErrorShowsItsOwnTextAndAnErrorWithoutOneShowsNothing) {
+    struct Case {
+        int type;
+        const char* key;  // none: nothing is shown
+    };
+    const Case cases[] = {
+        {0, nullptr},
+        {1, "POPUP_ERROR_SHOP_CONNECTION"},
+        {2, nullptr},
+        {3, "POPUP_ERROR_SHOP_UNREACHABLE"},
+        {4, "POPUP_NOCONNEXION_TITLE"},
+        {5, "FACEBOOK_DIALOG_MESSAGE_REPLAY_LEVEL_CANCEL"},
+        {6, "POPUP_ERROR_FACEBOOK"},
+        {7, "POPUP_ERROR_ADS_NO_REACH"},
+        {8, "POPUP_ERROR_INTERNET_GENERIC"},
+        {9, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const auto error = ErrorsPopupController::StartAsync(static_cast<ErrorType>(c.type), {});
+        harness.Frames(3);
+        if (c.key == nullptr) {
+            ASSERT_TRUE(harness.Time().RunUntilDone(error, 30)) << "ends by itself";
+        } else {
+            auto* object = harness.Find("ErrorsPopupView");
+            ASSERT_NE(object, nullptr);
+            EXPECT_NE(Text(c.key), c.key) << "the language file has the text";
+            EXPECT_EQ(object->GetComponent<ErrorsPopupView>()->message->GetText(), Text(c.key));
+            EXPECT_FALSE(error.IsCompleted()) << "waits for OK";
+            ASSERT_TRUE(harness.Tap("ErrorsPopupView/Card/Ok"));
+            ASSERT_TRUE(harness.Time().RunUntilDone(error, 30));
+        }
+        EXPECT_TRUE(error.IsCompletedSuccessfully());
+        harness.Frames(2);
+        EXPECT_EQ(harness.Find("ErrorsPopupView"), nullptr);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/async/Progress.h"
@@ -42,6 +43,8 @@ struct RatingResponseData {
 
     // The entries in the answer's order; a member that is not an entry is left out.
     std::vector<RatingEntry> Entries() const;
+    // The same, each with its key (the friend's position in the ranking, as text).
+    std::vector<std::pair<std::string, RatingEntry>> KeyedEntries() const;
 
     static constexpr auto Fields() {
         return std::make_tuple(Engine::Field("rating", &RatingResponseData::rating),
