@@ -21,7 +21,6 @@
 #include "game/Gameplay/AsVoidTask.h"
 #include "game/Gameplay/Dialogs/FaceBookConnectController.h"
 #include "game/Gameplay/Dialogs/LevelEndPopUp.h"
-#include "game/Gameplay/Dialogs/RulesPopupController.h"
 #include "game/Gameplay/IGameplayStatesService.h"
 #include "game/Gameplay/Tutorial/Step1NormalState.h"
 #include "game/Gameplay/Tutorial/Step2NormalState.h"
@@ -67,7 +66,6 @@ void ResetState(GameState& state, const ScriptedPlayer::Options& options) {
 
 // Stand-in controllers keep their queued answers for the life of the process.
 void ResetStandIns() {
-    RulesPopupController::GetOrCreate().Shown.clear();
     FaceBookConnectController::GetOrCreate().Runs = 0;
     LevelEndPopUp::MustRunContentCheck = false;
 }
@@ -131,6 +129,8 @@ ScriptedPlayer::ScriptedPlayer(Options options)
                        [] { return std::make_shared<FakeStep2TimeoutView>(); });
     spawner_->Register(std::string(IHostSpeechPopupView::Name),
                        [] { return std::make_shared<FakeHostSpeechPopupView>(); });
+    spawner_->Register(std::string(IRulesPopupView::Name),
+                       [] { return std::make_shared<FakeRulesPopupView>(); });
     spawner_->Register(std::string(IErrorsPopupView::Name),
                        [] { return std::make_shared<FakeErrorsPopupView>(); });
     spawner_->Register(std::string(ILevelEndView::Name), [] { return std::make_shared<FakeLevelEndView>(); });

@@ -6,21 +6,13 @@
 
 namespace Vexo {
 
-// The rate-app prompt: its OK marks the prompt as answered and opens the game's store page.
-//
-// Stand-in: the prompt is not drawn; a run is counted and ends at once, as a closed prompt,
-// leaving the saved answer untouched.
+// The rate-app prompt. OK first stores that the player accepted, then opens the store page of
+// the platform (RateAppConfig); closing stores nothing, so the world map may offer it again.
 class RateAppController final : public Controller<RateAppController> {
 public:
     static constexpr std::string_view TypeName = "RateAppController";
 
-    Task<void> RunAsync(CancellationToken token) override {
-        token.ThrowIfCancellationRequested();
-        ++Runs;
-        return Task<void>::CompletedTask();
-    }
-
-    int Runs = 0;
+    Task<void> RunAsync(CancellationToken token) override;
 };
 
 }  // namespace Vexo

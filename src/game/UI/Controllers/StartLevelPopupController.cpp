@@ -112,8 +112,7 @@ Task<void> StartLevelPopupController::ShowStartLevelView(CancellationToken token
                 waitForHide = false;
                 break;
             } else if (winner == Help) {
-                const auto mode =
-                    type == LevelType::Step1 ? Slides::ShowMode::Step1 : Slides::ShowMode::Step2;
+                const auto mode = type == LevelType::Step1 ? SlidesShowMode::Step1 : SlidesShowMode::Step2;
                 auto rules = Async::SuppressCancellationThrow(
                     AsVoidTask(RulesPopupController::StartAsync(mode, token)));
                 co_await rules;

@@ -18,6 +18,7 @@
 #include "game/UI/Views/MissionEndView.h"
 #include "game/UI/Views/MissionPopupView.h"
 #include "game/UI/Views/MissionVictoryPopupView.h"
+#include "game/UI/Views/NavigationViewTypes.h"
 #include "game/UI/Views/NoMoreQuestionsPopupView.h"
 #include "game/UI/Views/NotEnoughQuestionsPopupView.h"
 #include "game/UI/Views/PromoPackView.h"
@@ -41,6 +42,7 @@
 namespace Vexo {
 
 void RegisterViewTypes() {
+    RegisterNavigationViewTypes();
     Engine::ComponentTypes::Register<TopView>();
     Engine::ComponentTypes::Register<TopViewBonus>();
     Engine::ComponentTypes::Register<KeyboardView>();

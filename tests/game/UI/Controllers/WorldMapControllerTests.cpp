@@ -25,7 +25,6 @@
 #include "game/Framework/Shortcuts/Router.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/View.h"
-#include "game/Gameplay/Dialogs/RateAppController.h"
 #include "game/Gameplay/LevelController.h"
 #include "game/Loading/PromosCheckController.h"
 #include "game/Models/AppConfig.h"
@@ -256,8 +255,6 @@ TEST_F(MapFlowTest, AnEntryOffersAtMostOneDelayedPopupAndClearsTheMissionFlags) 
     EXPECT_FALSE(Shown("OfflineView"));
 
     // Back from level 10, a step-2 level won at 100 %: the rate-app prompt.
-    auto& rate = RateAppController::GetOrCreate();
-    const int prompts = rate.Runs;
     Modify([](GameState& state) {
         auto level = std::make_shared<GameLevel>();
         level->Id = "level_10";
@@ -266,7 +263,7 @@ TEST_F(MapFlowTest, AnEntryOffersAtMostOneDelayedPopupAndClearsTheMissionFlags) 
     });
     LevelData().JustFinishedLevel = CatalogueLevel(10);
     Router::RouteTo<WorldMapController>();
-    ASSERT_TRUE(harness.Time().RunUntil([&] { return rate.Runs > prompts; }, 300));
+    ASSERT_TRUE(harness.Time().RunUntil([&] { return Shown("RateAppView"); }, 300));
     EXPECT_FALSE(State()->WasShownRateApp) << "only the prompt's OK sets it";
 }
 
