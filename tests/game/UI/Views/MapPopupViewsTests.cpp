@@ -5,7 +5,7 @@
 #include "engine/time/Clock.h"
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
 #include "game/Configs/GameplayConfig/IGameplayConfigProvider.h"
-#include "game/Framework/Ads/RewardedVideoController.h"
+#include "game/Framework/Ads/IAdsSystem.h"
 #include "game/Framework/GameState/IGameStateProvider.h"
 #include "game/Framework/Router/IRouter.h"
 #include "game/Framework/Services.h"
@@ -34,6 +34,7 @@
 #include "game/UI/Views/UniverseView.h"
 #include "support/FrenchScreen.h"
 #include "support/RecordingRouter.h"
+#include "support/RecordingServices.h"
 #include "support/SavedState.h"
 #include "support/StateServices.h"
 
@@ -229,10 +230,10 @@ TEST_F(MissionViewTest, TheStepsFollowTheStepsWonAndTheWaitHidesPlayBehindItsCou
 
 TEST_F(MissionViewTest, AVideoWatchedToTheEndEndsTheWaitAndOneNotWatchedLeavesIt) {
     Mission(1, Engine::TimeSpan::FromHours(2));
-    auto& video = RewardedVideoController::GetOrCreate();
-    video.Answers.Clear();
-    video.Answers.Queue(false);
-    video.Answers.Queue(true);
+    auto ads = std::make_shared<Testing::ScriptedAds>();
+    Services::Register<IAdsSystem>(ads);
+    ads->videos.Queue(false);
+    ads->videos.Queue(true);
     const auto before = State()->GetLevel("level_15")->LastTimePlayed;
     auto missed = MissionPopupController::WatchVideoAsync({});
     ASSERT_TRUE(harness.Time().RunUntilDone(missed, 30));
@@ -242,7 +243,7 @@ TEST_F(MissionViewTest, AVideoWatchedToTheEndEndsTheWaitAndOneNotWatchedLeavesIt
     ASSERT_TRUE(harness.Time().RunUntilDone(watched, 30));
     EXPECT_TRUE(watched.Result());
     EXPECT_EQ(State()->GetLevel("level_15")->LastTimePlayed.Value(), Engine::DateTime::MinValue());
-    EXPECT_EQ(video.Scenarios.back(), AdScenarioType::scenarioMission);
+    EXPECT_EQ(ads->videoScenarios.back(), AdScenarioType::scenarioMission);
     auto read = MissionWait::ForCurrentMission();
     ASSERT_TRUE(harness.Time().RunUntilDone(read, 30));
     EXPECT_EQ(read.Result().Remaining().Ticks, 0);
