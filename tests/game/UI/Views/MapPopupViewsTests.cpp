@@ -128,6 +128,31 @@ TEST_F(MapPopupViewTest, TheLevelStartPopupShowsTheLevelItsStarsAndTheStocks) {
     EXPECT_TRUE(definition.IsCanceled());
 }
 
+TEST_F(MapPopupViewTest, ALevelNeverPlayedShowsNoStarNoBestScoreAndOffersItsFirstPlay) {
+    auto level = std::make_shared<Level>();
+    level->Id = "level_7";
+    level->Type = "Step1";
+    SharedData::Get<LevelSharedData>()->CurrentLevel = level;
+    GameState state;
+
+    auto view = harness.Spawn<StartLevelView>();
+    ASSERT_TRUE(view);
+    view->UpdateView(state, {});
+    CancellationSource waits;
+    auto play = view->OnPlay(waits.Token());
+    harness.Frames(5);
+
+    for (const auto& star : view->stars) EXPECT_FALSE(star->ActiveSelf());
+    const std::string best = view->textBestScore->GetText();
+    ASSERT_FALSE(best.empty());
+    EXPECT_EQ(best.back(), '0') << best;
+    EXPECT_TRUE(view->playFirstTime->Owner().ActiveSelf());
+    EXPECT_FALSE(view->replay->Owner().ActiveSelf());
+    waits.Cancel();
+    harness.Frames(1);
+    EXPECT_TRUE(play.IsCanceled());
+}
+
 TEST_F(MapPopupViewTest, AnOpenedChestShowsOnlyTheRewardsItGives) {
     auto view = harness.Spawn<ChestCollectView>();
     ASSERT_TRUE(view);
