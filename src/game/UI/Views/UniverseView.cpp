@@ -22,7 +22,8 @@
 namespace Vexo {
 
 void UniverseView::Start() {
-    Debug::Log("ADS GO !! : " + adsDebugText);
+    if (!ads_) ads_ = EarlyAdsScript::Create(*this, true);
+    ads_->SampleStart(adsDebugText, startPub);
 }
 
 void UniverseView::SetUniverseIndex(int index) {

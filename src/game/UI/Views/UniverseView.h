@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Framework/View.h"
+#include "game/Scripts/EarlyAdsScript.h"
 
 namespace Vexo {
 
@@ -57,9 +58,9 @@ public:
     UniverseView() = default;
     UniverseView(const UniverseView&) = default;
 
-    // The ad code run when the view starts.
-    // Stand-in: the mobile ad SDK is not there; the start writes the ad code's line and asks
-    // for no interstitial.
+    // The early ad code run when the view starts: the ad network's start, and with `startPub`
+    // an interstitial shown as soon as one has loaded (kept apart from the last by the early
+    // ads' interval, dropped if the view has gone by then).
     void Start() override;
 
     int UniverseIndex() const { return mUniverseIndex; }
@@ -87,6 +88,8 @@ private:
 
     // The ad code's debug text, written after its start line.
     std::string adsDebugText;
+    bool startPub = true;
+    std::shared_ptr<EarlyAdsScript> ads_;
     bool isUniverseIndexDefined = false;
     int mUniverseIndex = 0;
     int shownCount_ = 0;

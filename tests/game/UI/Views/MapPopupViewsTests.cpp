@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
 #include "game/Configs/GameplayConfig/IGameplayConfigProvider.h"
@@ -413,9 +414,12 @@ TEST_F(UniverseViewTest, OpensOnTheFurthestLevelsUniverseOrTheNextWorldsAfterAWo
 
 TEST_F(UniverseViewTest, TheArrowsWrapAndOnlyUnlockedPartsCanBePicked) {
     Modify([](GameState& state) { state.CompletedLevels = {Testing::MakeLevel("level_1", 80)}; });
+    Engine::LogCapture log;
     auto view = Show();
     ASSERT_TRUE(view);
     ASSERT_EQ(view->UniverseIndex(), 0);
+    harness.Frames(2);
+    EXPECT_TRUE(log.Contains("ADS GO !! : ")) << "its start runs the early ad code";
     harness.Frames(30);
     ASSERT_TRUE(harness.SavePng(ScreenFile("universe.png")));
     EXPECT_EQ(view->universeNameText->GetText(), "Le Rivage");
