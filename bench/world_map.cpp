@@ -1,18 +1,32 @@
-// The world map's camera: one frame of its input handling, movement and clamping (a finger
-// coasting after a pan, inside a map of two worlds on a 1080 x 1920 screen). Run by hand:
+// The world map at 1080 x 1920. The camera: one frame of its input handling, movement and
+// clamping (a finger coasting after a pan, inside a map of two worlds). The frame: the map as
+// the game starts it (the boot in-process, fresh saves, the shipped universe of two worlds of
+// 20 levels), updated, laid out and drawn into the off-screen surface next to a bare clear of
+// the same surface; Steady: the map left alone; Busy: the camera pans every frame. Run by hand:
 // build/bench_world_map
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "FrameBench.h"
+#include "engine/async/Scheduler.h"
+#include "engine/audio/SimulatedAudio.h"
 #include "engine/input/TouchInput.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Clock.h"
 #include "engine/world2d/Camera.h"
+#include "game/Framework/Services.h"
 #include "game/Framework/View.h"
+#include "game/PreStartup.h"
+#include "game/Startup.h"
 #include "game/UI/WorldMap2D/MapCameraControl.h"
+#include "support/SceneHarness.h"
+#include "support/TempFolder.h"
 
 using namespace Vexo;
 
@@ -73,5 +87,72 @@ void BM_MapCameraStep(benchmark::State& state) {
     Engine::Time::Install(nullptr);
 }
 BENCHMARK(BM_MapCameraStep);
+
+// The boot up to the end of the start-up, then the map of the first universe, as a script's
+// `start WorldMapController` opens it; the map's camera, or none and why.
+MapCameraControl* OpenMap(Testing::SceneHarness& harness, Engine::LogCapture& log, const char*& why) {
+    Startup::RegisterTemplateTypes();
+    BuildScenes::Load(BuildScenes::Boot);
+    why = "the start-up did not end";
+    if (!harness.Time().RunUntil([&] { return log.Contains("[Startup] InitServices elapsed="); }, 600))
+        return nullptr;
+    why = "no CustomStartup";
+    Engine::SceneObject* object = harness.Find(CustomStartup::Name);
+    CustomStartup* startup = object != nullptr ? object->GetComponent<CustomStartup>() : nullptr;
+    if (startup == nullptr) return nullptr;
+    startup->Stop();
+    startup->controllerType = "WorldMapController";
+    startup->universeIndex = 0;
+    startup->universeStart = u'A';
+    startup->universeEnd = u'Z';
+    why = "the map's controller did not start";
+    auto run = startup->Run();
+    if (run.IsFaulted()) return nullptr;
+    Async::Forget(std::move(run), "bench");
+    harness.Frames(90);  // the map built, the camera at rest on the portrait
+    why = "no map camera";
+    Engine::SceneObject* camera = harness.Find("WorldMapView/Camera");
+    return camera != nullptr ? camera->GetComponent<MapCameraControl>() : nullptr;
+}
+
+void RunMapFrames(benchmark::State& state, bool pan) {
+    Services::Clear();
+    Engine::Audio::Install(std::make_shared<Engine::SimulatedAudio>());
+    {
+        Testing::TempFolder folder{true};
+        Engine::Preferences::Open(folder.Path() / "preferences.db");
+        Engine::LogCapture log;
+        Testing::SceneHarness harness;
+        const char* why = "";
+        if (MapCameraControl* camera = OpenMap(harness, log, why)) {
+            const Engine::Vector3 rest = camera->GetCameraPosition();
+            Bench::TimeSteps(state, harness.Renderer(), [&, step = 0]() mutable {
+                if (pan) {
+                    step = (step + 1) % 120;
+                    const float y = static_cast<float>(step < 60 ? step : 120 - step) * 0.05f;
+                    camera->MoveInstantly({rest.x, rest.y + y, rest.z});
+                }
+                harness.Frames(1);
+                harness.Render();
+            });
+        } else {
+            state.SkipWithError(why);
+        }
+        Engine::Scheduler::Main().CancelAll();
+        Engine::SceneManager::Main().Reset();
+        Engine::Preferences::Close();
+    }
+    Engine::Audio::Install(nullptr);
+    Services::Clear();
+}
+
+void BM_MapFrameSteady(benchmark::State& state) {
+    RunMapFrames(state, false);
+}
+void BM_MapFrameBusy(benchmark::State& state) {
+    RunMapFrames(state, true);
+}
+BENCHMARK(BM_MapFrameSteady)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFrameBusy)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,16 +5,11 @@ popup (assets/views/*.json) at the 1080x1920 reference size.
 Positions are given from the top-left corner of the parent; every element is anchored at the
 top-left of its parent unless said otherwise. Texts come from the language file.
 """
-import json
-import os
-
-from make_level_views import at, fill, image, localized, node, ref, root
+from make_level_views import at, fill, image, localized, node, ref, root, write_views
 
 INDIGO = "#2b1b5e"
 YELLOW = "#ffd23f"
 WHITE = "#ffffff"
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "assets", "views")
 
 # The cross-promotion icon bobs between these anchored heights (y grows upwards).
 CROSSPROMO_TOP = -740
@@ -202,10 +197,7 @@ VIEWS = {
 
 
 def main():
-    for name, make in VIEWS.items():
-        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as out:
-            json.dump(make(), out, ensure_ascii=False, indent=1)
-            out.write("\n")
+    write_views(VIEWS)
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Debug.h"
 #include "game/Framework/GameState/IGameStateProvider.h"
+#include "game/Framework/Router/IRouter.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/IGameplayStatesService.h"
@@ -74,25 +75,8 @@ Task<void> CustomStartup::Run() {
     const auto found = ControllerTypes().find(controllerType);
     if (found == ControllerTypes().end())
         throw std::invalid_argument("[CustomStartup] No controller type is named \"" + controllerType + "\"");
-    std::unique_ptr<IController<>> controller = found->second.Make();
     cts.emplace();
     const CancellationToken token = cts->Token();
-    // The screen started here takes the routed screen's place at once, as a route would, before
-    // the loading screen can open the main menu: a screen drawn in the scene (the world map)
-    // lies under every canvas and would stay hidden.
-    try {
-        Services::GetService<IRouter>()->RouteTo(RoutedControllerType::Of<ToolScreen>());
-    } catch (const ServiceNotFound&) {
-        // Without a router only the loading view below is in the way.
-    }
-    // Collected first: a disposal takes its root out of the scene.
-    std::vector<Engine::Ref<LoadingView>> loadingViews;
-    for (Engine::Scene* scene : Engine::SceneManager::Main().LoadedScenes())
-        for (const auto& root : scene->Roots())
-            if (auto* loading = root->GetComponent<LoadingView>(); loading != nullptr && loading->IsValid())
-                loadingViews.emplace_back(loading);
-    for (auto& loading : loadingViews)
-        if (auto* view = loading.Get()) view->Dispose();
 
     auto config = Services::GetService<IAppConfigProvider>()->GetAppConfig();
     auto levelData = SharedData::Get<LevelSharedData>();
@@ -112,6 +96,33 @@ Task<void> CustomStartup::Run() {
     auto safeArea = SharedData::Get<SafeAreaModule>()->InitAsync();
     co_await safeArea;
     Async::Forget(SharedData::Get<SettingsModule>()->InitAsync(), Name);
+    std::shared_ptr<IRouter> router;
+    try {
+        router = Services::GetService<IRouter>();
+    } catch (const ServiceNotFound&) {
+    }
+    if (router) {
+        // Routed, the screen takes the place of the one on screen (the world map the start-up
+        // ended on), which a second screen beside it would leave running underneath; the popups
+        // of that screen close as on a confirmed home.
+        SharedData::Get<SettingsModule>()->CancelScreen();
+        router->RouteTo(found->second);
+        auto stay = Async::WaitUntil([] { return false; }, token);
+        co_await stay;
+        co_return;
+    }
+    // The screen started here takes the loading screen's place, as a route would: a screen
+    // drawn in the scene (the world map) lies under every canvas and would stay hidden.
+    // Collected first: a disposal takes its root out of the scene.
+    std::vector<Engine::Ref<LoadingView>> loadingViews;
+    for (Engine::Scene* scene : Engine::SceneManager::Main().LoadedScenes())
+        for (const auto& root : scene->Roots())
+            if (auto* loading = root->GetComponent<LoadingView>(); loading != nullptr && loading->IsValid())
+                loadingViews.emplace_back(loading);
+    for (auto& loading : loadingViews)
+        if (auto* view = loading.Get()) view->Dispose();
+
+    std::unique_ptr<IController<>> controller = found->second.Make();
     co_await controller->RunAsync(token);
 }
 

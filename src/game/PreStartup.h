@@ -47,14 +47,6 @@ public:
         ControllerTypes().insert_or_assign(std::string(SimpleTypeName<T>()), RoutedControllerType::Of<T>());
     }
 
-    // The routed screen while the tool's screen runs: routing to it closes the screen that was
-    // up (the loading screen, or the main menu it opened) without opening another.
-    struct ToolScreen final : IController<> {
-        static constexpr bool IsValueType = true;
-        static constexpr std::string_view TypeName = "CustomStartup+ToolScreen";
-        Task<void> RunAsync(CancellationToken) override { return Task<void>::CompletedTask(); }
-    };
-
     std::string controllerType;
     int universeIndex = 0;  // 0 or less: none
     char16_t universeStart = 0;
@@ -65,7 +57,8 @@ public:
 
     void Start() override;
 
-    // Fails (logged) for a name that no registered controller has.
+    // Fails (logged) for a name that no registered controller has. With a router the screen is
+    // routed to, taking the routed screen's place; Stop then ends only the tool's own wait.
     Task<void> Run();
     void Stop();
 

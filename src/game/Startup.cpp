@@ -415,6 +415,8 @@ Task<void> Startup::RegisterServices() {
         Services::Register<Engine::IUrlOpener>(std::make_shared<Engine::XdgUrlOpener>());
         Services::Register<Engine::IInAppStore>(std::make_shared<Engine::DesktopInAppStore>(standIns.store));
     }
+    // The demonstration store asks the player on our card whether to buy.
+    StoreConfirmCardView::RegisterWithDesktopStore();
     Services::Register<IAnalyticsSystem>(std::make_shared<AttributionAnalytics>());
     Services::Register<IFacebookService>(std::make_shared<FacebookService>());
     Services::Register<IAppleSignInService>(std::make_shared<AppleSignInService>());

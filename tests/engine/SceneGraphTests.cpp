@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using namespace Vexo::Engine;
 
@@ -176,6 +177,18 @@ TEST_F(SceneGraph, ComponentLookups) {
     EXPECT_EQ(leaf.GetComponent<Graphic>(), &leafImage);
     EXPECT_NE(leaf.GetRectTransform(), nullptr);
     EXPECT_EQ(leaf.GetComponent<Transform>(), &leaf.GetTransform());
+    // Lookups skip what cannot be a T by its engine kind, and still tell apart two of a kind.
+    auto& label = leaf.AddComponent<Text>();
+    EXPECT_EQ(leaf.GetComponent<Text>(), &label);
+    EXPECT_EQ(leaf.GetComponents<Graphic>(), (std::vector<Graphic*>{&leafImage, &label}));
+    auto& plain = SceneObject::Create("Plain", &root, TransformKind::Plain);
+    EXPECT_EQ(plain.GetRectTransform(), nullptr);
+    EXPECT_EQ(plain.GetComponent<RectTransform>(), nullptr);
+    EXPECT_EQ(leaf.GetComponent<RectTransform>(), leaf.GetRectTransform());
+    auto& copy = SceneObject::Instantiate(leaf, &root);
+    EXPECT_EQ(copy.GetComponent<RectTransform>(), copy.GetRectTransform());
+    EXPECT_NE(copy.GetRectTransform(), nullptr);
+    EXPECT_EQ(copy.GetComponentInParent<Canvas>(), root.GetComponent<Canvas>());
 }
 
 TEST_F(SceneGraph, DestroyedThingsEqualNone) {

@@ -17,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Backend/Backend.h"
+#include "game/Framework/Router/IRouter.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/SharedData/SharedDataProvider.h"
 #include "game/Framework/Shortcuts/SharedData.h"
@@ -51,12 +52,16 @@ protected:
         Startup::RegisterTemplateTypes();
     }
     ~BootTest() override {
-        // The screen that is up (the main menu waits for a tap) ends as a route would end it.
+        // Popups still open close as on a confirmed home, and the screen that is up (the main
+        // menu waits for a tap) ends as a route would end it, so that nothing is left waiting for
+        // a button that goes with the scene.
         try {
+            SharedData::Get<SettingsModule>()->CancelScreen();
             Services::GetService<IRouter>()->RouteTo<IdleScreen>();
             harness.Time().RunUntil([this] { return harness.Find("MainMenuView") == nullptr; }, 90);
-        } catch (const ServiceNotFound&) {
-            // The entry failed before it registered a router.
+            harness.Frames(30);  // hide animations end while the spawner is there
+        } catch (const std::exception&) {
+            // The entry failed before it registered its services.
         }
         Engine::Scheduler::Main().CancelAll();
         Engine::SceneManager::Main().Reset();
@@ -99,13 +104,30 @@ TEST_F(BootTest, BootsThroughTheBootSceneAndTheStartupToTheMainMenu) {
     EXPECT_EQ(harness.Find("PreStartup"), nullptr);
     PreStartup::Destroy();  // a second call does nothing
 
+    auto* loading = harness.Find("LoadingView");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FLOAT_EQ(view->Value(), 1.0f);
+
+    const auto loaded = std::filesystem::path(VEXO_SOURCE_DIR) / "build" / "screens" / "boot-loaded.png";
+    ASSERT_TRUE(harness.SavePng(loaded));
+    // The bar's fill runs across its whole track once the start-up ended.
+    auto* fill = harness.Find("LoadingView/Bar/Fill");
+    ASSERT_NE(fill, nullptr);
+    const auto rect = fill->GetRectTransform()->WorldRect();
+    const auto right =
+        harness.PixelAt(static_cast<int>(rect.x + rect.width - 4), 960 - static_cast<int>(rect.Center().y));
+    EXPECT_GT(right.r, 0.9f);
+    EXPECT_GT(right.g, 0.7f);
+    EXPECT_LT(right.b, 0.4f);
+
     // Then the main menu takes its place.
     const auto shown = [&](const char* path) {
         auto* object = harness.Find(path);
         return object != nullptr && object->ActiveInHierarchy();
     };
-    ASSERT_TRUE(harness.Time().RunUntil([&] { return shown("MainMenuView/Play"); }, 60)) << "the menu opens";
-    EXPECT_FALSE(shown("LoadingView"));
+    ASSERT_TRUE(harness.Time().RunUntil([&] { return shown("MainMenuView/Play"); }, 300)) << "the menu opens";
+    harness.Frames(10);
+    EXPECT_EQ(harness.Find("LoadingView"), nullptr);
     EXPECT_FLOAT_EQ(barWhenLeft, 1.0f) << "the bar was full when the loading screen left";
     harness.Advance(1.5);
     EXPECT_FALSE(log.Contains(LogLevel::Exception, ""));

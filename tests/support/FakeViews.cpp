@@ -508,6 +508,19 @@ void FakeFadeToWhiteView::SetDuration(float seconds) {
     Record("SetDuration", fmt::format("{:.2f}", seconds));
 }
 
+void FakeRulesPopupView::ShowWithMode(SlidesShowMode mode) {
+    static constexpr std::string_view Modes[] = {"All", "Step1", "Step2"};
+    Record("ShowWithMode", Modes[static_cast<int>(mode)]);
+}
+
+Task<void> FakeRulesPopupView::BackAsync(CancellationToken token) {
+    return Animate(std::move(token));
+}
+
+Task<void> FakeRulesPopupView::WaitForLastSlide(CancellationToken token) {
+    return Async::WaitUntil([] { return false; }, std::move(token));
+}
+
 Task<int> FakeGameOverPopupView::BackAsync(CancellationToken token) {
     Record("BackAsync");
     const auto press = Wait(PlayerAction::Kind::Button, BonusType::None, {0}, token);

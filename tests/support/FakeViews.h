@@ -20,6 +20,7 @@
 #include "game/Gameplay/Views/IPromoPackView.h"
 #include "game/Gameplay/Views/IPromoStep1View.h"
 #include "game/Gameplay/Views/IQuestionView.h"
+#include "game/Gameplay/Views/IRulesPopupView.h"
 #include "game/Gameplay/Views/IShopPurchaseView.h"
 #include "game/Gameplay/Views/IStep2TimeoutView.h"
 #include "game/Gameplay/Views/ITopView.h"
@@ -306,5 +307,16 @@ public:
     Task<int> BackAsync(CancellationToken token) override;
 };
 using FakeErrorsPopupView = FakeSingleButtonView<IErrorsPopupView>;
+
+// The rules slideshow: notes its mode; the player leaves it once its animation has played.
+class FakeRulesPopupView final : public Engine::ComponentOf<FakeRulesPopupView, FakeView>,
+                                 public IRulesPopupView {
+public:
+    static constexpr std::string_view Name = IRulesPopupView::Name;
+
+    void ShowWithMode(SlidesShowMode mode) override;
+    Task<void> BackAsync(CancellationToken token) override;
+    Task<void> WaitForLastSlide(CancellationToken token) override;
+};
 
 }  // namespace Vexo::Testing

@@ -13,6 +13,7 @@
 #include "game/Framework/Sound/ISoundSystem.h"
 #include "game/Models/Question.h"
 #include "game/Questions/IQuestionsProvider.h"
+#include "support/ScriptedAnswers.h"
 
 namespace Vexo::Testing {
 
@@ -52,7 +53,7 @@ public:
     int Count(std::string_view call) const;
 };
 
-// Ads that the test allows or not.
+// Ads that the test allows or not; its rewarded videos answer as queued.
 class ScriptedAds final : public IAdsSystem {
 public:
     bool allowInterstitial = true;
@@ -65,12 +66,15 @@ public:
         ++interstitials;
         return Task<void>::CompletedTask();
     }
-    Task<std::optional<bool>> ShowRewardedVideoAsync(AdScenarioType, CancellationToken) override {
-        return Task<std::optional<bool>>::FromResult(rewardedAnswer);
+    Task<std::optional<bool>> ShowRewardedVideoAsync(AdScenarioType scenario, CancellationToken) override {
+        videoScenarios.push_back(scenario);
+        return Task<std::optional<bool>>::FromResult(videos.Next());
     }
 
     int interstitials = 0;
-    std::optional<bool> rewardedAnswer = true;
+    // Once none is queued, a video reads as closed before its end.
+    ScriptedAnswers<std::optional<bool>> videos{false};
+    std::vector<AdScenarioType> videoScenarios;
 };
 
 // One question per letter: the letter's own when one was given, else "Question <letter>".

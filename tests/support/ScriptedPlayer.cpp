@@ -11,7 +11,6 @@
 #include "game/AppConfig/AppConfigProvider.h"
 #include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
-#include "game/Framework/Ads/RewardedVideoController.h"
 #include "game/Framework/Configs/CatalogConfigProvider.h"
 #include "game/Framework/GameState/GameStateProvider.h"
 #include "game/Framework/Localization/LocalizationService.h"
@@ -21,7 +20,6 @@
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/AsVoidTask.h"
 #include "game/Gameplay/Dialogs/LevelEndPopUp.h"
-#include "game/Gameplay/Dialogs/RulesPopupController.h"
 #include "game/Gameplay/IGameplayStatesService.h"
 #include "game/Gameplay/Tutorial/Step1NormalState.h"
 #include "game/Gameplay/Tutorial/Step2NormalState.h"
@@ -67,10 +65,6 @@ void ResetState(GameState& state, const ScriptedPlayer::Options& options) {
 
 // Stand-in controllers keep their queued answers for the life of the process.
 void ResetStandIns() {
-    auto& video = RewardedVideoController::GetOrCreate();
-    video.Answers.Clear();
-    video.Scenarios.clear();
-    RulesPopupController::GetOrCreate().Shown.clear();
     LevelEndPopUp::MustRunContentCheck = false;
 }
 
@@ -133,6 +127,8 @@ ScriptedPlayer::ScriptedPlayer(Options options)
                        [] { return std::make_shared<FakeStep2TimeoutView>(); });
     spawner_->Register(std::string(IHostSpeechPopupView::Name),
                        [] { return std::make_shared<FakeHostSpeechPopupView>(); });
+    spawner_->Register(std::string(IRulesPopupView::Name),
+                       [] { return std::make_shared<FakeRulesPopupView>(); });
     spawner_->Register(std::string(IErrorsPopupView::Name),
                        [] { return std::make_shared<FakeErrorsPopupView>(); });
     spawner_->Register(std::string(ILevelEndView::Name), [] { return std::make_shared<FakeLevelEndView>(); });

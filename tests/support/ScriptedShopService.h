@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Framework/ScriptedAnswers.h"
 #include "game/Framework/Shop/IShopService.h"
+#include "support/ScriptedAnswers.h"
 
 namespace Vexo::Testing {
 

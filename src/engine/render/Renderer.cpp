@@ -303,11 +303,14 @@ std::int64_t Renderer::Paint(const DirtyRegion::Repaint& repaint, Color clear) {
         PaintWhole(clear, repaint.kept);
         return screen;
     }
-    if (repaint.full) {
+    if (repaint.full && layerOps_ == 0) {
         PaintWhole(clear, 0);
         return screen;
     }
-    for (const PixelBox& box : repaint.boxes) {
+    // Most of the screen changed above a layer that still holds (a large popup sliding in over
+    // a still screen): the whole screen is one box that starts from the layer.
+    const std::vector<PixelBox> whole{{0, 0, width_, height_}};
+    for (const PixelBox& box : repaint.full ? whole : repaint.boxes) {
         SetClip(&box);
         std::size_t first = 0;
         if (layerOps_ > 0) {
@@ -324,7 +327,7 @@ std::int64_t Renderer::Paint(const DirtyRegion::Repaint& repaint, Color clear) {
         for (std::size_t i = first; i < ops_.size(); ++i)
             if (ops_[i].bounds.Intersects(box)) PaintOp(i, &box, ops_.size());
     }
-    return repaint.pixels;
+    return repaint.full ? screen : repaint.pixels;
 }
 
 void Renderer::PaintWhole(Color clear, std::size_t layerOps) {

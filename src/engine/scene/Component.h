@@ -34,6 +34,7 @@ public:
         KindParticles = 1u << 6,
         KindRenderable2D = 1u << 7,
         KindCamera = 1u << 8,
+        KindRectTransform = 1u << 9,
     };
     bool Is(Kind kind) const { return (kinds_ & kind) != 0; }
 
@@ -93,6 +94,16 @@ private:
     bool enabledInHierarchy_ = false;  // the last state OnEnable/OnDisable reported
     std::uint32_t kinds_ = 0;
 };
+
+// The engine kind that every T is (a class of one names it as its ClassKind), or 0: lookups by
+// type skip the components that cannot be a T without asking the type system.
+template <class T>
+constexpr std::uint32_t ClassKindOf() {
+    if constexpr (requires { T::ClassKind; })
+        return T::ClassKind;
+    else
+        return 0;
+}
 
 // Gives a component class its type name and its copy; every concrete component derives from
 // it: `class Image : public ComponentOf<Image, Graphic> { static constexpr ... Name = "Image"; }`.

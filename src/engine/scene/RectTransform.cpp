@@ -6,7 +6,8 @@ namespace Vexo::Engine {
 
 Rect RectTransform::ParentRect() const {
     const Transform* parent = Parent();
-    if (const auto* rect = dynamic_cast<const RectTransform*>(parent)) return rect->GetRect();
+    if (parent != nullptr && parent->Is(KindRectTransform))
+        return static_cast<const RectTransform*>(parent)->GetRect();
     return {};
 }
 

@@ -15,6 +15,7 @@ namespace Vexo::Engine {
 //   which it turns and scales.
 class RectTransform : public ComponentOf<RectTransform, Transform> {
 public:
+    static constexpr Kind ClassKind = KindRectTransform;
     static constexpr std::string_view Name = "RectTransform";
 
     Vector2 AnchorMin() const { return anchorMin_; }
@@ -59,6 +60,9 @@ public:
 
     RectTransform() = default;
     RectTransform(const RectTransform&) = default;
+
+protected:
+    std::uint32_t EngineKinds() const override { return Transform::EngineKinds() | KindRectTransform; }
 
 private:
     // The rect of the parent in the parent's local space (empty at its origin for a plain parent).

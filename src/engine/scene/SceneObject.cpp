@@ -51,7 +51,9 @@ std::shared_ptr<SceneObject> SceneObject::CreateTemplate(std::string name, Trans
 }
 
 RectTransform* SceneObject::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(transform_);
+    return transform_ != nullptr && transform_->Is(Component::KindRectTransform)
+               ? static_cast<RectTransform*>(transform_)
+               : nullptr;
 }
 
 // --- Active flag ---

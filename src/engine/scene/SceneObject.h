@@ -114,7 +114,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (!c->IsDestroyed())
+            if (!c->IsDestroyed() && MayBe<T>(*c))
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
@@ -122,7 +122,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (!c->IsDestroyed())
+            if (!c->IsDestroyed() && MayBe<T>(*c))
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
@@ -166,12 +166,18 @@ private:
                       std::optional<int> siblingIndex);
 
     Component& Attach(std::shared_ptr<Component> component);
+    // False when `c` surely is no T: its engine kinds lack T's.
+    template <class T>
+    static bool MayBe(const Component& c) {
+        constexpr std::uint32_t kind = ClassKindOf<T>();
+        return kind == 0 || c.Is(static_cast<Component::Kind>(kind));
+    }
     void RemoveComponent(Component& component);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (const auto& c : components_)
-            if (!c->IsDestroyed())
+            if (!c->IsDestroyed() && MayBe<T>(*c))
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (const auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
     }

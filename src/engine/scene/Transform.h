@@ -10,6 +10,7 @@ namespace Vexo::Engine {
 // and scene units for everything a camera looks at.
 class Transform : public ComponentOf<Transform> {
 public:
+    static constexpr Kind ClassKind = KindTransform;
     static constexpr std::string_view Name = "Transform";
 
     Transform* Parent() const;

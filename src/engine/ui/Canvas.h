@@ -10,6 +10,7 @@ namespace Vexo::Engine {
 // scene in ascending sorting order, then in load order.
 class Canvas : public ComponentOf<Canvas> {
 public:
+    static constexpr Kind ClassKind = KindCanvas;
     static constexpr std::string_view Name = "Canvas";
 
     int SortingOrder() const { return sortingOrder_; }

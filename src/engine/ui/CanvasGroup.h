@@ -9,6 +9,7 @@ namespace Vexo::Engine {
 // to ignore its parents.
 class CanvasGroup : public ComponentOf<CanvasGroup> {
 public:
+    static constexpr Kind ClassKind = KindCanvasGroup;
     static constexpr std::string_view Name = "CanvasGroup";
 
     float Alpha() const { return alpha_; }

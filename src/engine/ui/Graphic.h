@@ -15,6 +15,7 @@ class Canvas;
 // Something drawn on a canvas inside its rect transform.
 class Graphic : public Component, public ILayoutElement {
 public:
+    static constexpr Kind ClassKind = KindGraphic;
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     float Alpha() const { return color_.a; }

@@ -10,6 +10,7 @@ namespace Vexo::Engine {
 // own graphic draws unless ShowMaskGraphic is off.
 class Mask : public ComponentOf<Mask> {
 public:
+    static constexpr Kind ClassKind = KindMask;
     static constexpr std::string_view Name = "Mask";
     bool ShowMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool value) { showMaskGraphic_ = value; }

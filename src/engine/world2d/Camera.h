@@ -9,6 +9,7 @@ namespace Vexo::Engine {
 // position, over the whole screen. Screen points are pixels from the lower-left corner.
 class Camera : public ComponentOf<Camera> {
 public:
+    static constexpr Kind ClassKind = KindCamera;
     static constexpr std::string_view Name = "Camera";
 
     // The first active and enabled camera of the loaded scenes, or nullptr.

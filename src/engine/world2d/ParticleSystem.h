@@ -15,6 +15,7 @@ namespace Vexo::Engine {
 // scaled frame time.
 class ParticleSystem : public ComponentOf<ParticleSystem, Renderable2D> {
 public:
+    static constexpr Kind ClassKind = KindParticles;
     static constexpr std::string_view Name = "ParticleSystem";
 
     struct Settings {

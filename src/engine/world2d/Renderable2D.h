@@ -9,6 +9,7 @@ namespace Vexo::Engine {
 // then by hierarchy order.
 class Renderable2D : public Component {
 public:
+    static constexpr Kind ClassKind = KindRenderable2D;
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     // Appends what to draw, in world space.

@@ -49,6 +49,12 @@ public:
         return std::static_pointer_cast<T>(it->second);
     }
 
+    // Whether anything is bound under T.
+    template <class T>
+    static bool IsRegistered() {
+        return Bindings().contains(std::type_index(typeid(T)));
+    }
+
     // Drops every binding: a test that registers the game's services starts from none.
     static void Clear() { Bindings().clear(); }
 

@@ -65,7 +65,6 @@ Task<void> Run(CancellationToken token) {
         Debug::LogError(
             fmt::format("[InitialLoadingController] The loading view could not be spawned: {}", e.what()));
     }
-    const bool hadView = static_cast<bool>(view);
     const auto& work = HandedWork();
     if (work.RemoveBootBackground) work.RemoveBootBackground();
     const Progress bar = [view](float value) {
@@ -75,24 +74,22 @@ Task<void> Run(CancellationToken token) {
     try {
         auto done = Async::WaitUntil([startup] { return startup.IsCompleted(); }, token);
         co_await done;
-        if (!startup.IsFaulted()) {
+        if (startup.IsFaulted()) {
+            const std::string reason = Engine::ErrorText(startup.Exception());
+            Debug::LogError(fmt::format("[InitialLoadingController] Start-up failed: {}", reason));
+            if (view) view->ShowMessage("Le chargement a échoué.\n" + reason);
+        } else {
             // The overlay comes once the bar is full, over the screens that follow loading.
             auto full = Async::WaitUntil([view] { return !view || view->Value() >= 0.999f; }, token);
             co_await full;
             auto overlay = BuildModule(InitOverlay, "settings overlay");
             co_await overlay;
-            // The developer tool puts the loading view away when it starts a screen of its own,
-            // which then keeps the screen.
-            if (hadView && (!view || !view->IsValid())) co_return;
+            // A screen routed meanwhile (the developer tool's) keeps its place.
             // Stand-in: the end of the start-up opens the main menu.
-            if (view) view->Dispose();
-            Router::RouteTo<MainMenuController>();
-            co_return;
+            if (!token.IsCancellationRequested()) Router::RouteTo<MainMenuController>();
         }
-        const std::string reason = Engine::ErrorText(startup.Exception());
-        Debug::LogError(fmt::format("[InitialLoadingController] Start-up failed: {}", reason));
-        if (view) view->ShowMessage("Le chargement a échoué.\n" + reason);
-        // The screen stays with the reason until the router moves on.
+        // A failed start-up stays on the screen, which tells it; a routed one waits for the
+        // router to cancel it.
         auto stay = Async::WaitUntil([] { return false; }, token);
         co_await stay;
     } catch (const OperationCanceled&) {

@@ -2,13 +2,18 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "engine/async/Scheduler.h"
+#include "engine/data/Json.h"
 #include "engine/input/KeyboardInput.h"
 #include "engine/input/PointerInput.h"
 #include "engine/input/TouchInput.h"
+#include "engine/log/ErrorText.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
@@ -17,11 +22,16 @@
 #include "engine/text/Utf.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Graphic.h"
+#include "engine/world2d/Camera.h"
+#include "game/Framework/GameState/GameStateProvider.h"
+#include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/Step1/EnterWordController.h"
 #include "game/Gameplay/Views/IQuestionView.h"
+#include "game/Models/GameState.h"
 #include "game/Models/GridWord.h"
 #include "game/PreStartup.h"
+#include "game/UI/WorldMap2D/MapCameraClickArea.h"
 
 namespace Vexo {
 
@@ -60,8 +70,15 @@ Engine::Vector2 FromTopLeft(float x, float y) {
     return {x, static_cast<float>(Engine::Screen::Height()) - y};
 }
 
+// A map object (a marker, a chest) has no rect: its centre is where the camera shows it.
+bool IsMapObject(const Engine::SceneObject& object) {
+    return object.GetRectTransform() == nullptr && Engine::Camera::Main() != nullptr;
+}
+
 Engine::Vector2 CentreOf(const Engine::SceneObject& object) {
     if (const auto* rect = object.GetRectTransform()) return rect->WorldRect().Center();
+    if (const auto* camera = Engine::Camera::Main())
+        return camera->WorldToScreenPoint(object.GetTransform().Position()).XY();
     return object.GetTransform().Position().XY();
 }
 
@@ -75,6 +92,22 @@ std::optional<Engine::Vector2> TapPoint(Context& context, std::string_view path,
     Engine::SceneManager::Main().Layout();
     const Engine::Vector2 at = CentreOf(*target);
     const Engine::Graphic* hit = context.host->pointer->Raycast(at);
+    if (IsMapObject(*target)) {
+        const bool onScreen = at.x >= 0.0f && at.y >= 0.0f &&
+                              at.x < static_cast<float>(Engine::Screen::Width()) &&
+                              at.y < static_cast<float>(Engine::Screen::Height());
+        if (!onScreen) {
+            why = std::string(path) + " lies off the screen";
+            return std::nullopt;
+        }
+        // The map takes its taps through its click area; anything else there covers the object.
+        if (hit == nullptr || hit->Owner().GetComponent<MapCameraClickArea>() == nullptr) {
+            why = (hit != nullptr ? hit->Owner().Path() : std::string("nothing")) + " lies on " +
+                  std::string(path);
+            return std::nullopt;
+        }
+        return at;
+    }
     if (hit == nullptr) {
         why = std::string(path) + " takes no tap";
         return std::nullopt;
@@ -337,6 +370,38 @@ Outcome Start(Context& context) {
     return Outcome::Next();
 }
 
+// A saved game bigger than this is no hand-written script fixture.
+constexpr std::uintmax_t MaxStateFileBytes = 1 << 20;
+
+// Puts the game state of FILE (field-style JSON, as the game saves it) in place of the saved
+// one. The start-up reads the save once, so this only means something before it begins.
+Outcome State(Context& context) {
+    const std::filesystem::path file = context.step->args[0];
+    if (Services::IsRegistered<IGameStateProvider>())
+        return Outcome::Fail("the start-up has begun; a game state goes in before it (first in the script)");
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return Outcome::Fail(file.string() + " cannot be read: " + error.message());
+    if (size > MaxStateFileBytes)
+        return Outcome::Fail(file.string() + " is too big for a game state (" + std::to_string(size) +
+                             " bytes)");
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.good() && !in.eof()) return Outcome::Fail(file.string() + " cannot be read");
+    std::string saved;
+    try {
+        // Read and written back: what the game finds is in the form it writes itself.
+        saved = Engine::Json::Serialize(Engine::Json::Deserialize<GameState>(text, true), true);
+    } catch (...) {
+        return Outcome::Fail(file.string() +
+                             " is no game state: " + Engine::ErrorText(std::current_exception()));
+    }
+    auto& store = Engine::Preferences::Store();
+    if (!store.SetString(GameStateProvider::Key, saved) || !store.Flush())
+        return Outcome::Fail("the preference store refused the game state");
+    return Outcome::Next();
+}
+
 Outcome Screenshot(Context& context) {
     const std::filesystem::path file = context.step->args[0];
     if (!context.host->screenshot) return Outcome::Fail("this runner takes no screenshots");
@@ -397,6 +462,7 @@ std::vector<ScriptRunner::StepType> BuiltInScriptSteps() {
         {"key", 1, 1, "K (a letter, backspace or return)", Key},
         {"type", 1, 1, "TEXT", Type},
         {"seed", 1, 1, "N", Seed},
+        {"state", 1, 1, "FILE", State},
         {"start", 1, 3, "SCREEN [level=ID] [universe=N]", Start},
         {"screenshot", 1, 1, "FILE", Screenshot},
         {"answer", 0, 0, "nothing", Answer},

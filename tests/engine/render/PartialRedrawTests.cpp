@@ -169,6 +169,18 @@ TEST_F(PartialRedrawTest, EveryKindOfChangePaintsTheSamePixelsAsAWholeFrame) {
         {"tween on", [&] { time.Advance(0.1); }, true},
         {"tween on again", [&] { time.Advance(0.1); }, true},
         {"tween to its end", [&] { time.Advance(0.5); }, true},
+        {"most of the screen over the rest",
+         [&] {
+             RectOf(slider).SetAnchoredPosition({10, 10});
+             RectOf(slider).SetSizeDelta({300, 220});
+         },
+         false},
+        {"back again",
+         [&] {
+             RectOf(slider).SetAnchoredPosition({110, 60});
+             RectOf(slider).SetSizeDelta({100, 50});
+         },
+         false},
         {"inside a mask",
          [&] {
              RectOf(inside).SetAnchoredPosition({-5, 5});

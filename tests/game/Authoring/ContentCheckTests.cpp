@@ -17,6 +17,9 @@
 #include "game/Models/Achievement.h"
 #include "game/Models/Level.h"
 #include "game/Models/World.h"
+#include "game/Shop/ShopBonusPack.h"
+#include "game/Shop/ShopPromoPack.h"
+#include "game/Shop/ShopQuestionsPack.h"
 
 namespace Vexo::Authoring {
 namespace {
@@ -52,6 +55,30 @@ std::shared_ptr<Question> QuestionFor(std::string letter) {
     return q;
 }
 
+// A sellable catalogue: a questions pack, a bomb pack, the promotion pack, and a promotion
+// variant of the questions pack.
+std::shared_ptr<ShopContent> SoundShop() {
+    auto shop = std::make_shared<ShopContent>();
+    const auto add = [&](std::string key, std::shared_ptr<ShopItem> item, bool regular) {
+        item->id = key;
+        (regular ? shop->config.shopItems : shop->config.promoItems).push_back(key);
+        shop->items.push_back(ShopItemSource{key, "", std::move(item), ""});
+    };
+    add("questions_30", std::make_shared<ShopQuestionsPack>(), true);
+    auto bomb = std::make_shared<ShopBonusPack>();
+    bomb->bonusType = BonusType::Bomb;
+    add("bonus_bomb", bomb, true);
+    add("pack_promo", std::make_shared<ShopPromoPack>(), true);
+    add("questions_30_promo", std::make_shared<ShopQuestionsPack>(), false);
+    return shop;
+}
+
+ShopItemSource& ShopSource(ShopContent& shop, std::string_view key) {
+    for (auto& source : shop.items)
+        if (source.key == key) return source;
+    throw std::out_of_range(std::string(key));
+}
+
 // One world, one level, one grid: CHAT across and CHIEN down from the same C.
 struct Fixture {
     ContentSet content;
@@ -77,6 +104,7 @@ struct Fixture {
         content.appConfig->Worlds.push_back(world);
         content.languages.push_back(
             {"French", {{"STEP1_GO", "<FONT COLOR=\"#FF0000\">Vexo</FONT> _VAL_ Animal"}}});
+        content.shop = SoundShop();
     }
 
     Grid& OnlyGrid() { return *content.grids.at("g1"); }
@@ -240,7 +268,45 @@ INSTANTIATE_TEST_SUITE_P(
         // Accents, case and hyphens aside, « Chât » is the grid's CHAT.
         BadContentCase{"AnswerThatIsAWordOfTheLevelsGrid",
                        [](Fixture& f) { f.content.questions[0]->Response = "Chât"; },
-                       ContentProblemKind::AnswerIsGridWord, "question 1 (C), world A1, level_1"}),
+                       ContentProblemKind::AnswerIsGridWord, "question 1 (C), world A1, level_1"},
+        BadContentCase{
+            "ShopIdTwice",
+            [](Fixture& f) { ShopSource(*f.content.shop, "questions_30_promo").item->id = "questions_30"; },
+            ContentProblemKind::ShopCatalogue, "ShopConfig, questions_30_promo"},
+        BadContentCase{"ShopKeyListedTwice",
+                       [](Fixture& f) { f.content.shop->config.shopItems.push_back("bonus_bomb"); },
+                       ContentProblemKind::ShopCatalogue, "ShopConfig, bonus_bomb"},
+        BadContentCase{"ShopKeyWithoutItem",
+                       [](Fixture& f) { f.content.shop->config.promoItems.push_back("bonus_gone"); },
+                       ContentProblemKind::ShopCatalogue, "ShopConfig, bonus_gone"},
+        BadContentCase{
+            "BonusTypeNone",
+            [](Fixture& f) {
+                static_cast<ShopBonusPack&>(*ShopSource(*f.content.shop, "bonus_bomb").item).bonusType =
+                    BonusType::None;
+            },
+            ContentProblemKind::ShopCatalogue, "ShopConfig, bonus_bomb"},
+        BadContentCase{
+            "BonusTypeAboveAllThree",
+            [](Fixture& f) {
+                static_cast<ShopBonusPack&>(*ShopSource(*f.content.shop, "bonus_bomb").item).bonusType =
+                    static_cast<BonusType>(8);
+            },
+            ContentProblemKind::ShopCatalogue, "ShopConfig, bonus_bomb"},
+        // A questions item only among the promotions is none the shortage popups can sell.
+        BadContentCase{"NoQuestionsItem",
+                       [](Fixture& f) { std::erase(f.content.shop->config.shopItems, "questions_30"); },
+                       ContentProblemKind::ShopCatalogue, "ShopConfig"},
+        BadContentCase{"NoPromotionPack",
+                       [](Fixture& f) { std::erase(f.content.shop->config.shopItems, "pack_promo"); },
+                       ContentProblemKind::ShopCatalogue, "ShopConfig"},
+        BadContentCase{"PromotionPackOfAnotherKind",
+                       [](Fixture& f) {
+                           ShopSource(*f.content.shop, "pack_promo").item =
+                               std::make_shared<ShopQuestionsPack>();
+                           ShopSource(*f.content.shop, "pack_promo").item->id = "pack_promo";
+                       },
+                       ContentProblemKind::ShopCatalogue, "ShopConfig"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ContentCheck, AnswersAreComparedOnlyWithTheGridsThatAskQuestions) {
@@ -443,6 +509,7 @@ protected:
 
 TEST_F(ContentAssetsTest, NumbersQuestionsKeysGridsAndRewritesOnlyWhatChanged) {
     Fixture fixture;
+    fixture.content.shop.reset();  // this layout authors no shop catalogue
     const ContentLayout layout{root / "content"};
     auto files = BuildAssets(layout, fixture.content);
 
@@ -488,6 +555,7 @@ TEST_F(ContentAssetsTest, NumbersQuestionsKeysGridsAndRewritesOnlyWhatChanged) {
 // A misspelt key would be dropped by the record and the game would run on the default.
 TEST_F(ContentAssetsTest, RefusesAConfigurationKeyItsRecordDoesNotKnow) {
     Fixture fixture;
+    fixture.content.shop.reset();  // this layout authors no shop catalogue
     WriteRateApp("androidMarkett");
     try {
         BuildAssets(ContentLayout{root / "content"}, fixture.content);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/async/Scheduler.h"
+#include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Loading/InitialLoadingController.h"
 #include "game/UI/Modules/SettingsModule.h"
@@ -31,13 +32,13 @@ Task<void> RunStartup(Progress bar, ScriptedStartup* script) {
 
 TEST(InitialLoadingTest, TheSafeAreaComesFirstAndTheOverlayOnceTheStartUpEndedWithTheBarFull) {
     Testing::PopupScreen screen;
+    auto router = std::make_shared<Testing::RecordingRouter>();
+    Services::Register<IRouter>(router);
     ScriptedStartup script;
     int backgroundsRemoved = 0;
     InitialLoadingController::SetWork(
         {[&backgroundsRemoved] { ++backgroundsRemoved; },
          [&script](Progress bar) { return RunStartup(std::move(bar), &script); }});
-    auto router = std::make_shared<Testing::RecordingRouter>();
-    Services::Register<IRouter>(router);
     CancellationSource screenToken;
     InitialLoadingController loading;
     auto run = loading.RunAsync(screenToken.Token());
@@ -51,12 +52,18 @@ TEST(InitialLoadingTest, TheSafeAreaComesFirstAndTheOverlayOnceTheStartUpEndedWi
     script.progress = 1.0f;  // full, the start-up not ended yet
     screen.harness.Frames(10);
     EXPECT_FALSE(SharedData::Get<SettingsModule>()->IsInitialized()) << "the overlay waits for the start-up";
+    EXPECT_TRUE(router->routes.empty());
     script.done = true;
     screen.harness.Frames(20);
     EXPECT_TRUE(SharedData::Get<SettingsModule>()->IsInitialized());
     EXPECT_TRUE(SharedData::Get<SettingsModule>()->View());
-    EXPECT_TRUE(run.IsCompletedSuccessfully()) << "the loading screen hands over to the main menu";
-    EXPECT_EQ(router->routes, std::vector<std::string>{"MainMenuController"});
+    EXPECT_EQ(router->routes, std::vector<std::string>{"MainMenuController"})
+        << "routed once the overlay is up";
+    EXPECT_FALSE(run.IsCompleted()) << "the loading screen stays until the router cancels it";
+
+    screenToken.Cancel();
+    screen.harness.Frames(10);
+    EXPECT_TRUE(run.IsCanceled());
     InitialLoadingController::SetWork({});
 }
 

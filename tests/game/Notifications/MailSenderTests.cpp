@@ -4,20 +4,13 @@
 #include "game/Framework/Services.h"
 #include "game/Models/GameState.h"
 #include "game/Notifications/MailSender.h"
+#include "support/RecordingUrlOpener.h"
 #include "support/StateServices.h"
 
 namespace Vexo {
 namespace {
 
-// Keeps the links instead of opening them: nothing is launched by the tests.
-class RecordingUrlOpener final : public Engine::IUrlOpener {
-public:
-    bool Open(std::string_view url) override {
-        opened.emplace_back(url);
-        return IsAllowed(url);
-    }
-    std::vector<std::string> opened;
-};
+using Testing::RecordingUrlOpener;
 
 TEST(MailSender, Escaping) {
     struct Case {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/data/Json.h"
 #include "engine/input/KeyboardInput.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -11,8 +15,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
+#include "game/Framework/GameState/GameStateProvider.h"
+#include "game/Framework/Services.h"
+#include "game/Models/GameState.h"
 #include "game/Startup/ScriptRunner.h"
 #include "support/SceneHarness.h"
+#include "support/TempFolder.h"
 
 namespace Vexo {
 namespace {
@@ -172,6 +180,40 @@ TEST_F(ScriptRunnerTest, SecondsCountFrameTime) {
     const double start = Engine::Time::Clock().UnscaledTime();
     ASSERT_EQ(Run("seconds 1.5\n"), ScriptRunner::Status::Done) << error;
     EXPECT_NEAR(Engine::Time::Clock().UnscaledTime() - start, 1.5, 1.0 / 30.0 + 1e-6);
+}
+
+TEST_F(ScriptRunnerTest, AGameStateFileTakesThePlaceOfTheSaveOnlyBeforeTheStartUp) {
+    Services::Clear();  // no state provider left by an earlier test: the start-up has not begun
+    Testing::TempFolder folder;
+    Engine::Preferences::Open(folder / "prefs.db");
+    const auto write = [&](const char* name, std::string_view text) {
+        std::ofstream(folder / name, std::ios::binary) << text;
+        return (folder / name).string();
+    };
+    const std::string good = write("good.json", R"({"questions": 7, "CompletedLevels": [
+        {"Id": "level_1", "BestScore": 500, "BestPercent": 100, "BestVexo": true}]})");
+    ASSERT_EQ(Run("state " + good + "\n"), ScriptRunner::Status::Done) << error;
+    const std::string stored = Engine::Preferences::Store().GetString(GameStateProvider::Key);
+    const auto state = Engine::Json::Deserialize<GameState>(stored, true);
+    EXPECT_EQ(state.RawQuestions(), 7);
+    ASSERT_EQ(state.CompletedLevels.size(), 1u);
+    EXPECT_TRUE(state.CompletedLevels[0]->BestVexo);
+
+    const std::string broken = write("broken.json", "{\"questions\": ");
+    const std::string missing = (folder / "missing.json").string();
+    for (const auto& [script, reason] : {std::pair{"state " + broken, broken + " is no game state"},
+                                         std::pair{"state " + missing, missing + " cannot be read"}}) {
+        EXPECT_EQ(Run(script + "\n"), ScriptRunner::Status::Failed) << script;
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+        EXPECT_EQ(Engine::Preferences::Store().GetString(GameStateProvider::Key), stored)
+            << "a refused file leaves the save as it was";
+    }
+
+    Services::Register<IGameStateProvider>(std::make_shared<GameStateProvider>(nullptr, nullptr));
+    EXPECT_EQ(Run("state " + good + "\n"), ScriptRunner::Status::Failed);
+    EXPECT_NE(error.find("the start-up has begun"), std::string::npos) << error;
+    Services::Clear();
+    Engine::Preferences::Close();
 }
 
 }  // namespace

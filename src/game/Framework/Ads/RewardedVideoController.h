@@ -1,28 +1,20 @@
 #pragma once
 
-#include <vector>
+#include <string_view>
 
 #include "game/Backend/Endpoints/AdSettings/AdScenarioType.h"
 #include "game/Framework/Controller/Controller.h"
-#include "game/Framework/ScriptedAnswers.h"
 
 namespace Vexo {
 
-// Shows a rewarded video of the scenario; true when the reward was earned.
-//
-// Stand-in: the desktop shows no video. A run notes the scenario and ends at once with the
-// next queued answer, else false, as a video that was not watched to the end.
+// Shows one rewarded video of the scenario through the ads system; true when the reward was
+// earned. When the ads system gives no answer the player is told with the ads error popup. The
+// caller grants the reward.
 class RewardedVideoController final : public Controller<RewardedVideoController, bool, AdScenarioType> {
 public:
-    Task<void> RunAsync(CancellationToken token) override {
-        token.ThrowIfCancellationRequested();
-        Scenarios.push_back(Input());
-        SetResult(Answers.Next());
-        return Task<void>::CompletedTask();
-    }
+    static constexpr std::string_view TypeName = "RewardedVideoController";
 
-    ScriptedAnswers<bool> Answers{false};
-    std::vector<AdScenarioType> Scenarios;
+    Task<void> RunAsync(CancellationToken token) override;
 };
 
 }  // namespace Vexo

@@ -29,6 +29,30 @@ constexpr float LeaveFadeSeconds = 0.25f;
 
 enum Choice { Replay = 0, Close = 1, Help = 2, SignIn = 3 };
 
+// The player's next choice among the popup's buttons; the waits that lost end with it. Kept
+// apart from the popup's loop, whose body then holds no wait of its own across a suspension.
+Task<int> NextChoiceAsync(ViewHandle<ILevelEndView> view, CancellationToken token) {
+    CancellationSource pass(token);
+    auto replay = view->OnReplay(pass.Token());
+    auto close = view->OnClose(pass.Token());
+    auto help = view->OnHelp(pass.Token());
+    // Signed in, the social choice is the ranking: there is nothing to press.
+    auto social = FacebookSdk::IsLoggedIn() ? Async::WaitUntil([] { return false; }, pass.Token())
+                                            : view->OnFacebookConnect(pass.Token());
+    auto first = Async::WhenAny({replay, close, help, social});
+    int choice = -1;
+    std::exception_ptr failure;
+    try {
+        choice = co_await first;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    pass.Cancel();
+    pass.Release();
+    if (failure) std::rethrow_exception(failure);
+    co_return choice;
+}
+
 }  // namespace
 
 bool LevelEndPopUp::IsLastLevel(AppConfig& config, const std::shared_ptr<Level>& level) {
@@ -82,28 +106,14 @@ Task<void> LevelEndPopUp::RunAsync(CancellationToken token) {
         const bool step2 = level && level->GetLevelType() == LevelType::Step2;
 
         while (!token.IsCancellationRequested()) {
-            CancellationSource pass(token);
-            const auto replay = view->OnReplay(pass.Token());
-            const auto close = view->OnClose(pass.Token());
-            const auto help = view->OnHelp(pass.Token());
-            // Signed in, the social choice is the ranking: there is nothing to press.
-            const auto social = FacebookSdk::IsLoggedIn()
-                                    ? Async::WaitUntil([] { return false; }, pass.Token())
-                                    : view->OnFacebookConnect(pass.Token());
-            const auto first = Async::WhenAny({replay, close, help, social});
-            int choice = -1;
-            std::exception_ptr passFailure;
-            try {
-                choice = co_await first;
-            } catch (...) {
-                passFailure = std::current_exception();
-            }
-            pass.Cancel();
-            pass.Release();
-            if (passFailure) std::rethrow_exception(passFailure);
+            auto next = NextChoiceAsync(view, token);
+            const int choice = co_await next;
 
             if (choice == Replay || choice == Close) {
-                if (step2) co_await FadeToWhiteController::StartAsync(LeaveFadeSeconds, {});
+                if (step2) {
+                    auto fade = FadeToWhiteController::StartAsync(LeaveFadeSeconds, {});
+                    co_await fade;
+                }
                 MapScreens::RouteToWorldMap();
                 if (choice == Replay) {
                     shared->ResetScore();
@@ -118,10 +128,12 @@ Task<void> LevelEndPopUp::RunAsync(CancellationToken token) {
                 break;
             }
             if (choice == Help) {
-                const auto mode = step2 ? Slides::ShowMode::Step2 : Slides::ShowMode::Step1;
-                co_await RulesPopupController::StartAsync(mode, {});
+                const auto mode = step2 ? SlidesShowMode::Step2 : SlidesShowMode::Step1;
+                auto rules = RulesPopupController::StartAsync(mode, {});
+                co_await rules;
             } else if (choice == SignIn) {
-                co_await FaceBookConnectController::StartAsync(token);
+                auto signIn = FaceBookConnectController::StartAsync(token);
+                co_await signIn;
             }
         }
     } catch (...) {

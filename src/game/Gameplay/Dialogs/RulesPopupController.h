@@ -2,32 +2,27 @@
 
 #include <string_view>
 #include <variant>
-#include <vector>
 
 #include "game/Framework/Controller/Controller.h"
+#include "game/Framework/Pooling/ViewHandle.h"
+#include "game/Gameplay/Views/IRulesPopupView.h"
 
 namespace Vexo {
 
-namespace Slides {
-// Which rules the slideshow tells.
-enum class ShowMode { Step1 = 1, Step2 = 2 };
-}  // namespace Slides
-
-// The rules slideshow; it ends on back or after its last slide.
-//
-// Stand-in: the slideshow is not built; a run notes its mode and ends at once, as a player
-// leaving it at once would.
-class RulesPopupController final : public Controller<RulesPopupController, std::monostate, Slides::ShowMode> {
+// The rules slideshow, in full or for one step. One shows at a time: a run that finds the
+// view of an earlier run still up ends at once. The view is taken down however the run ends
+// (back, the last slide's next, a cancellation, a failure).
+class RulesPopupController final : public Controller<RulesPopupController, std::monostate, SlidesShowMode> {
 public:
     static constexpr std::string_view TypeName = "RulesPopupController";
 
-    Task<void> RunAsync(CancellationToken token) override {
-        token.ThrowIfCancellationRequested();
-        Shown.push_back(Input());
-        return Task<void>::CompletedTask();
-    }
+    Task<void> RunAsync(CancellationToken token) override;
 
-    std::vector<Slides::ShowMode> Shown;
+    // The rules view while a run shows it.
+    const ViewHandle<IRulesPopupView>& View() const { return view_; }
+
+private:
+    ViewHandle<IRulesPopupView> view_;
 };
 
 }  // namespace Vexo

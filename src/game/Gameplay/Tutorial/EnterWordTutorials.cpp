@@ -122,6 +122,31 @@ Task<void> AfterTutorialLetterAsync(Context context, std::shared_ptr<Script> scr
     script->needToExplainRepeatableLetterBonus = false;
 }
 
+// A bonus lesson's typing: the word is typed with the bar open on the lesson's bonuses (asked
+// again each time the bar is drawn: the bomb's lesson ends once the bomb is used up), and the
+// lesson's overlay is taken down however the typing ends.
+Task<Result> TypeWithLessonBarAsync(Context context, std::shared_ptr<Script> script,
+                                    std::function<BonusType()> bonuses, CancellationToken mainToken) {
+    std::function<Task<void>(CancellationToken)> task = [context](CancellationToken t) {
+        return GameplayStateOperations::ProcessInputAsync(context, t);
+    };
+    std::function<GameplayBonuses::InputData()> bar = [context, bonuses] {
+        return GameplayBonuses::InputData{context->topView, context->bonusMask & bonuses(),
+                                          context->unlimitedBonusMask};
+    };
+    std::exception_ptr failure;
+    try {
+        const auto wrapped = GameplayBonuses::WrapTaskAsync<void>([] { return false; }, std::move(task),
+                                                                  std::move(bar), mainToken);
+        co_await wrapped;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    script->DisposeOverlay();
+    if (failure) std::rethrow_exception(failure);
+    co_return Result(context->inputWord->ToString(), SharedSecondsLeft());
+}
+
 }  // namespace
 
 Task<void> GameplayStateOperations::SayAsync(std::optional<HostSpeechPopUpController::InputData> line,
@@ -316,24 +341,9 @@ Task<Result> GameplayStateOperations::ProcessInputSpecialStep1Level3(Context con
     if (const auto bomb = SharedData::Get<BonusExecutionData>()->Get<BonusExecutionData::Bomb>())
         bomb->AppendActionAsync(
             [context, script, mainToken] { return AfterTutorialBombAsync(context, script, mainToken); });
-    std::function<Task<void>(CancellationToken)> task = [context](CancellationToken t) {
-        return ProcessInputAsync(context, t);
-    };
-    std::function<GameplayBonuses::InputData()> bar = [context] {
-        return GameplayBonuses::InputData{context->topView, context->bonusMask & BombBonusIfRequired(),
-                                          context->unlimitedBonusMask};
-    };
-    std::exception_ptr failure;
-    try {
-        const auto wrapped = GameplayBonuses::WrapTaskAsync<void>([] { return false; }, std::move(task),
-                                                                  std::move(bar), mainToken);
-        co_await wrapped;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    script->DisposeOverlay();
-    if (failure) std::rethrow_exception(failure);
-    co_return Result(context->inputWord->ToString(), SharedSecondsLeft());
+    std::function<BonusType()> bonuses = [] { return BombBonusIfRequired(); };
+    const auto typed = TypeWithLessonBarAsync(context, script, std::move(bonuses), mainToken);
+    co_return co_await typed;
 }
 
 Task<Result> GameplayStateOperations::ProcessInputSpecialStep1Level4(Context context,
@@ -347,25 +357,9 @@ Task<Result> GameplayStateOperations::ProcessInputSpecialStep1Level4(Context con
     if (const auto letter = SharedData::Get<BonusExecutionData>()->Get<BonusExecutionData::Letter>())
         letter->AppendActionAsync(
             [context, script, mainToken] { return AfterTutorialLetterAsync(context, script, mainToken); });
-    std::function<Task<void>(CancellationToken)> task = [context](CancellationToken t) {
-        return ProcessInputAsync(context, t);
-    };
-    std::function<GameplayBonuses::InputData()> bar = [context] {
-        return GameplayBonuses::InputData{context->topView,
-                                          context->bonusMask & (BonusType::Letter | BombBonusIfRequired()),
-                                          context->unlimitedBonusMask};
-    };
-    std::exception_ptr failure;
-    try {
-        const auto wrapped = GameplayBonuses::WrapTaskAsync<void>([] { return false; }, std::move(task),
-                                                                  std::move(bar), mainToken);
-        co_await wrapped;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    script->DisposeOverlay();
-    if (failure) std::rethrow_exception(failure);
-    co_return Result(context->inputWord->ToString(), SharedSecondsLeft());
+    std::function<BonusType()> bonuses = [] { return BonusType::Letter | BombBonusIfRequired(); };
+    const auto typed = TypeWithLessonBarAsync(context, script, std::move(bonuses), mainToken);
+    co_return co_await typed;
 }
 
 Task<Result> GameplayStateOperations::ProcessInputSpecialStep2Level5(Context context,

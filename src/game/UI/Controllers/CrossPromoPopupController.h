@@ -6,21 +6,14 @@
 
 namespace Vexo {
 
-// The cross-promotion popup, opened from the main menu's icon.
-//
-// Stand-in: the popup is not built; a run is counted and ends at once, as a player closing it
-// at once would.
+// The cross-promotion popup, opened from the main menu's icon. Either button closes it; the
+// promo button first hands the offer's link to the URL opener, which opens only the links
+// the game allows (the offer comes from the backend).
 class CrossPromoPopupController final : public Controller<CrossPromoPopupController> {
 public:
     static constexpr std::string_view TypeName = "CrossPromoPopupController";
 
-    Task<void> RunAsync(CancellationToken token) override {
-        token.ThrowIfCancellationRequested();
-        ++Runs;
-        return Task<void>::CompletedTask();
-    }
-
-    int Runs = 0;
+    Task<void> RunAsync(CancellationToken token) override;
 };
 
 }  // namespace Vexo

@@ -7,9 +7,8 @@
 namespace Vexo {
 
 // The routed screen of universe selection, entered from the main menu and after the last
-// mission of a universe; it leads to the world map.
-//
-// Stand-in: shows no universe. Its run logs its start and ends at once.
+// mission of a universe. It opens on the universe of the furthest level, shows a due
+// mission victory, and routes to the world map of the part the player picks.
 class UniverseSelectController final : public IController<> {
 public:
     static constexpr bool IsValueType = true;

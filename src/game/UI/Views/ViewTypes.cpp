@@ -1,6 +1,9 @@
 #include "game/UI/Views/ViewTypes.h"
 
 #include "engine/templates/ComponentTypes.h"
+#include "game/UI/Views/ChestCollectView.h"
+#include "game/UI/Views/ChestExplainView.h"
+#include "game/UI/Views/ChestLockedView.h"
 #include "game/UI/Views/ContentCheckPopupView.h"
 #include "game/UI/Views/DeleteAccountPopupView.h"
 #include "game/UI/Views/DialogViews.h"
@@ -13,6 +16,11 @@
 #include "game/UI/Views/LetterSelectView.h"
 #include "game/UI/Views/LevelEndView.h"
 #include "game/UI/Views/MainMenuView.h"
+#include "game/UI/Views/MissionBuyPopupView.h"
+#include "game/UI/Views/MissionEndView.h"
+#include "game/UI/Views/MissionPopupView.h"
+#include "game/UI/Views/MissionVictoryPopupView.h"
+#include "game/UI/Views/NavigationViewTypes.h"
 #include "game/UI/Views/NoMoreQuestionsPopupView.h"
 #include "game/UI/Views/NotEnoughQuestionsPopupView.h"
 #include "game/UI/Views/PromoPackView.h"
@@ -25,15 +33,19 @@
 #include "game/UI/Views/ShopPopupView.h"
 #include "game/UI/Views/ShopPopupViewItem.h"
 #include "game/UI/Views/ShopPurchaseView.h"
+#include "game/UI/Views/StartLevelView.h"
+#include "game/UI/Views/StartMissionPopupView.h"
 #include "game/UI/Views/Step2TimeoutView.h"
 #include "game/UI/Views/StoreConfirmCardView.h"
 #include "game/UI/Views/SyncResultPopupView.h"
 #include "game/UI/Views/TopView.h"
+#include "game/UI/Views/UniverseView.h"
 #include "game/UI/Views/VexoButtonPopupView.h"
 
 namespace Vexo {
 
 void RegisterViewTypes() {
+    RegisterNavigationViewTypes();
     Engine::ComponentTypes::Register<TopView>();
     Engine::ComponentTypes::Register<TopViewBonus>();
     Engine::ComponentTypes::Register<KeyboardView>();
@@ -62,6 +74,16 @@ void RegisterViewTypes() {
     Engine::ComponentTypes::Register<ErrorsPopupView>();
     Engine::ComponentTypes::Register<HostSpeechPopupView>();
     Engine::ComponentTypes::Register<OfflineView>();
+    Engine::ComponentTypes::Register<StartLevelView>();
+    Engine::ComponentTypes::Register<ChestExplainView>();
+    Engine::ComponentTypes::Register<ChestLockedView>();
+    Engine::ComponentTypes::Register<ChestCollectView>();
+    Engine::ComponentTypes::Register<MissionPopupView>();
+    Engine::ComponentTypes::Register<StartMissionPopupView>();
+    Engine::ComponentTypes::Register<MissionBuyPopupView>();
+    Engine::ComponentTypes::Register<MissionEndView>();
+    Engine::ComponentTypes::Register<MissionVictoryPopupView>();
+    Engine::ComponentTypes::Register<UniverseView>();
     Engine::ComponentTypes::Register<ShopPopupViewItem>();
     Engine::ComponentTypes::Register<ShopPopupView>();
     Engine::ComponentTypes::Register<MainMenuView>();

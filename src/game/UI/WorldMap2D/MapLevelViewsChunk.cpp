@@ -82,6 +82,7 @@ void MapLevelViewsChunk::UpdateLevelViews(const std::vector<std::shared_ptr<Leve
         const auto& level = levels[k];
         const std::string id = level ? level->Id : std::string();
         const GameLevelStatus status = getLevelStatus(id);
+        marker->Owner().SetName(id);
         marker->Initialize(level, getMainSprite(id, level ? level->Type : std::string(), status), status);
     }
 }
@@ -111,6 +112,7 @@ void MapLevelViewsChunk::UpdateChestView(const World& world, const ChestStatusOf
     if (chest == nullptr)
         throw std::logic_error("Make sure that chest is positioned before updating its view!");
     const GameChestStatus status = getChestStatus(world.Id);
+    chest->Owner().SetName("Chest");
     chest->Initialize(world.Id, getSprite(status), status != GameChestStatus::Empty);
 }
 

@@ -262,6 +262,8 @@ Task<void> WorldMapView::InitViewComponents(std::vector<std::shared_ptr<World>> 
         if (!chunk || !fragment.Complete())
             throw std::runtime_error("[WorldMapView] a map piece did not spawn");
         chunk->Owner().SetParent(levelSpawn.Get(), false);
+        // Named after its world, as its markers after their levels: a script finds them by path.
+        chunk->Owner().SetName(worlds[static_cast<std::size_t>(i)]->Id);
         levelChunks_.push_back(chunk);
         if (IsDebugging) Debug::Log("worldInfo=" + Engine::Json::Serialize(info, false, false));
         LaunchUpdates(fragment, info, mapData, save, i, showUppermostBorder, camera.Get());

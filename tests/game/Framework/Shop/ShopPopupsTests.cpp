@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,7 @@ TEST_F(ShopPopupTest, ThePurchasePopupsButtonsAndWhatEachEndsWith) {
 }
 
 TEST_F(ShopPopupTest, TheVideoIsOfferedForASingleBonusDuringALevelAndOnlyItsEndEarnsTheReward) {
-    auto& video = RewardedVideoController::GetOrCreate();
+    auto& ads = player.Ads();
     // No level: no video for the bomb pack.
     player.At(player.Now() + 0.5, PlayerAction::Button(0, "ShopPurchaseView"));
     Open(Item("bonus_bomb"));
@@ -99,10 +100,10 @@ TEST_F(ShopPopupTest, TheVideoIsOfferedForASingleBonusDuringALevelAndOnlyItsEndE
     };
     // An unwatched video is no failed purchase: Cancelled, so no error popup follows.
     for (const Case c : {Case{true, Result::ReplacedWithRewardedAds}, Case{false, Result::Cancelled}}) {
-        video.Answers.Queue(c.earned);
+        ads.videos.Queue(c.earned);
         player.At(player.Now() + 0.5, PlayerAction::Button(2, "ShopPurchaseView"));
         EXPECT_EQ(Open(Item("bonus_bomb")), c.result);
-        EXPECT_EQ(video.Scenarios.back(), AdScenarioType::scenarioPopupBonusBomb);
+        EXPECT_EQ(ads.videoScenarios.back(), AdScenarioType::scenarioPopupBonusBomb);
     }
     EXPECT_TRUE(player.errorTexts.empty());
 }
@@ -210,7 +211,7 @@ TEST_F(ShopPopupTest, TheBonusOfferComesAfterThreeWinsWhileItsVideoMayShow) {
 TEST_F(ShopPopupTest, AWatchedBonusVideoGrantsItsBonusAndALaterRunWithoutVideoAnswersFalse) {
     Testing::AddAdScenario(AdScenarioType::scenarioBonus, 2, "bomb");
     const int bombs = player.State().Bombs;
-    RewardedVideoController::GetOrCreate().Answers.Queue(true);
+    player.Ads().videos.Queue(true);
     player.At(player.Now() + 0.2, PlayerAction::Button(0, "PromoStep1View"));
     player.At(player.Now() + 0.5, PlayerAction::Button(2, "PromoStep1View"));
     const auto watched = PromoStep1Controller::StartAsync({});
@@ -223,6 +224,36 @@ TEST_F(ShopPopupTest, AWatchedBonusVideoGrantsItsBonusAndALaterRunWithoutVideoAn
     const auto later = PromoStep1Controller::StartAsync({});
     ASSERT_TRUE(player.Run(later));
     EXPECT_FALSE(later.Result()) << "no free reward from the previous run";
+}
+
+// The rewarded video step: only a video watched to its end earns the reward; one the ads
+// cannot show tells the player, and a closed one says nothing.
+TEST_F(ShopPopupTest, TheRewardedVideoEarnsOnlyAtItsEndAndAMissingVideoShowsTheAdsError) {
+    struct Case {
+        const char* name;
+        std::optional<bool> shown;
+        bool earned;
+        bool errorShown;
+    };
+    const Case cases[] = {
+        {"watched to its end", true, true, false},
+        {"closed before its end", false, false, false},
+        {"the ads could not show one", std::nullopt, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.errorTexts.clear();
+        player.Ads().videos.Queue(c.shown);
+        if (c.errorShown) player.At(player.Now() + 0.5, PlayerAction::Ok("ErrorsPopupView"));
+        const auto video = RewardedVideoController::StartAsync(AdScenarioType::scenarioMission, {});
+        ASSERT_TRUE(player.Run(video));
+        EXPECT_EQ(video.Result(), c.earned);
+        EXPECT_EQ(player.Ads().videoScenarios.back(), AdScenarioType::scenarioMission);
+        ASSERT_EQ(player.errorTexts.size(), c.errorShown ? 1u : 0u);
+        if (c.errorShown) {
+            EXPECT_EQ(player.errorTexts[0], player.Localization().GetText("POPUP_ERROR_ADS_NO_REACH"));
+        }
+    }
 }
 
 // A purchase against the contract server: the store service grants, the popup posts one sync.

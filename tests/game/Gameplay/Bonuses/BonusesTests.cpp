@@ -5,7 +5,6 @@
 #include <set>
 
 #include "engine/random/Random.h"
-#include "game/Framework/Ads/RewardedVideoController.h"
 #include "game/Framework/GameState/IGameStateProvider.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/Bonuses/BonusExecutionData.h"
@@ -146,8 +145,8 @@ TEST_F(GameplayBonusesTest, AnEmptyStockOpensTheShopWithTheClockFrozenAndAlwaysU
 
 TEST_F(GameplayBonusesTest, AWatchedVideoGrantsTheScenarioQuantityAndNoScenarioGrantsNothing) {
     // The player watches the popup's video to its end.
-    auto& video = RewardedVideoController::GetOrCreate();
-    video.Answers.Queue(true);
+    auto& ads = player.Ads();
+    ads.videos.Queue(true);
     player.At(player.Now() + 0.5, PlayerAction::Button(2, "ShopPurchaseView"));
     Handle(BonusType::Bomb, true, false);
     EXPECT_EQ(player.State().Bombs, 2) << "no ad settings: nothing granted, no crash";
@@ -156,11 +155,11 @@ TEST_F(GameplayBonusesTest, AWatchedVideoGrantsTheScenarioQuantityAndNoScenarioG
     scenario->scenario = "scenarioPopupBonusBomb";
     scenario->quantity = 3;
     SharedData::Get<AdSharedData>()->AdSettings = std::make_shared<AdSettings>(AdSettings{scenario});
-    video.Answers.Queue(true);
+    ads.videos.Queue(true);
     player.At(player.Now() + 0.5, PlayerAction::Button(2, "ShopPurchaseView"));
     Handle(BonusType::Bomb, true, false);
     EXPECT_EQ(player.State().Bombs, 5);
-    EXPECT_EQ(video.Scenarios.back(), AdScenarioType::scenarioPopupBonusBomb) << "the bomb pack's video";
+    EXPECT_EQ(ads.videoScenarios.back(), AdScenarioType::scenarioPopupBonusBomb) << "the bomb pack's video";
 }
 
 TEST_F(GameplayBonusesTest, TheWrapperRestartsItsTaskAfterATapAndStartsNothingWhenAbortedAtOnce) {

@@ -6,7 +6,6 @@
 #include "game/Gameplay/Dialogs/ContentCheckController.h"
 #include "game/Gameplay/Dialogs/GameOverPopupController.h"
 #include "game/Gameplay/Dialogs/LevelEndPopUp.h"
-#include "game/Gameplay/Dialogs/RulesPopupController.h"
 #include "game/Models/AppConfig.h"
 #include "game/Models/Level.h"
 #include "game/Models/LevelSharedData.h"
@@ -105,8 +104,8 @@ TEST_F(LevelEndTest, TheRulesShowTheLevelsStepThenThePopupWaitsAgain) {
     const auto end = LevelEndPopUp::StartAsync();
     ASSERT_TRUE(player.Run(end, 5.0));
     EXPECT_EQ(player.Count("LevelEndView.SetButtons(victory)"), 1);
-    EXPECT_EQ(RulesPopupController::GetOrCreate().Shown,
-              std::vector<Slides::ShowMode>{Slides::ShowMode::Step1});
+    EXPECT_EQ(player.Count("RulesPopupView.ShowWithMode(Step1)"), 1);
+    EXPECT_EQ(player.Count("return RulesPopupView"), 1) << "the rules are taken down";
     EXPECT_EQ(player.Router().routes, std::vector<std::string>{"WorldMapController"}) << "closed afterwards";
 }
 

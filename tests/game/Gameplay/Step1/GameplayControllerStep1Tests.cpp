@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "game/Framework/Ads/RewardedVideoController.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/Step1/GameplayControllerStep1.h"
 #include "game/Gameplay/Tutorial/Step1Level1State.h"
@@ -170,7 +169,7 @@ TEST_F(Step1LevelTest, AWordCompletedByALetterBonusBeforeItsEntryIsSkippedUnscor
 TEST_F(Step1LevelTest, GivingUpAtTheEmptyStockBeforeALaterRoundEndsTheLevelWithNoResult) {
     player.StartLevel(10, {"CHAT", "LOUP"});
     player.State().SetQuestions(0);  // the level's first question is free
-    RewardedVideoController::GetOrCreate().Answers.Queue(false);
+    player.Ads().videos.Queue(false);
     play.Answer("A");
     play.Word("CHAT", "CHAT");
     player.Later(0.5, PlayerAction::Button(2, "NoMoreQuestionsPopupView"));  // a video not watched

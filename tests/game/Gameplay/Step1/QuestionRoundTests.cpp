@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "game/Framework/Ads/RewardedVideoController.h"
 #include "game/Framework/Shop/Shop.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/Dialogs/HostSpeechPopUpController.h"
@@ -114,7 +113,7 @@ TEST_F(QuestionRoundTest, AWrongAnswerAtAnEmptyStockShowsThePopupWhoseChoicesEnd
     for (const Case& c : {Case{1, false, {false, "", true}}, Case{2, false, {false, "", false}}}) {
         SCOPED_TRACE(testing::Message() << "button " << c.button);
         player.State().SetQuestions(0);
-        RewardedVideoController::GetOrCreate().Answers.Queue(c.videoEarned);
+        player.Ads().videos.Queue(c.videoEarned);
         player.At(player.Now(), PlayerAction::Key("Z"));
         OkEveryLine(1);
         player.At(player.Now(), PlayerAction::Button(c.button, "NoMoreQuestionsPopupView"));
@@ -128,9 +127,9 @@ TEST_F(QuestionRoundTest, AWrongAnswerAtAnEmptyStockShowsThePopupWhoseChoicesEnd
 
 TEST_F(QuestionRoundTest, AVideoGrantsTheQuestionsOfTheScenarioLookedUpWhenGranting) {
     player.State().SetQuestions(0);
-    auto& video = RewardedVideoController::GetOrCreate();
+    auto& ads = player.Ads();
     // No scenario yet: the video grants nothing and the popup shows again.
-    video.Answers.Queue(true);
+    ads.videos.Queue(true);
     const auto first = NoMoreQuestionsPopupController::CheckShowAsync(player.TopView(), {});
     player.At(player.Now(), PlayerAction::Button(2, "NoMoreQuestionsPopupView"));
     player.Frames(5);
@@ -142,7 +141,7 @@ TEST_F(QuestionRoundTest, AVideoGrantsTheQuestionsOfTheScenarioLookedUpWhenGrant
     scenario->scenario = "scenarioNomoreQuestionIngame";
     scenario->quantity = 3;
     SharedData::Get<AdSharedData>()->AdSettings = std::make_shared<AdSettings>(AdSettings{scenario});
-    video.Answers.Queue(true);
+    ads.videos.Queue(true);
     player.At(player.Now(), PlayerAction::Button(2, "NoMoreQuestionsPopupView"));
     ASSERT_TRUE(player.Run(first));
     EXPECT_EQ(first.Result(), NoMoreQuestionsPopupController::ResultData::WatchAds);

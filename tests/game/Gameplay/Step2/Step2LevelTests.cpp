@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
-#include "game/Framework/Ads/RewardedVideoController.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/GameplayEvents.h"
 #include "game/Gameplay/Step2/GameplayControllerStep2.h"
@@ -217,8 +216,7 @@ TEST(Step2LevelTest, TheExtraTimeOfferComesOnceAfterADefeat) {
         Testing::UseStep2Timer(10.0f);
         if (c.scenario) OfferExtraTime();
         player.Ads().allowRewarded = c.adsAllowed;
-        auto& video = RewardedVideoController::GetOrCreate();
-        if (c.answer == Answer::Take) video.Answers.Queue(true);
+        if (c.answer == Answer::Take) player.Ads().videos.Queue(true);
         ChooseBlanks(player);
         LevelDriver play(player);
         const auto run = GameplayControllerStep2::StartAsync();
@@ -247,7 +245,7 @@ TEST(Step2LevelTest, TheExtraTimeOfferComesOnceAfterADefeat) {
         }
         EXPECT_EQ(player.Count("spawn Step2TimeoutView"), c.offers);
         EXPECT_EQ(static_cast<int>(log.Count("Timeout! timeLeft")), c.timeouts);
-        EXPECT_EQ(video.Scenarios.size(),
+        EXPECT_EQ(player.Ads().videoScenarios.size(),
                   c.answer == Answer::Take || c.answer == Answer::WatchWithoutReward ? 1u : 0u);
         if (c.won) {
             EXPECT_GT(player.Level().Score, 180) << "the words' points and the seconds left";

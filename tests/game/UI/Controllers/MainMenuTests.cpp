@@ -10,7 +10,6 @@
 #include "game/Gameplay/Tutorial/Step1Level1State.h"
 #include "game/Models/CrosspromoData.h"
 #include "game/Models/LevelSharedData.h"
-#include "game/UI/Controllers/CrossPromoPopupController.h"
 #include "game/UI/Controllers/MainMenuController.h"
 #include "game/UI/Views/MainMenuView.h"
 #include "support/SwitchableAppleSignIn.h"
@@ -180,9 +179,11 @@ TEST_F(MainMenuScreenTest, TheCrossPromotionIconShowsForAnActiveOfferAndOnADownl
     ASSERT_TRUE(harness.SavePng(ScreenFile("main-menu.png")));
 
     // The popup opens over the same menu run; the menu waits again afterwards.
-    const int before = CrossPromoPopupController::GetOrCreate().Runs;
     ASSERT_TRUE(harness.Tap("MainMenuView/Crosspromo/Button"));
-    ASSERT_TRUE(RunUntil([&] { return CrossPromoPopupController::GetOrCreate().Runs == before + 1; }));
+    ASSERT_TRUE(RunUntil([&] { return Shows("CrossPromoView/Window/Close"); })) << "the popup opens";
+    harness.Frames(20);
+    ASSERT_TRUE(harness.Tap("CrossPromoView/Window/Close"));
+    ASSERT_TRUE(RunUntil([&] { return harness.Find("CrossPromoView") == nullptr; })) << "and closes";
     harness.Frames(2);
     EXPECT_FALSE(run.IsCompleted());
     EXPECT_TRUE(router->routes.empty());

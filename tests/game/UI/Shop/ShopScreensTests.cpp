@@ -2,19 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/assets/FileAssetCatalog.h"
-#include "engine/platform/DesktopInAppStore.h"
 #include "engine/ui/Text.h"
-#include "game/Framework/Ads/IAdsSystem.h"
-#include "game/Framework/Configs/CatalogConfigProvider.h"
-#include "game/Framework/Localization/LocalizationService.h"
 #include "game/Framework/Shop/Shop.h"
 #include "game/Framework/Shop/ShopPurchasePopupController.h"
-#include "game/Framework/Shop/StoreService.h"
 #include "game/Framework/Shortcuts/SharedData.h"
-#include "game/Framework/Sound/ISoundSystem.h"
 #include "game/Models/AdSharedData.h"
 #include "game/Models/GameState.h"
 #include "game/Models/Level.h"
@@ -27,11 +21,8 @@
 #include "game/UI/Views/PromoPackView.h"
 #include "game/UI/Views/PromoStep1View.h"
 #include "game/UI/Views/ShopPurchaseView.h"
-#include "game/UI/Views/StoreConfirmCardView.h"
 #include "support/AdScenarios.h"
-#include "support/RecordingServices.h"
-#include "support/SceneHarness.h"
-#include "support/StateServices.h"
+#include "support/ShopScreen.h"
 
 namespace Vexo {
 namespace {
@@ -49,40 +40,9 @@ std::string TextAt(Testing::SceneHarness& harness, std::string_view path) {
     return text ? text->GetText() : "<no text>";
 }
 
-// The shop's popups on the off-screen renderer, over the shipped catalogue, texts and art, the
-// demonstration store with its card, and a seeded state; each popup is written as a PNG.
-class ShopScreensTest : public ::testing::Test {
+// The shop's popups on screen over a seeded state; each popup is written as a PNG.
+class ShopScreensTest : public ::testing::Test, public Testing::ShopScreen {
 protected:
-    ShopScreensTest() {
-        Startup::RegisterTemplateTypes();
-        Startup::LinkFloors();
-        provider = services.RegisterStateProvider();
-        Services::Register<IConfigProvider>(std::make_shared<CatalogConfigProvider>());
-        auto texts = std::make_shared<LocalizationService>(std::make_shared<CatalogConfigProvider>());
-        auto french = texts->SetLanguageAsync(SystemLanguage::French);
-        harness.Time().RunUntilDone(french, 100);
-        Services::Register<ILocalizationService>(texts);
-        Services::Register<ISoundSystem>(std::make_shared<Testing::RecordingSoundSystem>());
-        Services::Register<IAdsSystem>(ads);
-        auto config =
-            Engine::PlatformStandInsConfig::Load(VEXO_SOURCE_DIR "/assets/configs/PlatformStandIns.json")
-                .store;
-        config.prepareDelaySeconds = 0.1;
-        config.purchaseDelaySeconds = 0.1;
-        store = std::make_shared<Engine::DesktopInAppStore>(config, services.folder / "receipts.json");
-        Services::Register<Engine::IInAppStore>(store);
-        Services::Register<IShopService>(std::make_shared<StoreService>(store));
-        StoreConfirmCardView::RegisterWithDesktopStore();
-        auto init = SharedData::Get<Shop>()->InitAsync();
-        harness.Time().RunUntilDone(init, 200);
-        Stock(7);
-    }
-
-    void Stock(int questions) {
-        auto load = provider->LoadStateAsync();
-        harness.Time().RunUntilDone(load, 10);
-        load.Result()->SetQuestions(questions);
-    }
     void Snap(const std::string& name) {
         harness.Advance(1.0);
         EXPECT_TRUE(harness.SavePng(Screens() / (name + ".png")));
@@ -91,12 +51,6 @@ protected:
         return ShopPurchasePopupController::StartAsync(
             [id] { return std::static_pointer_cast<IPurchasable>(SharedData::Get<Shop>()->Get(id)); }, {});
     }
-
-    Testing::StateServices services;
-    Testing::SceneHarness harness{Testing::SceneHarness::Options{540, 960, {}}};
-    std::shared_ptr<GameStateProvider> provider;
-    std::shared_ptr<Testing::ScriptedAds> ads = std::make_shared<Testing::ScriptedAds>();
-    std::shared_ptr<Engine::DesktopInAppStore> store;
 };
 
 TEST_F(ShopScreensTest, ABombPackBoughtThroughTheDemonstrationCard) {
@@ -146,6 +100,45 @@ TEST_F(ShopScreensTest, PromotionThreeBonusesAndOfflineStatesOfThePurchasePopup)
     ASSERT_NE(harness.Find("ShopPurchaseView/Window/Offline"), nullptr);
     EXPECT_TRUE(harness.Find("ShopPurchaseView/Window/Offline")->ActiveInHierarchy());
     EXPECT_FALSE(harness.Find("ShopPurchaseView/Window/Buy")->ActiveInHierarchy());
+    view->Dispose();
+}
+
+// Which buttons the purchase popup shows while the store is refreshed, when it cannot sell and
+// when it can, with the bomb pack's video allowed or not.
+TEST_F(ShopScreensTest, ThePurchasePopupsButtonsFollowTheStoreAndTheVideo) {
+    Testing::AddAdScenario(AdScenarioType::scenarioPopupBonusBomb, 2, "bomb");
+    struct Case {
+        const char* name;
+        std::optional<bool> isOnline;
+        bool videoAllowed;
+        bool video, buy, offline, loader;
+    };
+    const Case cases[] = {
+        {"refreshing", std::nullopt, true, false, false, false, true},
+        {"cannot sell, video allowed", false, true, true, false, true, false},
+        {"cannot sell, no video", false, false, false, false, true, false},
+        {"sells, video allowed", true, true, true, true, false, false},
+        {"sells, no video", true, false, false, true, false, false},
+    };
+    auto view = harness.Spawn<ShopPurchaseView>();
+    ASSERT_TRUE(view);
+    const auto shown = [&](std::string_view part) {
+        const auto* object = harness.Find(std::string("ShopPurchaseView/Window/") + std::string(part));
+        return object != nullptr && object->ActiveInHierarchy();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ads->allowRewarded = c.videoAllowed;
+        view->DisplayItem(SharedData::Get<Shop>()->Get("bonus_bomb"), AdScenarioType::scenarioPopupBonusBomb,
+                          c.isOnline);
+        EXPECT_EQ(shown("Video"), c.video);
+        EXPECT_EQ(shown("Buy"), c.buy);
+        EXPECT_EQ(shown("Offline"), c.offline);
+        EXPECT_EQ(shown("Loader"), c.loader);
+        EXPECT_TRUE(shown("Close"));
+    }
+    EXPECT_NE(TextAt(harness, "ShopPurchaseView/Window/Video/Label").find('2'), std::string::npos)
+        << "the scenario's quantity";
     view->Dispose();
 }
 

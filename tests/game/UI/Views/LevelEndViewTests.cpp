@@ -17,6 +17,7 @@
 #include "game/UI/Views/FadeToWhiteView.h"
 #include "game/UI/Views/GameOverPopupView.h"
 #include "game/UI/Views/LevelEndView.h"
+#include "support/FrenchScreen.h"
 #include "support/RecordingServices.h"
 #include "support/SceneHarness.h"
 #include "support/StateServices.h"
@@ -29,25 +30,7 @@ std::filesystem::path ScreenFile(const std::string& name) {
 }
 
 // The popups over the game's own templates, French texts and art.
-class PopupViewTest : public ::testing::Test {
-protected:
-    PopupViewTest() {
-        Startup::RegisterTemplateTypes();
-        auto texts = std::make_shared<LocalizationService>(std::make_shared<CatalogConfigProvider>());
-        auto french = texts->SetLanguageAsync(SystemLanguage::French);
-        harness.Time().RunUntilDone(french, 100);
-        Services::Register<ILocalizationService>(texts);
-        Services::Register<ISoundSystem>(sound);
-        localization = texts;
-    }
-
-    std::string Text(std::string_view key) const { return localization->GetText(key); }
-
-    Testing::StateServices services;
-    Testing::SceneHarness harness{Testing::SceneHarness::Options{540, 960, {}}};
-    std::shared_ptr<LocalizationService> localization;
-    std::shared_ptr<Testing::RecordingSoundSystem> sound = std::make_shared<Testing::RecordingSoundSystem>();
-};
+class PopupViewTest : public ::testing::Test, protected Testing::FrenchScreen {};
 
 TEST_F(PopupViewTest, TheResultTextFollowsThePercentAndTheFinishingMove) {
     auto view = harness.Spawn<LevelEndView>();

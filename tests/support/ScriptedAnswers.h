@@ -3,10 +3,10 @@
 #include <deque>
 #include <utility>
 
-namespace Vexo {
+namespace Vexo::Testing {
 
-// The answers a stand-in for a missing platform SDK gives, in order: queued by a test, or
-// the stand-in's desktop answer once none is queued.
+// The answers a scripted service gives, in order: queued by a test, or the fallback once none
+// is queued.
 template <class T>
 class ScriptedAnswers {
 public:
@@ -28,4 +28,4 @@ private:
     std::deque<T> queued_;
 };
 
-}  // namespace Vexo
+}  // namespace Vexo::Testing

@@ -1,0 +1,10 @@
+#include "game/UI/Views/MissionBuyPopupView.h"
+
+namespace Vexo {
+
+void MissionBuyPopupView::Init() {
+    MissionPurchaseView::Init();
+    ShowLoader();
+}
+
+}  // namespace Vexo
