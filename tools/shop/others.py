@@ -31,6 +31,7 @@ write(out+"/StoreConfirmCardView.json",{"name":"StoreConfirmCardView","component
 hp=(-330,270); bp=(0,640)
 host,bubble=host_block(hp,bp,(860,420),[
   node("Title",[rt(T,(0,-70),(760,80)), text("",46,"#2b1b5e",True), loc("NOT_ENOUGH_QUESTIONS_TITLE")]),
+  node("TitleEnough",[rt(T,(0,-70),(760,80)), text("",46,"#2b1b5e",True), loc("NOT_ENOUGH_QUESTIONS_ENOUGH_TITLE")], active=False),
   node("Missing",[rt(T,(0,-200),(720,150)), text("",40,"#2b1b5e",False,True), loc("NOT_ENOUGH_QUESTIONS_TEXT")]),
   node("Enough",[rt(T,(0,-200),(720,150)), text("",40,"#2b1b5e",False,True), loc("NOT_ENOUGH_QUESTIONS_ENOUGH")], active=False),
 ])
@@ -50,8 +51,8 @@ na={"timeToAnimateButtons":0.25,"timeBetweenAnimatingButtonGroups":0.08,
  "cancelRoot":{"ref":"Cancel"},"positionShownCancel":[0,-560],"positionHiddenCancel":[0,-1400]}
 # the continue button sits where buy does; its own shown place is set by the view's layout, the wave moves the timer row's place
 write(out+"/NotEnoughQuestionsPopupView.json",{"name":"NotEnoughQuestionsPopupView","components":root("NotEnoughQuestionsPopupView",500,
-  {"type":"NotEnoughQuestionsPopupView","groupsNotEnough":[{"ref":"Bubble/Missing"},{"ref":"Buy"},{"ref":"Timer"}],
-   "groupsEnough":[{"ref":"Bubble/Enough"},{"ref":"Continue"}],"textNotEnough":{"ref":"Bubble/Missing"},
+  {"type":"NotEnoughQuestionsPopupView","groupsNotEnough":[{"ref":"Bubble/Title"},{"ref":"Bubble/Missing"},{"ref":"Buy"},{"ref":"Timer"}],
+   "groupsEnough":[{"ref":"Bubble/TitleEnough"},{"ref":"Bubble/Enough"},{"ref":"Continue"}],"textNotEnough":{"ref":"Bubble/Missing"},
    "textAdsQuestions":{"ref":"Video/Label"},"textTimer":{"ref":"Timer/Countdown"},"addQuestionsButton":{"ref":"Buy"},
    "getQuestionsByAdsButton":{"ref":"Video"},"continueButton":{"ref":"Continue"},"cancelButton":{"ref":"Cancel"}},
   [host_anim("AnimationCanvasPopupNotEnoughQuestions",hp,bp,na),

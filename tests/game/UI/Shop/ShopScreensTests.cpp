@@ -165,6 +165,8 @@ TEST_F(ShopScreensTest, TheNotEnoughPopupCountsLiveAndTurnsToEnoughWithARefill) 
     harness.Frames(2);
     EXPECT_TRUE(harness.Find("NotEnoughQuestionsPopupView/Continue")->ActiveInHierarchy());
     EXPECT_FALSE(harness.Find("NotEnoughQuestionsPopupView/Video")->ActiveInHierarchy());
+    EXPECT_FALSE(harness.Find("NotEnoughQuestionsPopupView/Bubble/Title")->ActiveInHierarchy())
+        << "no \"not enough\" title over the enough text";
     Snap("not-enough-then-enough");
     ASSERT_TRUE(harness.Tap("NotEnoughQuestionsPopupView/Continue"));
     ASSERT_TRUE(harness.Time().RunUntilDone(popup, 200));
