@@ -365,5 +365,33 @@ TEST_F(MapFlowTest, AnUnlockedChestIsGrantedOnceThoughTappedTwiceAndRefreshedMea
     EXPECT_EQ(State()->Questions(), questions + 10);
 }
 
+// The level-start popup's social buttons run the real flows over the desktop stand-ins: the
+// sign-in with its sync result (no backend: the failure), then a friend asked for a replay,
+// which starts the level for free.
+TEST_F(MapFlowTest, TheLevelStartPopupSignsInThenAFriendGivesAFreeReplay) {
+    ASSERT_TRUE(booted);
+    TapMarker("A1", 3);
+    ASSERT_TRUE(
+        harness.Time().RunUntil([&] { return Shown("StartLevelView/Window/Disconnected/Connect"); }, 120));
+    EXPECT_FALSE(Shown("StartLevelView/Window/Connected"));
+    harness.Frames(30);
+    ASSERT_TRUE(Tap("StartLevelView/Window/Disconnected/Connect"));
+    ASSERT_TRUE(
+        harness.Time().RunUntil([&] { return Shown("SyncResultPopupView/Window/Failure/Continue"); }, 600));
+    harness.Frames(30);
+    ASSERT_TRUE(Tap("SyncResultPopupView/Window/Failure/Continue"));
+    ASSERT_TRUE(
+        harness.Time().RunUntil([&] { return Shown("StartLevelView/Window/Connected/CallFriend"); }, 300))
+        << "the popup waits again, signed in";
+    EXPECT_FALSE(Shown("StartLevelView/Window/Disconnected"));
+    EXPECT_FALSE(Shown("LoadingOverlay"));
+
+    harness.Frames(30);
+    ASSERT_TRUE(Tap("StartLevelView/Window/Connected/CallFriend"));
+    ASSERT_TRUE(
+        harness.Time().RunUntil([&] { return log.Contains("TryStartLevel</b> isFreeStart=true"); }, 300))
+        << "the invitation sent, the replay is free";
+}
+
 }  // namespace
 }  // namespace Vexo
