@@ -35,6 +35,8 @@ def switch(name, off_sprite, on_sprite):
 
 
 SCREEN_BUTTONS = ("Preferences", "Home", "Back")
+# Above the routed screens (the main menu and universe selection draw at 100), under the popups.
+OVERLAY_ORDER = 110
 
 
 def round_button(name, sprite):
@@ -74,7 +76,7 @@ def settings_module_view():
     # the gear and the buttons only.
     clicks = {"type": "ClickSoundEmmiter", "buttons": [ref(f"Content/Controls/Panel/{b}") for b, _ in OVERLAY_BUTTONS],
               "toggles": [ref("Content/Controls/Gear")]}
-    return root("SettingsModuleView", 100, [view, animation, clicks], [content])
+    return root("SettingsModuleView", OVERLAY_ORDER, [view, animation, clicks], [content])
 
 
 def safe_area_module_view():

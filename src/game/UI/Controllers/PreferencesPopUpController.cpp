@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/async/Scheduler.h"
-#include "engine/platform/ISocialNetworkSdk.h"
 #include "engine/platform/IUrlOpener.h"
 #include "game/Configs/PreferencesLinksConfig.h"
 #include "game/Debug.h"
+#include "game/Facebook/FacebookSdk.h"
 #include "game/Framework/Configs/IConfigProvider.h"
 #include "game/Framework/GameState/IGameStateProvider.h"
 #include "game/Framework/Pooling/ISpawner.h"
@@ -51,10 +51,6 @@ Task<void> StoreSwitch(IGameStateProvider& states, bool GamePreferences::*flag, 
     return states.ModifyStateAsync([flag, value](GameState& state) { state.GamePreferences.*flag = value; });
 }
 
-bool FacebookLoggedIn() {
-    return Services::GetService<Engine::ISocialNetworkSdk>()->IsLoggedIn();
-}
-
 }  // namespace
 
 Task<void> PreferencesPopUpController::RunAsync(CancellationToken token) {
@@ -82,7 +78,7 @@ Task<void> PreferencesPopUpController::RunAsync(CancellationToken token) {
                     toggle->SetIsOnWithoutNotify(gameState->GamePreferences.TutorialEnable);
                 mute.Dispose();
             }
-            view->SetFacebookButton(FacebookLoggedIn());
+            view->SetFacebookButton(FacebookSdk::IsLoggedIn());
             CancellationSource pass(token);
             const CancellationToken t = pass.Token();
             auto rules = ButtonExtensions::OnClickAsync(view->Rules(), t);
@@ -116,7 +112,7 @@ Task<void> PreferencesPopUpController::RunAsync(CancellationToken token) {
                     break;
                 }
                 case Facebook:
-                    if (FacebookLoggedIn()) {
+                    if (FacebookSdk::IsLoggedIn()) {
                         auto signOut = FaceBookDisconnectController::StartAsync(token);
                         co_await signOut;
                     } else {

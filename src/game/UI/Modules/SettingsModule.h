@@ -6,8 +6,8 @@
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
-#include "engine/scene/Object.h"
 #include "engine/core/TypeName.h"
+#include "engine/scene/Object.h"
 #include "game/Framework/Disposables/DisposableAction.h"
 #include "game/Framework/Disposables/IDisposable.h"
 #include "game/UI/Modules/SettingsModuleView.h"

@@ -33,7 +33,8 @@ namespace {
 
 void OnClick(Engine::Button* button, void (SettingsModule::*handler)(), std::uint64_t& subscription) {
     if (button == nullptr) return;
-    subscription = button->OnClick.Subscribe([handler] { (SharedData::Get<SettingsModule>().get()->*handler)(); });
+    subscription =
+        button->OnClick.Subscribe([handler] { (SharedData::Get<SettingsModule>().get()->*handler)(); });
 }
 
 void SetShown(Engine::Button* button, bool shown) {
@@ -63,8 +64,10 @@ void SettingsModule::AttachNavigation(SettingsModuleView& view) {
 
 void SettingsModule::DetachNavigation(SettingsModuleView& view) {
     const std::pair<Engine::Button*, std::uint64_t*> buttons[] = {
-        {view.Home(), &navigation_.home},       {view.Back(), &navigation_.back},
-        {view.Help(), &navigation_.help},       {view.Review(), &navigation_.review},
+        {view.Home(), &navigation_.home},
+        {view.Back(), &navigation_.back},
+        {view.Help(), &navigation_.help},
+        {view.Review(), &navigation_.review},
         {view.Preferences(), &navigation_.preferences}};
     for (const auto& [button, subscription] : buttons) {
         if (button != nullptr && *subscription != 0) button->OnClick.Unsubscribe(*subscription);

@@ -76,7 +76,9 @@ protected:
         return {view->Preferences()->Owner().ActiveSelf(), view->Home()->Owner().ActiveSelf(),
                 view->Back()->Owner().ActiveSelf()};
     }
-    static bool Same(Buttons a, Buttons b) { return a.preferences == b.preferences && a.home == b.home && a.back == b.back; }
+    static bool Same(Buttons a, Buttons b) {
+        return a.preferences == b.preferences && a.home == b.home && a.back == b.back;
+    }
 
     // Goes up one screen from `screen` and answers the confirmation with `button`.
     void GoUp(const char* button) {
@@ -121,16 +123,16 @@ TEST_F(SettingsNavigationTest, AConfirmedHomeOrBackLeadsUpOneScreen) {
         bool fade;
     };
     const std::vector<Case> cases = {
-        {"universe selection", [this] { router->RouteTo<UniverseSelectController>(); }, true, LevelType::Step1,
-         "MainMenuController", false},
+        {"universe selection", [this] { router->RouteTo<UniverseSelectController>(); }, true,
+         LevelType::Step1, "MainMenuController", false},
         {"world map", [this] { router->RouteTo<WorldMapController>(); }, true, LevelType::Step1,
          "UniverseSelectController", false},
-        {"level with no level above 0", [this] { router->RouteTo<LevelController>(); }, false, LevelType::Step2,
-         "UniverseSelectController", false},
-        {"step-1 level", [this] { router->RouteTo<LevelController>(); }, true, LevelType::Step1, "WorldMapController",
-         false},
-        {"step-2 level", [this] { router->RouteTo<LevelController>(); }, true, LevelType::Step2, "WorldMapController",
-         true},
+        {"level with no level above 0", [this] { router->RouteTo<LevelController>(); }, false,
+         LevelType::Step2, "UniverseSelectController", false},
+        {"step-1 level", [this] { router->RouteTo<LevelController>(); }, true, LevelType::Step1,
+         "WorldMapController", false},
+        {"step-2 level", [this] { router->RouteTo<LevelController>(); }, true, LevelType::Step2,
+         "WorldMapController", true},
         {"loading screen", [this] { router->RouteTo<InitialLoadingController>(); }, true, LevelType::Step1,
          "WorldMapController", false},
     };
@@ -173,7 +175,8 @@ TEST_F(SettingsNavigationTest, ARefusedConfirmationKeepsTheScreenAndItsPopupsACo
     EXPECT_EQ(router->routes, std::vector<std::string>{"UniverseSelectController"});
     EXPECT_TRUE(rules.IsCompleted()) << "popups started with the overlay's token close";
     EXPECT_FALSE(harness.Find("RulesPopupView"));
-    EXPECT_FALSE(Overlay().GetCancellationToken().IsCancellationRequested()) << "a fresh token for the next screen";
+    EXPECT_FALSE(Overlay().GetCancellationToken().IsCancellationRequested())
+        << "a fresh token for the next screen";
 }
 
 }  // namespace

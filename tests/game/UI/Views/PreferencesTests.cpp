@@ -7,13 +7,18 @@
 #include <vector>
 
 #include "engine/platform/DesktopStandIns.h"
+#include "engine/platform/FileSecureStore.h"
+#include "game/AppleSignIn/AppleSignInService.h"
 #include "game/Configs/PreferencesLinksConfig.h"
+#include "game/Facebook/FacebookConfig.h"
+#include "game/Facebook/FacebookService.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/Dialogs/ContentCheckController.h"
 #include "game/UI/Controllers/PreferencesPopUpController.h"
 #include "game/UI/Modules/SettingsModule.h"
 #include "game/UI/Views/PreferencesView.h"
 #include "support/FrenchScreen.h"
+#include "support/RecordingAnalytics.h"
 #include "support/RecordingUrlOpener.h"
 
 namespace Vexo {
@@ -59,6 +64,12 @@ protected:
             R"({"faqUrl": "https://vexo.example/aide", "creditsUrl": "https://vexo.example/credits"})");
         Services::Register<Engine::IUrlOpener>(opener);
         Services::Register<Engine::ISocialNetworkSdk>(social);
+        Services::Register<IAnalyticsSystem>(std::make_shared<Testing::RecordingAnalytics>());
+        services.configs->Add<FacebookConfig>("FacebookConfig", R"({"releaseAppId": "42"})");
+        Services::Register<IFacebookService>(std::make_shared<FacebookService>());
+        Services::Register<IAppleSignInService>(std::make_shared<AppleSignInService>(
+            std::make_shared<Engine::DesktopPlatformSignIn>(Engine::PlatformStandInsConfig::PlatformSignIn{}),
+            std::make_shared<Engine::FileSecureStore>(services.folder / "secure.json")));
         ContentCheckController::SetLastResult(std::nullopt);
         SharedData::Get<SettingsModule>()->SetVisible(true);
     }
@@ -148,6 +159,23 @@ TEST_F(PreferencesTest, TheOverlayComesBackAfterACancellationOrAFailure) {
         EXPECT_FALSE(harness.Find("PreferencesView"));
         EXPECT_TRUE(OverlayShown());
     }
+}
+
+TEST_F(PreferencesTest, DeletingClosesThePreferencesFirstAndTheDeletionPopupTakesTheOverlayOver) {
+    PreferencesPopUpController popup;
+    auto run = popup.RunAsync({});
+    Settle();
+    ASSERT_TRUE(Tap("Body/List/Delete")) << "a development build offers the deletion";
+    ASSERT_TRUE(harness.Time().RunUntilDone(run, 100));
+    EXPECT_TRUE(run.IsCompletedSuccessfully());
+    Settle();
+    EXPECT_FALSE(harness.Find("PreferencesView"));
+    EXPECT_TRUE(harness.Find("DeleteAccountPopupView")) << "opened once the preferences are gone";
+    EXPECT_FALSE(OverlayShown()) << "the deletion popup shows the overlay when it ends";
+    ASSERT_TRUE(harness.Tap("DeleteAccountPopupView/Window/Close"));
+    Settle();
+    EXPECT_FALSE(harness.Find("DeleteAccountPopupView"));
+    EXPECT_TRUE(OverlayShown());
 }
 
 TEST_F(PreferencesTest, TheFooterShowsTheVersionTheLastCheckAndTheIdOnceThereIsOne) {
