@@ -350,7 +350,7 @@ def question_tester():
         tool_button("Go", 250, 0, "Go", 160, 90),
         tool_button("Close", 420, 0, "X", 90, 90),
     ])
-    return root("QuestionTester", 870, [
+    return root("QuestionTester", 882, [
         {"type": "QuestionTester", "total": ref("Bar/Total"), "gotoNum": ref("Bar/Goto"), "gotoLess": ref("Bar/Less"),
          "gotoMore": ref("Bar/More"), "gotoButton": ref("Bar/Go"), "close": ref("Bar/Close")}], [bar])
 

@@ -216,8 +216,11 @@ TEST_F(DeveloperToolsTest, TheDeveloperPanelAsADeveloperSeesIt) {
 }
 
 TEST_F(DeveloperToolsTest, TheTesterCountsFromZeroAndAGoToJumpsPastTheQuestionOnScreen) {
+    auto panel = harness.Spawn<CheatModuleView>();
+    ASSERT_TRUE(panel);
     auto tester = harness.Spawn<QuestionTester>();
     ASSERT_TRUE(tester);
+    EXPECT_FALSE(panel->Owner().ActiveSelf()) << "the panel steps aside for the questions";
     for (int id = 1; id <= 8; ++id)
         tester->questions.push_back(Q(id, std::string(id, 'q'), std::string(id, 'R')));
     std::vector<std::string> labels;
@@ -255,6 +258,8 @@ TEST_F(DeveloperToolsTest, TheTesterCountsFromZeroAndAGoToJumpsPastTheQuestionOn
     for (int i = 0; i < 3; ++i) answer();
     EXPECT_TRUE(run.IsCompletedSuccessfully());
     EXPECT_EQ(tester->index, 8);
+    tester->Dispose();
+    EXPECT_TRUE(panel->Owner().ActiveSelf()) << "and comes back with the tester gone";
 }
 
 }  // namespace
