@@ -368,7 +368,7 @@ def ads_pre_show():
 
 def ads_statuses():
     def light(name, x, caption):
-        return node(name, [centred(140, 140, x, -120, 1, 1), image(color="#ffffff")],
+        return node(name, [centred(140, 140, x, 170, 1, 0), image(color="#ffffff")],
                     [node("Label", [centred(140, 40, 0, -95), text(caption, 26, WHITE, wrap=False)])])
     return root("AdsStatusesView", 885, [
         {"type": "AdsStatusesView", "interstitial": ref("Interstitial/Light"), "rewarded": ref("Rewarded/Light"),
