@@ -140,6 +140,13 @@ Task<void> Run(CancellationToken token) {
     AnalyzeLoading::LoadingView();
     const Engine::Ref<LoadingView> bar = views.loading;
     const bool hadBar = bar.Get() != nullptr;
+    // Another route closes the screen's views at once, as it closes every screen's; the
+    // start-up goes on beneath the new screen, and this one hands over nothing at its end.
+    const Engine::Ref<LogoView> logoShown = views.logo;
+    auto closeOnRoute = token.Register([bar, logoShown] {
+        DisposeView(bar);
+        DisposeView(logoShown);
+    });
     SetShown(bar, false);
     const Progress sink = [bar](float value) {
         if (auto* view = bar.Get(); view != nullptr && view->IsValid()) view->Report(value);
@@ -152,6 +159,7 @@ Task<void> Run(CancellationToken token) {
     auto loaded = Async::WaitUntil([startup] { return startup.IsCompleted(); });
     co_await loaded;
     if (startup.IsFaulted()) {
+        closeOnRoute.Dispose();
         auto retry = OfferRetryAsync(bar, startup.Exception(), token);
         co_await retry;
         co_return;
@@ -169,6 +177,8 @@ Task<void> Run(CancellationToken token) {
     });
     co_await filled;
     AnalyzeLoading::LoadingBarFilled();
+    closeOnRoute.Dispose();
+    if (token.IsCancellationRequested()) co_return;
 
     auto overlay = TryStep(InitOverlay, "settings overlay");
     co_await overlay;

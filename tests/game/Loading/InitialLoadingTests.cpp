@@ -76,8 +76,6 @@ TEST_F(InitialLoadingTest, LeavesForTheVersionCheckOnlyOnceTheStartUpEndedAndThe
         routedWithTheBarUp = Bar() != nullptr;
     };
 
-    // Its token does not end the screen's waits.
-    screenToken.Cancel();
     screen.harness.Advance(0.5);
     EXPECT_NEAR(Bar()->Value(), 0.36f, 0.03f) << "0.6 a second while loading";
     EXPECT_FALSE(SharedData::Get<SettingsModule>()->IsInitialized()) << "the overlay waits for the start-up";
@@ -97,6 +95,28 @@ TEST_F(InitialLoadingTest, LeavesForTheVersionCheckOnlyOnceTheStartUpEndedAndThe
     EXPECT_EQ(screen.harness.Find("LoadingView"), nullptr);
     EXPECT_EQ(screen.harness.Find("LogoView"), nullptr);
     EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, ""));
+}
+
+// Another route (the developer tool's screen) takes the screen's place: its views close at once,
+// the start-up runs on to its end, and the loading screen routes nowhere over the new screen.
+TEST_F(InitialLoadingTest, ARouteAwayClosesTheViewsAndTheStartUpRunsOnWithoutAHandOver) {
+    CancellationSource screenToken;
+    InitialLoadingController loading;
+    auto run = loading.RunAsync(screenToken.Token());
+    script.progress = 0.5f;
+    screen.harness.Frames(10);
+    ASSERT_NE(Bar(), nullptr);
+    screenToken.Cancel();
+    screen.harness.Frames(30);
+    EXPECT_EQ(screen.harness.Find("LoadingView"), nullptr);
+    EXPECT_EQ(screen.harness.Find("LogoView"), nullptr);
+    EXPECT_FALSE(run.IsCompleted()) << "the cancelled token does not end the wait for the start-up";
+    script.progress = 1.0f;
+    script.done = true;
+    screen.harness.Frames(30);
+    EXPECT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_TRUE(router->routes.empty()) << "the route that won stays";
+    EXPECT_FALSE(SharedData::Get<SettingsModule>()->IsInitialized());
 }
 
 TEST_F(InitialLoadingTest, AFailedStartUpOffersToTryAgainAndNeverSitsOnTheBar) {
