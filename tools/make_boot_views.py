@@ -75,8 +75,8 @@ def auth_please_view():
     options = node("Options", [fill()], [
         node("Title", [centred(780, 200, 0, -260, 0.5, 1), text("", 54, YELLOW, bold=True),
                        localized("POPUP_AUTH_PLEASE_CHOOSE")]),
-        account_button("Facebook", 620, "LoadingAuthSocial", "POPUP_AUTH_PLEASE_FACEBOOK"),
-        account_button("Apple", 440, "LoadingAuthPlatform", "POPUP_AUTH_PLEASE_APPLE"),
+        account_button("Facebook", 590, "LoadingAuthSocial", "POPUP_AUTH_PLEASE_FACEBOOK"),
+        account_button("Apple", 410, "LoadingAuthPlatform", "POPUP_AUTH_PLEASE_APPLE"),
         button("Later", centred(620, 120, 0, 130, 0.5, 0), "PopupButtonNo", "POPUP_AUTH_PLEASE_LATER", 46, WHITE),
     ], active=False)
     window = card([ask, options, close_button()])
