@@ -35,7 +35,7 @@ host,bubble=host_block(hp,bp,(860,420),[
   node("Missing",[rt(T,(0,-200),(720,150)), text("",40,"#2b1b5e",False,True), loc("NOT_ENOUGH_QUESTIONS_TEXT")]),
   node("Enough",[rt(T,(0,-200),(720,150)), text("",40,"#2b1b5e",False,True), loc("NOT_ENOUGH_QUESTIONS_ENOUGH")], active=False),
 ])
-buy=button("Buy",C,(0,-20),(620,150),"ShopButtonBuy", label("Label","NOT_ENOUGH_QUESTIONS_BUY","",46,"#2b1b5e",True,(0,10,0,0)))
+buy=button("Buy",C,(0,-20),(620,150),"ShopButtonBuy", label("Label","NOT_ENOUGH_QUESTIONS_BUY","",42,"#2b1b5e",True,(0,10,0,0)))
 video=button("Video",C,(0,-190),(620,150),"ShopButtonVideo", node("Label",[{"type":"RectTransform","anchorMin":[0,0],"anchorMax":[1,1],"offsetMin":[110,10],"offsetMax":[-30,0]}, text("",38,"#2b1b5e",True), loc("NOT_ENOUGH_QUESTIONS_ADS")]))
 timer=node("Timer",[rt(C,(0,-360),(700,120))],[
   node("Clock",[rt((0,0.5),(60,0),(100,100)), img("ShopClock")]),

@@ -18,10 +18,11 @@
 #include "game/Gameplay/Dialogs/ContentCheckController.h"
 #include "game/JSON/IJsonService.h"
 #include "game/Loading/AppVersion.h"
+#include "game/Loading/AuthPleaseController.h"
 #include "game/Loading/NewVersionPopupView.h"
 #include "game/Loading/PromosCheckController.h"
 #include "game/Models/GameState.h"
-#include "game/UI/Controllers/WorldMapController.h"
+#include "game/UI/Controllers/MainMenuController.h"
 #include "game/UI/Extensions/PopupWaits.h"
 
 namespace Vexo {
@@ -92,11 +93,11 @@ Task<void> VersionCheckController::RunAsync(CancellationToken token) {
 }
 
 void VersionCheckController::HandOver() {
-    // Stand-in: the main menu is not built yet; the map opens in its place.
-    Router::RouteTo<WorldMapController>();
+    Router::RouteTo<MainMenuController>();
     ContentCheckController::SetCurrentCheckCase(ContentCheckController::CheckCase::Initial);
     Router::RunParallel<ContentCheckController>();
     Router::RunParallel<PromosCheckController>();
+    Router::RunParallel<AuthPleaseController>();
 }
 
 Task<void> VersionCheckController::RunNewVersionViewAsync(CancellationToken token) {

@@ -102,7 +102,9 @@ protected:
     std::shared_ptr<Testing::RecordingRouter> router = std::make_shared<Testing::RecordingRouter>();
     std::shared_ptr<Testing::RecordingUrlOpener> opener = std::make_shared<Testing::RecordingUrlOpener>();
     Engine::LogCapture log;
-    const std::vector<std::string> checks{"ContentCheckController", "PromosCheckController"};
+    const std::vector<std::string> menu{"MainMenuController"};
+    const std::vector<std::string> checks{"ContentCheckController", "PromosCheckController",
+                                          "AuthPleaseController"};
 };
 
 TEST_F(VersionCheckTest, NothingNewerHandsOverAtOnce) {
@@ -116,7 +118,7 @@ TEST_F(VersionCheckTest, NothingNewerHandsOverAtOnce) {
         screen.harness.Frames(3);
         EXPECT_TRUE(run.IsCompletedSuccessfully());
         EXPECT_FALSE(PopupUp());
-        EXPECT_EQ(router->routes.size(), 1u) << published.value_or("none");
+        EXPECT_EQ(router->routes, menu) << published.value_or("none");
         EXPECT_EQ(router->parallel, checks) << "the three checks beside the menu, in order";
     }
     EXPECT_TRUE(log.Contains("Will not compare versions - there is no remote data."));
@@ -145,7 +147,7 @@ TEST_F(VersionCheckTest, ANewerVersionKeepsItsPopupUpThroughTheStoreUntilItIsClo
     ASSERT_TRUE(screen.harness.Tap("NewVersionPopupView/Card/Later"));
     ASSERT_TRUE(screen.harness.Time().RunUntil([&] { return !router->routes.empty(); }, 60));
     EXPECT_FALSE(PopupUp()) << "the menu comes once the popup is gone";
-    EXPECT_EQ(router->routes.size(), 1u);
+    EXPECT_EQ(router->routes, menu);
     EXPECT_EQ(router->parallel, checks);
     EXPECT_TRUE(run.IsCompletedSuccessfully());
 }
