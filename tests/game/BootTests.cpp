@@ -21,7 +21,10 @@
 #include "game/Framework/Services.h"
 #include "game/Framework/SharedData/SharedDataProvider.h"
 #include "game/Framework/Shortcuts/SharedData.h"
+#include "game/Gameplay/Dialogs/ContentCheckController.h"
+#include "game/Loading/AuthPleaseController.h"
 #include "game/Loading/LoadingView.h"
+#include "game/Loading/PromosCheckController.h"
 #include "game/PreStartup.h"
 #include "game/Startup.h"
 #include "game/UI/Modules/SettingsModule.h"
@@ -65,6 +68,10 @@ protected:
         }
         Engine::Scheduler::Main().CancelAll();
         Engine::SceneManager::Main().Reset();
+        // What the booted game's checks keep for the whole run of the app.
+        AuthPleaseController::SetTriedToRunAtThisSession(false);
+        PromosCheckController::ResetForTests();
+        ContentCheckController::ResetForTests();
         Engine::Preferences::Close();
         Engine::Audio::Install(nullptr);
         Services::Clear();
