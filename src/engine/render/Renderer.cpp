@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/log/Log.h"
+#include "engine/render/BlendFill.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
@@ -285,7 +286,7 @@ void Renderer::Render(SceneManager& scenes) {
     const DirtyRegion::Repaint repaint = dirty_.Update(std::move(signatures_), width_, height_);
     signatures_ = {};
     repaintedPixels_ = Paint(repaint, clear);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetClip(nullptr);
     SDL_RenderFlush(renderer_);
     if (frame_ % 60 == 0 || baked_.size() > 1024) PruneTextures();
 }
@@ -332,7 +333,7 @@ std::int64_t Renderer::Paint(const DirtyRegion::Repaint& repaint, Color clear) {
 
 void Renderer::PaintWhole(Color clear, std::size_t layerOps) {
     const PixelBox screen{0, 0, width_, height_};
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetClip(nullptr);
     // What goes into the layer may not count on draws after it to hide anything.
     const std::size_t below = layerOps > 0 ? layerOps : ops_.size();
     PaintBackground(clear, screen, below);
@@ -397,9 +398,11 @@ bool Renderer::Hidden(std::size_t index, std::size_t below) {
 
 void Renderer::SetClip(const PixelBox* box) {
     if (box == nullptr) {
+        clip_ = {0, 0, width_, height_};
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
+    clip_ = *box;
     const SDL_Rect r = ToSdl(*box);
     SDL_RenderSetClipRect(renderer_, &r);
 }
@@ -809,6 +812,12 @@ void Renderer::DrawPlainQuad(const struct DrawItem& item, const DrawPass& p) {
         const float bottom = std::clamp(H - std::min(p0.y, p1.y), -1.0f, H + 1.0f);
         if (!(x1 > x0 && bottom > top)) return;
         const SDL_FRect dst{x0, top, x1 - x0, bottom - top};
+        if (target_ != nullptr && p.first && p.a < 255) {
+            // Blended by our own fill, which gives SDL's pixels far faster.
+            SDL_RenderFlush(renderer_);
+            BlendFill(*target_, FillRectOf(dst), ToSdl(clip_), p.r, p.g, p.b, p.a);
+            return;
+        }
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }

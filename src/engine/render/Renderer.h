@@ -162,6 +162,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     Color clearColor_ = Color::Black();
+    PixelBox clip_;  // the clip of the draws, as SetClip left it
     std::unordered_map<std::uint64_t, Uploaded> textures_;
     std::unordered_map<BakeKey, Baked, BakeHash> baked_;
     std::uint64_t frame_ = 0;
