@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "engine/log/Log.h"
-#include "engine/render/BlendFill.h"
+#include "engine/render/SoftwareBlend.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
@@ -146,7 +146,7 @@ Renderer::~Renderer() {
     DetachFromFrameLoop();
     for (auto& [id, up] : textures_) SDL_DestroyTexture(up.texture);
     textures_.clear();
-    for (auto& [key, baked] : baked_) SDL_DestroyTexture(baked.texture);
+    for (auto& [key, baked] : baked_) Release(baked);
     baked_.clear();
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(layer_);
@@ -176,7 +176,7 @@ void Renderer::Resize(int width, int height) {
         if (surface == nullptr) return;
         for (auto& [id, up] : textures_) SDL_DestroyTexture(up.texture);
         textures_.clear();
-        for (auto& [key, baked] : baked_) SDL_DestroyTexture(baked.texture);
+        for (auto& [key, baked] : baked_) Release(baked);
         baked_.clear();
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(target_);
@@ -212,7 +212,7 @@ void Renderer::PruneTextures() {
     const std::uint64_t bakedIdle = baked_.size() > 1024 ? 2 : TextureIdleFrames;
     for (auto it = baked_.begin(); it != baked_.end();) {
         if (it->second.lastUsed + bakedIdle < frame_) {
-            SDL_DestroyTexture(it->second.texture);
+            Release(it->second);
             it = baked_.erase(it);
         } else {
             ++it;
@@ -722,13 +722,31 @@ Renderer::Baked* Renderer::BakedFor(const BakeKey& key, const Texture2D& texture
         SDL_UnlockSurface(out);
     }
     Baked baked;
-    baked.texture = SDL_CreateTextureFromSurface(renderer_, out);
-    SDL_FreeSurface(out);
-    if (baked.texture == nullptr) return nullptr;
     baked.opaque = texture.IsOpaque();
     baked.lastUsed = frame_;
-    SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_BLEND);
+    if (target_ != nullptr && SoftwareBlend::UsableHere()) {
+        baked.pixels = out;
+    } else {
+        baked.texture = SDL_CreateTextureFromSurface(renderer_, out);
+        SDL_FreeSurface(out);
+        if (baked.texture == nullptr) return nullptr;
+        SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_BLEND);
+    }
     return &(baked_[key] = baked);
+}
+
+SDL_Texture* Renderer::TextureOf(Baked& baked) {
+    if (baked.texture == nullptr && baked.pixels != nullptr) {
+        baked.texture = SDL_CreateTextureFromSurface(renderer_, baked.pixels);
+        if (baked.texture != nullptr) SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_BLEND);
+    }
+    return baked.texture;
+}
+
+void Renderer::Release(Baked& baked) {
+    if (baked.texture != nullptr) SDL_DestroyTexture(baked.texture);
+    SDL_FreeSurface(baked.pixels);
+    baked = {};
 }
 
 // One pass of an item. The first blends the colour (brightness up to 1); a brightness above 1
@@ -812,10 +830,10 @@ void Renderer::DrawPlainQuad(const struct DrawItem& item, const DrawPass& p) {
         const float bottom = std::clamp(H - std::min(p0.y, p1.y), -1.0f, H + 1.0f);
         if (!(x1 > x0 && bottom > top)) return;
         const SDL_FRect dst{x0, top, x1 - x0, bottom - top};
-        if (target_ != nullptr && p.first && p.a < 255) {
+        if (target_ != nullptr && p.first && p.a < 255 && SoftwareBlend::UsableHere()) {
             // Blended by our own fill, which gives SDL's pixels far faster.
             SDL_RenderFlush(renderer_);
-            BlendFill(*target_, FillRectOf(dst), ToSdl(clip_), p.r, p.g, p.b, p.a);
+            SoftwareBlend::Fill(*target_, SoftwareBlend::FillRectOf(dst), ToSdl(clip_), p.r, p.g, p.b, p.a);
             return;
         }
         SDL_RenderFillRectF(renderer_, &dst);
@@ -900,21 +918,31 @@ void Renderer::DrawTexturedQuad(const struct DrawItem& item, const DrawPass& p) 
         huge || (!item.sliced && dw == src.w && dh == src.h && rgb == 0xFFFFFF && !q.fx && !q.fy);
 
     // Drawn as it is, or from a copy scaled, sliced, tinted and mirrored once.
-    SDL_Texture* texture = nullptr;
+    Baked* baked = nullptr;
     SDL_Rect from = src;
     bool opaque = false;
     bool fx = q.fx, fy = q.fy;
     if (direct) {
-        texture = TextureFor(*item.texture);
         opaque = item.texture->IsOpaque();
     } else {
-        Baked* baked = BakedFor(BakeKeyFor(item, q, dw, dh, rgb), *item.texture);
+        baked = BakedFor(BakeKeyFor(item, q, dw, dh, rgb), *item.texture);
         if (baked == nullptr) return;
-        texture = baked->texture;
         opaque = baked->opaque;
         from = {0, 0, dw, dh};
         fx = fy = false;
     }
+    // A see-through copy, pixel for pixel, onto the off-screen surface: blended by our own
+    // copy, which gives SDL's pixels far faster.
+    const SDL_Surface* pixels = direct ? item.texture->Surface() : baked->pixels;
+    if (target_ != nullptr && pixels != nullptr && !SDL_MUSTLOCK(pixels) && from.x >= 0 && from.y >= 0 &&
+        from.x + from.w <= pixels->w && from.y + from.h <= pixels->h && !huge && q.aligned && !fx && !fy &&
+        p.first && !opaque && p.a == 255 && SoftwareBlend::UsableHere()) {
+        SDL_RenderFlush(renderer_);
+        SoftwareBlend::Copy(*target_, *pixels, from, static_cast<int>(dst.x), static_cast<int>(dst.y),
+                            ToSdl(clip_));
+        return;
+    }
+    SDL_Texture* texture = direct ? TextureFor(*item.texture) : TextureOf(*baked);
     if (texture == nullptr) return;
     if (huge) {
         DrawOnScreenPart(texture, q, p);

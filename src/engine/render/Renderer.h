@@ -104,12 +104,17 @@ private:
     struct BakeHash {
         std::size_t operator()(const BakeKey& k) const;
     };
+    // Off-screen, the pixels stay as a surface that our own blend copies from, and SDL gets
+    // a texture of them only for a draw it must make itself.
     struct Baked {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;
         std::uint64_t lastUsed = 0;
         bool opaque = false;
     };
     Baked* BakedFor(const BakeKey& key, const Texture2D& texture);
+    SDL_Texture* TextureOf(Baked& baked);
+    static void Release(Baked& baked);
     struct Clip {
         bool active = false;
         Rect rect;  // screen pixels, y up, narrowed by the masks around
