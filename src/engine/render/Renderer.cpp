@@ -93,6 +93,22 @@ SDL_Rect ToSdl(const PixelBox& b) {
     return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
 }
 
+// Past this many pieces, the background is cleared under the whole box.
+constexpr std::size_t MaxBackgroundPieces = 16;
+
+// Appends what is left of `box` once `cut` is taken out: up to four boxes.
+void CutOut(const PixelBox& box, const PixelBox& cut, std::vector<PixelBox>& out) {
+    if (!box.Intersects(cut)) {
+        out.push_back(box);
+        return;
+    }
+    const PixelBox in = box.Intersect(cut);
+    if (box.y0 < in.y0) out.push_back({box.x0, box.y0, box.x1, in.y0});
+    if (in.y1 < box.y1) out.push_back({box.x0, in.y1, box.x1, box.y1});
+    if (box.x0 < in.x0) out.push_back({box.x0, in.y0, in.x0, in.y1});
+    if (in.x1 < box.x1) out.push_back({in.x1, in.y0, box.x1, in.y1});
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
@@ -115,6 +131,8 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     r->height_ = height;
     const char* full = std::getenv("VEXO_FULL_REDRAW");
     r->fullRedraw_ = full != nullptr && full[0] != '\0' && full[0] != '0';
+    const char* sdlBlends = std::getenv("VEXO_SDL_BLENDS");
+    r->ownBlends_ = sdlBlends == nullptr || sdlBlends[0] == '\0' || sdlBlends[0] == '0';
     Screen::SetSize(width, height);
     return r;
 }
@@ -261,6 +279,10 @@ void Renderer::SetFullRedraw(bool full) {
     fullRedraw_ = full;
 }
 
+bool Renderer::OwnBlends() const {
+    return ownBlends_ && target_ != nullptr && SoftwareBlend::UsableHere();
+}
+
 void Renderer::Render(SceneManager& scenes) {
     if (renderer_ == nullptr) return;
     ++frame_;
@@ -361,14 +383,28 @@ void Renderer::PaintWhole(Color clear, std::size_t layerOps) {
 }
 
 void Renderer::PaintBackground(Color clear, const PixelBox& box, std::size_t below) {
-    // Not where an opaque draw paints over it anyway.
-    for (std::uint32_t i : covers_)
-        if (i < below && ops_[i].cover.Contains(box)) return;
+    // Not where opaque draws paint over it anyway (tiles of a map cover the screen together):
+    // what is left of the box once their covers are cut out, or the box when that gets many.
+    std::vector<PixelBox> left{box}, next;
+    for (std::uint32_t i : covers_) {
+        if (i >= below) break;
+        const PixelBox& cover = ops_[i].cover;
+        next.clear();
+        for (const PixelBox& piece : left) CutOut(piece, cover, next);
+        left.swap(next);
+        if (left.empty()) return;
+        if (left.size() > MaxBackgroundPieces) {
+            left.assign(1, box);
+            break;
+        }
+    }
     SetClip(&box);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-    const SDL_Rect r = ToSdl(box);
-    SDL_RenderFillRect(renderer_, &r);
+    for (const PixelBox& piece : left) {
+        const SDL_Rect r = ToSdl(piece);
+        SDL_RenderFillRect(renderer_, &r);
+    }
 }
 
 void Renderer::PaintOp(std::size_t index, const PixelBox* within, std::size_t below) {
@@ -830,7 +866,7 @@ void Renderer::DrawPlainQuad(const struct DrawItem& item, const DrawPass& p) {
         const float bottom = std::clamp(H - std::min(p0.y, p1.y), -1.0f, H + 1.0f);
         if (!(x1 > x0 && bottom > top)) return;
         const SDL_FRect dst{x0, top, x1 - x0, bottom - top};
-        if (target_ != nullptr && p.first && p.a < 255 && SoftwareBlend::UsableHere()) {
+        if (p.first && p.a < 255 && OwnBlends()) {
             // Blended by our own fill, which gives SDL's pixels far faster.
             SDL_RenderFlush(renderer_);
             SoftwareBlend::Fill(*target_, SoftwareBlend::FillRectOf(dst), ToSdl(clip_), p.r, p.g, p.b, p.a);
@@ -934,9 +970,9 @@ void Renderer::DrawTexturedQuad(const struct DrawItem& item, const DrawPass& p) 
     // A see-through copy, pixel for pixel, onto the off-screen surface: blended by our own
     // copy, which gives SDL's pixels far faster.
     const SDL_Surface* pixels = direct ? item.texture->Surface() : baked->pixels;
-    if (target_ != nullptr && pixels != nullptr && !SDL_MUSTLOCK(pixels) && from.x >= 0 && from.y >= 0 &&
+    if (OwnBlends() && pixels != nullptr && !SDL_MUSTLOCK(pixels) && from.x >= 0 && from.y >= 0 &&
         from.x + from.w <= pixels->w && from.y + from.h <= pixels->h && !huge && q.aligned && !fx && !fy &&
-        p.first && !opaque && p.a == 255 && SoftwareBlend::UsableHere()) {
+        p.first && !opaque && p.a == 255) {
         SDL_RenderFlush(renderer_);
         SoftwareBlend::Copy(*target_, *pixels, from, static_cast<int>(dst.x), static_cast<int>(dst.y),
                             ToSdl(clip_));

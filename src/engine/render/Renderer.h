@@ -32,7 +32,7 @@ class Texture2D;
 // painted again, every draw that touches them clipped to them; above a share of the screen the
 // frame is painted whole. Either way the pixels are the same. A draw hidden under an opaque one
 // drawn later is not drawn at all. VEXO_FULL_REDRAW=1 in the environment (or SetFullRedraw)
-// paints every frame whole.
+// paints every frame whole; VEXO_SDL_BLENDS=1 (or SetOwnBlends(false)) leaves every blend to SDL.
 class Renderer {
 public:
     // Off-screen at `width` x `height` pixels. None (logged) when SDL cannot make it.
@@ -60,6 +60,9 @@ public:
     // Every frame painted whole, whatever changed.
     void SetFullRedraw(bool full);
     bool FullRedraw() const { return fullRedraw_; }
+    // Off-screen, see-through fills and copies are blended by our own code where it gives
+    // SDL's pixels on this machine (SoftwareBlend); off, SDL blends them all (the yardstick).
+    void SetOwnBlends(bool on) { ownBlends_ = on; }
     // How many pixels the last frame painted (the whole screen when painted whole).
     std::int64_t RepaintedPixels() const { return repaintedPixels_; }
     // How many times a layer of unchanged first draws was kept (each costs one whole frame).
@@ -193,6 +196,8 @@ private:
     std::uint64_t layersMade_ = 0;
     Color lastClear_ = Color::Black();
     bool fullRedraw_ = false;
+    bool ownBlends_ = true;
+    bool OwnBlends() const;
     std::int64_t repaintedPixels_ = 0;
 };
 

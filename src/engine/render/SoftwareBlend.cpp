@@ -192,14 +192,20 @@ void Copy(SDL_Surface& surface, const SDL_Surface& source, const SDL_Rect& from,
         };
         for (; end - p >= 4; p += 4, s += 4) {
             const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            // A clear source pixel leaves the destination, an opaque one replaces it: art is
+            // mostly one or the other, four pixels at a time.
+            const __m128i alpha = _mm_srli_epi32(sp, 24);
+            const __m128i opaque = _mm_cmpeq_epi32(alpha, opaqueAlpha);
+            const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+            if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+            if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p), sp);
+                continue;
+            }
             const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             const __m128i mixed =
                 _mm_packus_epi16(half(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero)),
                                  half(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero)));
-            // A clear source pixel leaves the destination, an opaque one replaces it.
-            const __m128i alpha = _mm_srli_epi32(sp, 24);
-            const __m128i opaque = _mm_cmpeq_epi32(alpha, opaqueAlpha);
-            const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
             __m128i out = _mm_or_si128(_mm_and_si128(opaque, sp), _mm_andnot_si128(opaque, mixed));
             out = _mm_or_si128(_mm_and_si128(clear, dp), _mm_andnot_si128(clear, out));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(p), out);
