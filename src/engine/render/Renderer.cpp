@@ -131,8 +131,6 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     r->height_ = height;
     const char* full = std::getenv("VEXO_FULL_REDRAW");
     r->fullRedraw_ = full != nullptr && full[0] != '\0' && full[0] != '0';
-    const char* sdlBlends = std::getenv("VEXO_SDL_BLENDS");
-    r->ownBlends_ = sdlBlends == nullptr || sdlBlends[0] == '\0' || sdlBlends[0] == '0';
     Screen::SetSize(width, height);
     return r;
 }

@@ -32,7 +32,7 @@ class Texture2D;
 // painted again, every draw that touches them clipped to them; above a share of the screen the
 // frame is painted whole. Either way the pixels are the same. A draw hidden under an opaque one
 // drawn later is not drawn at all. VEXO_FULL_REDRAW=1 in the environment (or SetFullRedraw)
-// paints every frame whole; VEXO_SDL_BLENDS=1 (or SetOwnBlends(false)) leaves every blend to SDL.
+// paints every frame whole.
 class Renderer {
 public:
     // Off-screen at `width` x `height` pixels. None (logged) when SDL cannot make it.

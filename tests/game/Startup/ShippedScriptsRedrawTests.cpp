@@ -86,24 +86,22 @@ std::string StopOf(const fs::path& script, const fs::path& out) {
 // when every step passed. A headless run starts its clock at the wall clock's time, and the
 // game keeps some times to the second, so a countdown on screen depends on where in its second
 // the run began: every run starts just after a whole second, so that runs show the same.
-// `yardstick`: every frame painted whole and blended by SDL alone.
-int Play(const fs::path& script, const fs::path& folder, bool yardstick) {
+int Play(const fs::path& script, const fs::path& folder, bool fullRedraw) {
     fs::create_directories(folder);
     // Under the sanitizer build the leak check at the executable's exit would stand for the
     // script's own outcome; what the script drew is what is looked at here.
-    const std::string command =
-        "cd '" + folder.string() + "' && ASAN_OPTIONS=detect_leaks=0 " +
-        "VEXO_FULL_REDRAW=" + (yardstick ? "1 " : "0 ") + "VEXO_SDL_BLENDS=" + (yardstick ? "1 " : "0 ") +
-        "'" + std::string(VEXO_EXECUTABLE) + "' --headless --script '" + script.string() + "' > out.txt 2>&1";
+    const std::string command = "cd '" + folder.string() + "' && ASAN_OPTIONS=detect_leaks=0 " +
+                                "VEXO_FULL_REDRAW=" + (fullRedraw ? "1 " : "0 ") + "'" +
+                                std::string(VEXO_EXECUTABLE) + "' --headless --script '" + script.string() +
+                                "' > out.txt 2>&1";
     using namespace std::chrono;
     const auto now = system_clock::now();
     std::this_thread::sleep_until(ceil<seconds>(now) + milliseconds(20));
     return std::system(command.c_str());
 }
 
-// Painting only what changed, and blending by our own code, must never show: each shipped
-// script, played as it ships and with every frame painted whole and blended by SDL alone,
-// writes the very same PNG files. Each way is played twice; a PNG
+// Painting only what changed must never show: each shipped script, played as it ships and with
+// every frame painted whole, writes the very same PNG files. Each way is played twice; a PNG
 // that differs between two runs of the same way shows the script's own timing (a countdown
 // caught on another second), not the painting, and is left out of the comparison.
 TEST(ShippedScripts, WriteTheSamePngsWhetherFramesArePaintedInPartsOrWhole) {
