@@ -47,4 +47,5 @@ view={"type":"ShopPurchaseView",
 extra=[{"type":"AnimationCanvasPopupShopPurchase","windowRoot":{"ref":"Window"},"positionInitial":[0,-1600],"positionShown":[0,0],"positionHidden":[0,-1600],"timeToShow":0.35,"timeToHide":0.25},
        {"type":"ClickSoundEmmiter","buttons":[{"ref":"Window/Close"},{"ref":"Window/Buy"},{"ref":"Window/Video"}]},
        {"type":"WooshSoundEmmiter","emitOnEnable":True,"emitOnDisable":True}]
-write(sys.argv[1]+"/ShopPurchaseView.json", {"name":"ShopPurchaseView","components":root("ShopPurchaseView",500,view,extra),"children":[shade(),window]})
+# Above the shop popup (520), which opens it for the entry the player picks.
+write(sys.argv[1]+"/ShopPurchaseView.json", {"name":"ShopPurchaseView","components":root("ShopPurchaseView",540,view,extra),"children":[shade(),window]})

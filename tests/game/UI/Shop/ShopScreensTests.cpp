@@ -7,6 +7,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/Framework/Shop/Shop.h"
+#include "game/Framework/Shop/ShopPopupController.h"
 #include "game/Framework/Shop/ShopPurchasePopupController.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Models/AdSharedData.h"
@@ -75,6 +76,27 @@ TEST_F(ShopScreensTest, ABombPackBoughtThroughTheDemonstrationCard) {
     EXPECT_EQ(popup.Result(), Result::PurchaseCompleted);
     Snap("after-buying");
     EXPECT_EQ(harness.Find("ShopPurchaseView"), nullptr);
+}
+
+// An entry chosen in the shop opens its purchase popup over the shop, where the player buys it.
+TEST_F(ShopScreensTest, APackChosenInTheShopIsBoughtOnThePopupOverIt) {
+    auto shop = ShopPopupController::StartAsync(ShopPopupController::Page::Questions);
+    harness.Advance(1.5);
+    ASSERT_TRUE(harness.Tap("ShopPopupView/Window/PageQuestions/Scroll/Viewport/Content/questions_30/Entry"));
+    ASSERT_TRUE(
+        harness.Time().RunUntil([&] { return harness.Find("ShopPurchaseView/Window/Buy") != nullptr; }, 100));
+    Snap("purchase-over-shop");
+    ASSERT_TRUE(harness.Tap("ShopPurchaseView/Window/Buy")) << "the purchase popup lies over the shop";
+    ASSERT_TRUE(harness.Time().RunUntil(
+        [&] { return harness.Find("StoreConfirmCardView/Card/Buy") != nullptr; }, 100));
+    ASSERT_TRUE(harness.Tap("StoreConfirmCardView/Card/Buy"));
+    ASSERT_TRUE(harness.Time().RunUntil([&] { return harness.Find("ShopPurchaseView") == nullptr; }, 300));
+    auto load = provider->LoadStateAsync();
+    ASSERT_TRUE(harness.Time().RunUntilDone(load, 10));
+    EXPECT_EQ(load.Result()->Questions(), 37);
+    EXPECT_FALSE(shop.IsCompleted()) << "the shop stays open for the next choice";
+    ShopPopupController::Stop();
+    harness.Frames(30);
 }
 
 TEST_F(ShopScreensTest, PromotionThreeBonusesAndOfflineStatesOfThePurchasePopup) {
