@@ -60,6 +60,20 @@ TEST_F(SocialLoginTest, FacebookBindsTheSocialIdToTheDevicesPlayer) {
     EXPECT_FALSE(Run(Backend::LoginWithFacebookIdAsync())) << "the server takes only tokens it knows";
 }
 
+// The sign-in's first sync on the contract server, to an account that has no progress yet:
+// the account takes the device's stock, and the device keeps it.
+TEST_F(SocialLoginTest, SigningInToANewAccountKeepsTheDevicesStock) {
+    LogIn();
+    ASSERT_TRUE(Run(Backend::SyncProgressAsync(true, true, false, {}, {}))) << "the start-up's first sync";
+    const int questions = State()->Questions();
+    ASSERT_GT(questions, 0) << "a new player is seeded";
+    social->SetLoggedIn(true);
+    ASSERT_TRUE(Run(Backend::LoginWithFacebookIdAsync()));
+    EXPECT_TRUE(Run(Backend::SyncProgressAsync(true, false, false, {}, {})));
+    EXPECT_EQ(State()->Questions(), questions);
+    EXPECT_EQ(server->ProgressOf(DeviceId)["bonuses"]["questions"], questions);
+}
+
 TEST_F(SocialLoginTest, AFacebookLogInAnswered401TwiceMakesThreeRequestsAndFails) {
     social->SetLoggedIn(true);
     server->Script("/api/profile/auth-fb", {401, R"({"error":"unauthorized"})"});

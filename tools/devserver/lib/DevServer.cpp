@@ -301,7 +301,7 @@ bool Server::AnswerScripted(const std::string& path, httplib::Response& response
     return true;
 }
 
-std::string Server::SessionPlayer(const httplib::Request& request) const {
+std::optional<Server::Session> Server::SessionOf(const httplib::Request& request) const {
     const std::string cookies = request.get_header_value("Cookie");
     std::string_view rest = cookies;
     while (!rest.empty()) {
@@ -314,11 +314,12 @@ std::string Server::SessionPlayer(const httplib::Request& request) const {
             std::lock_guard lock(mutex_);
             auto it = sessions_.find(sid);
             if (it != sessions_.end()) return it->second;
+            return std::nullopt;
         }
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }
-    return {};
+    return std::nullopt;
 }
 
 void Server::Route(const httplib::Request& request, httplib::Response& response) {
@@ -343,8 +344,9 @@ void Server::Route(const httplib::Request& request, httplib::Response& response)
     if (std::find(known.begin(), known.end(), std::make_pair(method, path)) == known.end()) {
         return Answer(response, 404, R"({"error":"unknown_path"})");
     }
-    const std::string player = SessionPlayer(request);
-    if (player.empty()) return Answer(response, 401, R"({"error":"unauthorized"})");
+    const std::optional<Session> session = SessionOf(request);
+    if (!session) return Answer(response, 401, R"({"error":"unauthorized"})");
+    const std::string& player = session->player;
     // A deletion tells a gone account by its 404; everything else needs a log-in again.
     if (path == "/api/profile/apple") return DeleteApple(player, response);
     if (path == "/api/profile/") return DeleteFull(player, response);
@@ -354,7 +356,7 @@ void Server::Route(const httplib::Request& request, httplib::Response& response)
         exists = store_->Exists(player);
     }
     if (!exists) return Answer(response, 401, R"({"error":"unauthorized"})");
-    if (path == "/api/profile/sync-progress") return SyncProgress(player, request, response);
+    if (path == "/api/profile/sync-progress") return SyncProgress(*session, request, response);
     if (path == "/api/profile/apple-revoke") return AppleRevoke(player, response);
     if (path == "/api/profile/rating") return Rating(player, request, response);
     if (path == "/api/game/update") return ContentUpdate(request, response);
@@ -447,17 +449,19 @@ void Server::AuthDevice(const httplib::Request& request, httplib::Response& resp
     std::lock_guard lock(mutex_);
     // The player is the device's: a vexo_id the body names counts only when bound to it.
     std::string player;
+    bool created = false;
     if (auto found = store_->PlayerOfDevice(device)) {
         player = *found;
     } else {
         player = store_->CreatePlayer(device, EmptyProgress());
+        created = true;
     }
-    LoggedIn(player, response);
+    LoggedIn(player, created, response);
 }
 
-void Server::LoggedIn(const std::string& player, httplib::Response& response) {
+void Server::LoggedIn(const std::string& player, bool created, httplib::Response& response) {
     const std::string sid = RandomHex(32);
-    sessions_[sid] = player;
+    sessions_[sid] = Session{player, sid, created};
     OrderedJson answer{{"vexo_id", player}, {"recredits", store_->TakeRecredits(player)}};
     response.set_header("Set-Cookie", std::string(SessionCookie) + "=" + sid + "; Path=/; HttpOnly");
     Answer(response, 200, answer.dump());
@@ -500,9 +504,11 @@ void Server::AuthSocial(const std::string& provider, const httplib::Request& req
         }
     }
     std::string player;
+    bool created = false;
     if (auto bound = store_->PlayerOfIdentity(provider, subject)) {
         player = *bound;
     } else {
+        created = !devicePlayer;
         player = devicePlayer ? *devicePlayer : store_->CreatePlayer(device, EmptyProgress());
         store_->BindIdentity(provider, subject, player);
     }
@@ -510,7 +516,7 @@ void Server::AuthSocial(const std::string& provider, const httplib::Request& req
         store_->SetAppleBound(player, true);
         store_->SetAppleRefresh(player, true);
     }
-    LoggedIn(player, response);
+    LoggedIn(player, created, response);
 }
 
 void Server::AppleRevoke(const std::string& player, httplib::Response& response) {
@@ -520,15 +526,21 @@ void Server::AppleRevoke(const std::string& player, httplib::Response& response)
     Answer(response, 200, R"({"revoked":true})");
 }
 
-void Server::SyncProgress(const std::string& player, const httplib::Request& request,
+void Server::SyncProgress(const Session& session, const httplib::Request& request,
                           httplib::Response& response) {
     const Json body = Json::parse(request.body, nullptr, false);
     if (body.is_discarded() || !body.is_object()) return Answer(response, 400, R"({"error":"bad_request"})");
     std::lock_guard lock(mutex_);
+    const std::string& player = session.player;
     const Json stored = store_->Progress(player);
-    if (body.value("first_sync", false) == true && stored == Json(EmptyProgress())) {
-        // A player the server has no progress of: the empty record tells the game to seed a
-        // new player's stock; what it sends next is kept.
+    auto open = sessions_.find(session.id);
+    if (body.value("first_sync", false) == true && stored == Json(EmptyProgress()) &&
+        open != sessions_.end() && open->second.createdPlayer) {
+        // A player this session's log-in has just made: the empty record tells the game to seed
+        // a new player's stock; what it sends next is kept. Any other first sync (a sign-in
+        // joining the device's progress to an account) keeps what the device sends, or the game
+        // would take the empty counts for the account's and lose its own.
+        open->second.createdPlayer = false;
         return Answer(response, 200, EmptyProgress().dump());
     }
     const OrderedJson merged = Merge(stored, body);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -132,16 +133,22 @@ private:
     void Handle(const httplib::Request& request, httplib::Response& response);
     bool AnswerScripted(const std::string& path, httplib::Response& response);
     void Route(const httplib::Request& request, httplib::Response& response);
-    std::string SessionPlayer(const httplib::Request& request) const;
+    // A log-in's session: its player, its id, and whether that log-in made the player.
+    struct Session {
+        std::string player;
+        std::string id;
+        bool createdPlayer = false;
+    };
+    // The open session the request's cookie names, if any.
+    std::optional<Session> SessionOf(const httplib::Request& request) const;
 
     void AuthDevice(const httplib::Request& request, httplib::Response& response);
     void AuthSocial(const std::string& provider, const httplib::Request& request,
                     httplib::Response& response);
     void AppleRevoke(const std::string& player, httplib::Response& response);
     // Opens a session for the player and answers as every log-in does.
-    void LoggedIn(const std::string& player, httplib::Response& response);
-    void SyncProgress(const std::string& player, const httplib::Request& request,
-                      httplib::Response& response);
+    void LoggedIn(const std::string& player, bool created, httplib::Response& response);
+    void SyncProgress(const Session& session, const httplib::Request& request, httplib::Response& response);
     void Rating(const std::string& player, const httplib::Request& request, httplib::Response& response);
     void DeleteApple(const std::string& player, httplib::Response& response);
     void DeleteFull(const std::string& player, httplib::Response& response);
@@ -160,7 +167,7 @@ private:
     std::uint64_t releaseGeneration_ = 0;
     bool stopping_ = false;
     std::map<std::string, std::deque<ScriptedAnswer>> scripts_;
-    std::map<std::string, std::string> sessions_;
+    std::map<std::string, Session> sessions_;
     std::vector<LoggedRequest> requests_;
     std::deque<nlohmann::json> logParts_;
     double handlerSeconds_ = 0.0;
