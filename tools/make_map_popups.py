@@ -17,10 +17,16 @@ SHADE = "#120a2cd8"
 WINDOW_W, WINDOW_H = 940, 1180
 
 
-def button(name, cx, cy, w, h, sprite, label=None, key=None, size=52, color=INDIGO, active=True, children=None):
+def button(name, cx, cy, w, h, sprite, label=None, key=None, size=52, color=INDIGO, active=True, children=None,
+           icon_width=0):
+    """A button with its label centred; `icon_width` keeps the label clear of an icon drawn at the left of
+    the button's art."""
     kids = list(children or [])
     if label is not None or key is not None:
-        kids.append(node("Label", [fill(), text(label or "", size, color, bold=True)] + ([localized(key)] if key else [])))
+        rect = fill()
+        if icon_width:
+            rect["offsetMin"], rect["offsetMax"] = [icon_width, 0], [-20, 0]
+        kids.append(node("Label", [rect, text(label or "", size, color, bold=True)] + ([localized(key)] if key else [])))
     return node(name, [at(cx, cy, w, h), image(sprite, raycast=True), {"type": "Button"}], kids, active=active)
 
 
@@ -68,8 +74,8 @@ def start_level_view():
             button("CallFriend", 410, 60, 560, 110, "LevelButtonWideDim", key="START_LEVEL_ASK_FRIEND", size=40,
                    color=WHITE, active=False)]),
         node("Disconnected", [at(470, 1080, 820, 120)], [
-            button("Connect", 410, 60, 560, 110, "PopupButtonSocial", key="START_LEVEL_CONNECT", size=40,
-                   color=WHITE, active=False)]),
+            button("Connect", 410, 60, 620, 120, "PopupButtonSocial", key="START_LEVEL_CONNECT", size=38,
+                   color=WHITE, active=False, icon_width=110)]),
     ])
     view = {"type": "StartLevelView", "levelNum": ref("Window/Title"),
             "stars": [ref(f"Window/Star{i}") for i in (1, 2, 3)], "textBestScore": ref("Window/BestScore"),
