@@ -1,7 +1,9 @@
 #include "support/ShopScreen.h"
 
+#include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
 #include "game/Framework/Ads/IAdsSystem.h"
 #include "game/Framework/Configs/CatalogConfigProvider.h"
+#include "game/Framework/GameState/QuestionsTimer.h"
 #include "game/Framework/Localization/LocalizationService.h"
 #include "game/Framework/Shop/Shop.h"
 #include "game/Framework/Shop/StoreService.h"
@@ -35,6 +37,10 @@ ShopScreen::ShopScreen() {
     auto init = SharedData::Get<Shop>()->InitAsync();
     harness.Time().RunUntilDone(init, 200);
     Stock(7);
+    // The refill clock the not-enough popup counts down, on the shipped rules.
+    Services::Register<IGameplayConfigProvider>(std::make_shared<GameplayConfigProvider>());
+    auto timer = SharedData::Get<QuestionsTimer>()->InitAsync();
+    harness.Time().RunUntilDone(timer, 100);
 }
 
 void ShopScreen::Stock(int questions) {

@@ -12,7 +12,8 @@ namespace Vexo::Testing {
 
 // The shop's popups on the off-screen renderer at 540 x 960, over the shipped catalogue, texts
 // and art, scripted ads, the demonstration store (answering in a tenth of a second, its card
-// registered) behind the store service, and a state of 7 questions. The shop is loaded.
+// registered) behind the store service, and a state of 7 questions whose refill clock runs on
+// the shipped rules (15 at most, one every 300 s). The shop is loaded.
 class ShopScreen {
 public:
     ShopScreen();

@@ -19,8 +19,8 @@ card=node("Card",[rt(C,(0,0),(860,760)), img("ShopCard", raycast=True, aspect=Fa
   node("Title",[rt(T,(0,-230),(760,100)), text("",52,"#2b1b5e",True,True)]),
   node("Price",[rt(T,(0,-350),(760,110)), text("",72,"#e63946",True)]),
   node("Notice",[rt(T,(0,-480),(760,100)), text("",34,"#2b1b5e",False,True), loc("STORE_DEMO_NOTICE")]),
-  button("Cancel",B,(-200,90),(340,120),"ShopButtonPlain", label("Label","STORE_DEMO_CANCEL","",42,"#ffffff",True,(0,0,0,0))),
-  button("Buy",B,(200,90),(340,120),"ShopButtonBuy", label("Label","STORE_DEMO_BUY","",46,"#2b1b5e",True,(0,10,0,0))),
+  button("Cancel",B,(-200,95),(340,120),"ShopButtonPlain", label("Label","STORE_DEMO_CANCEL","",42,"#ffffff",True,(0,0,0,0))),
+  button("Buy",B,(200,95),(340,120),"ShopButtonBuy", label("Label","STORE_DEMO_BUY","",46,"#2b1b5e",True,(0,10,0,0))),
 ])
 write(out+"/StoreConfirmCardView.json",{"name":"StoreConfirmCardView","components":root("StoreConfirmCardView",950,
   {"type":"StoreConfirmCardView","titleText":{"ref":"Card/Title"},"priceText":{"ref":"Card/Price"},"buyButton":{"ref":"Card/Buy"},"cancelButton":{"ref":"Card/Cancel"}},

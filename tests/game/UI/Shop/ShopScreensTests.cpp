@@ -148,7 +148,20 @@ TEST_F(ShopScreensTest, TheNotEnoughPopupCountsLiveAndTurnsToEnoughWithARefill) 
     Snap("not-enough");
     EXPECT_EQ(TextAt(harness, "NotEnoughQuestionsPopupView/Bubble/Missing"),
               "Il te manque 3 questions pour lancer ce niveau.");
-    Stock(10);
+    // The open popup starts the refill clock, one question every 300 s; a second has passed.
+    EXPECT_EQ(TextAt(harness, "NotEnoughQuestionsPopupView/Timer/Countdown").substr(0, 4), "04:5");
+
+    // The wall clock jumps (the game was in the background): the popup credits the refills it
+    // finds due and counts again, the clock starting a fresh period.
+    auto& clock = harness.Time().Clock();
+    clock.SetUtcNow(clock.UtcNow().AddSeconds(301));
+    harness.Frames(2);
+    EXPECT_EQ(TextAt(harness, "NotEnoughQuestionsPopupView/Bubble/Missing"),
+              "Il te manque 2 questions pour lancer ce niveau.");
+    EXPECT_EQ(TextAt(harness, "NotEnoughQuestionsPopupView/Timer/Countdown"), "04:59");
+    EXPECT_FALSE(harness.Find("NotEnoughQuestionsPopupView/Continue")->ActiveInHierarchy());
+
+    clock.SetUtcNow(clock.UtcNow().AddSeconds(601));
     harness.Frames(2);
     EXPECT_TRUE(harness.Find("NotEnoughQuestionsPopupView/Continue")->ActiveInHierarchy());
     EXPECT_FALSE(harness.Find("NotEnoughQuestionsPopupView/Video")->ActiveInHierarchy());
@@ -156,6 +169,9 @@ TEST_F(ShopScreensTest, TheNotEnoughPopupCountsLiveAndTurnsToEnoughWithARefill) 
     ASSERT_TRUE(harness.Tap("NotEnoughQuestionsPopupView/Continue"));
     ASSERT_TRUE(harness.Time().RunUntilDone(popup, 200));
     EXPECT_TRUE(popup.Result());
+    auto load = provider->LoadStateAsync();
+    ASSERT_TRUE(harness.Time().RunUntilDone(load, 10));
+    EXPECT_EQ(load.Result()->Questions(), 10) << "three refills, each credited once";
 }
 
 TEST_F(ShopScreensTest, TheOtherOffersAndNotices) {
