@@ -20,6 +20,7 @@
 #include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Backend/Backend.h"
 #include "game/Backend/SyncProgress.h"
+#include "game/Framework/Controller/ControllerRunner.h"
 #include "game/Framework/GameState/IGameStateProvider.h"
 #include "game/Framework/Router/IRouter.h"
 #include "game/Framework/Services.h"
@@ -38,6 +39,7 @@
 #include "game/Models/WorldPopupSharedData.h"
 #include "game/PreStartup.h"
 #include "game/Startup.h"
+#include "game/UI/Controllers/NotEnoughQuestionsPopupController.h"
 #include "game/UI/Controllers/UniverseSelectController.h"
 #include "game/UI/Controllers/WorldMapController.h"
 #include "game/UI/Modules/SettingsModule.h"
@@ -88,6 +90,9 @@ protected:
         Engine::Preferences::Close();
         Engine::Audio::Install(nullptr);
         Services::Clear();
+        // It keeps the state provider and the ad settings it was made over: a later test that
+        // registers its own makes it again.
+        ControllerRunner::Forget<NotEnoughQuestionsPopupController>();
     }
 
     // A screen on show: an active root of that name whose canvas draws and whose view is not
@@ -419,6 +424,9 @@ TEST_F(MapFlowTest, LeavingTheMapDuringTheWalkOpensNoStartPopup) {
     EXPECT_EQ(Routed(), "UniverseSelectController");
     EXPECT_FALSE(Shown("StartLevelView"));
     EXPECT_FALSE(LevelData().CurrentLevel) << "no level chosen for a popup";
+    // Back on the map, where the fixture ends.
+    LevelData().JustFinishedLevel = nullptr;
+    ASSERT_TRUE(Enter());
 }
 
 TEST_F(MapFlowTest, AReplayAskedByTheLevelEndOpensTheStartPopupOnceAfterTheFirstRefresh) {
@@ -514,6 +522,8 @@ TEST_F(MapFlowTest, TooFewQuestionsHandOverToTheirPopupWhichRetriesAfterABuyOrLe
             EXPECT_FALSE(LevelData().CurrentLevel);
         }
     }
+    // Back on the map, where the fixture ends.
+    ASSERT_TRUE(Enter());
 }
 
 TEST_F(MapFlowTest, AConfirmedHomeWhileTheStartPopupHidesWinsOverTheStartThenAndAtTheNextOpening) {
