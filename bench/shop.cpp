@@ -89,7 +89,7 @@ BENCHMARK(BM_ShopGetAllFirst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShopGetAllSteady)->Unit(benchmark::kMicrosecond);
 
 // The not-enough popup open over a seeded state: 10 questions needed, 7 in stock and a video
-// offered. The refill countdown is not started here, so its text holds still.
+// offered. The refill clock runs: the countdown's text changes every thirtieth frame.
 class OpenPopup {
 public:
     OpenPopup() {

@@ -60,6 +60,7 @@
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Sound/SoundSystem.h"
 #include "game/Framework/Sound/SoundTypes.h"
+#include "game/Gameplay/Dialogs/ConnectAndReturn.h"
 #include "game/Gameplay/LevelController.h"
 #include "game/Gameplay/MapScreens.h"
 #include "game/Gameplay/Missions/MissionController.h"
@@ -82,11 +83,13 @@
 #include "game/UI/AchievementViews/AchievementViewTypes.h"
 #include "game/UI/Animation/AnimationComponentTypes.h"
 #include "game/UI/CanvasEnableDisableHandler.h"
+#include "game/UI/Controllers/MainMenuController.h"
 #include "game/UI/Controllers/UniverseSelectController.h"
 #include "game/UI/Controllers/WorldMapController.h"
 #include "game/UI/Modules/AchievementsModule.h"
 #include "game/UI/Modules/GameplaySubscriptions.h"
 #include "game/UI/Modules/ModuleTypes.h"
+#include "game/UI/Modules/SettingsModule.h"
 #include "game/UI/SafeArea/SafeAreaTypes.h"
 #include "game/UI/TutorialViews/TutorialViews.h"
 #include "game/UI/Views/StoreConfirmCardView.h"
@@ -264,6 +267,12 @@ Task<void> ThenApplyPromo(std::shared_ptr<Shop> shop) {
     shop->ApplyPromo();
 }
 
+// The settings overlay built anew, then shown.
+Task<void> BringOverlayBack(std::shared_ptr<SettingsModule> overlay) {
+    co_await overlay->InitAsync();
+    overlay->SetVisible(true);
+}
+
 Task<void> MainRoutine() {
     Startup::InitAppSettings();
     co_await Startup::RegisterServices();
@@ -341,6 +350,14 @@ void Startup::LinkFloors() {
         [] { PreStartup::Destroy(); }, [](Progress progress) { return InitServices(std::move(progress)); }});
     MapScreens::SetTypes(MapScreens::Types{RoutedControllerType::Of<WorldMapController>(),
                                            RoutedControllerType::Of<UniverseSelectController>()});
+    ConnectAndReturn::SetOverlay(ConnectAndReturn::Overlay{
+        [] {
+            auto overlay = SharedData::Get<SettingsModule>();
+            overlay->SetVisible(false);
+            overlay->Dispose();
+        },
+        []() -> Task<void> { return BringOverlayBack(SharedData::Get<SettingsModule>()); }});
+    CustomStartup::RegisterControllerType<MainMenuController>();
     CustomStartup::RegisterControllerType<WorldMapController>();
     CustomStartup::RegisterControllerType<UniverseSelectController>();
     CustomStartup::RegisterControllerType<LevelController>();

@@ -17,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Backend/Backend.h"
+#include "game/Framework/Router/IRouter.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/SharedData/SharedDataProvider.h"
 #include "game/Framework/Shortcuts/SharedData.h"
@@ -33,6 +34,12 @@ namespace {
 using Engine::LogCapture;
 using Engine::LogLevel;
 
+// Where the boot tests leave the game at their end.
+struct IdleScreen final : IController<> {
+    static constexpr std::string_view TypeName = "IdleScreen";
+    Task<void> RunAsync(CancellationToken) override { return Task<void>::CompletedTask(); }
+};
+
 // The whole boot in-process, from the boot scene, on the off-screen renderer at the window's
 // default size, with fresh saves.
 class BootTest : public ::testing::Test {
@@ -45,12 +52,16 @@ protected:
         Startup::RegisterTemplateTypes();
     }
     ~BootTest() override {
-        // Popups still open close as on a confirmed home, so that no screen is left waiting for
+        // Popups still open close as on a confirmed home, and the screen that is up (the main
+        // menu waits for a tap) ends as a route would end it, so that nothing is left waiting for
         // a button that goes with the scene.
         try {
             SharedData::Get<SettingsModule>()->CancelScreen();
-            harness.Frames(30);  // their hide animations end while the spawner is there
+            Services::GetService<IRouter>()->RouteTo<IdleScreen>();
+            harness.Time().RunUntil([this] { return harness.Find("MainMenuView") == nullptr; }, 90);
+            harness.Frames(30);  // hide animations end while the spawner is there
         } catch (const std::exception&) {
+            // The entry failed before it registered its services.
         }
         Engine::Scheduler::Main().CancelAll();
         Engine::SceneManager::Main().Reset();
@@ -72,12 +83,18 @@ protected:
     Testing::SceneHarness harness;
 };
 
-TEST_F(BootTest, BootsThroughTheBootSceneToTheEndOfTheStartup) {
+TEST_F(BootTest, BootsThroughTheBootSceneAndTheStartupToTheMainMenu) {
     BuildScenes::Load(BuildScenes::Boot);
     harness.Frames(1);
     ASSERT_NE(PreStartup::Instance(), nullptr);
     EXPECT_NE(harness.Find("PreStartupBackground"), nullptr) << "the background is up from the first frame";
     EXPECT_EQ(harness.Find("CustomStartup"), nullptr) << "the main scene loads one frame later";
+
+    ASSERT_TRUE(harness.Time().RunUntil([&] { return harness.Find("LoadingView") != nullptr; }, 300));
+    auto* view = harness.Find("LoadingView")->GetComponent<LoadingView>();
+    ASSERT_NE(view, nullptr);
+    float barWhenLeft = -1.0f;
+    view->OnDispose.Subscribe([&] { barWhenLeft = view->Value(); });
 
     ASSERT_TRUE(harness.Time().RunUntil([&] { return log.Contains("[Startup] InitServices elapsed="); }, 300))
         << "the start-up ends";
@@ -89,12 +106,10 @@ TEST_F(BootTest, BootsThroughTheBootSceneToTheEndOfTheStartup) {
 
     auto* loading = harness.Find("LoadingView");
     ASSERT_NE(loading, nullptr);
-    auto* view = loading->GetComponent<LoadingView>();
-    ASSERT_NE(view, nullptr);
     EXPECT_FLOAT_EQ(view->Value(), 1.0f);
 
-    const auto png = std::filesystem::path(VEXO_SOURCE_DIR) / "build" / "screens" / "boot-loaded.png";
-    ASSERT_TRUE(harness.SavePng(png));
+    const auto loaded = std::filesystem::path(VEXO_SOURCE_DIR) / "build" / "screens" / "boot-loaded.png";
+    ASSERT_TRUE(harness.SavePng(loaded));
     // The bar's fill runs across its whole track once the start-up ended.
     auto* fill = harness.Find("LoadingView/Bar/Fill");
     ASSERT_NE(fill, nullptr);
@@ -105,22 +120,20 @@ TEST_F(BootTest, BootsThroughTheBootSceneToTheEndOfTheStartup) {
     EXPECT_GT(right.g, 0.7f);
     EXPECT_LT(right.b, 0.4f);
 
-    // The full bar gives way to the world map.
-    ASSERT_TRUE(harness.Time().RunUntil([&] { return harness.Find("WorldMapView") != nullptr; }, 300))
-        << "the map comes up after the loading bar";
-    // Its first entry explains the chests (the desktop save has five levels won); closed, the
-    // map runs on with nothing waiting for the player.
-    ASSERT_TRUE(harness.Time().RunUntil(
-        [&] { return harness.Find("ChestExplainView/Window/Back") != nullptr; }, 300));
-    harness.Frames(20);
-    ASSERT_TRUE(harness.Tap("ChestExplainView/Window/Back"));
-    ASSERT_TRUE(harness.Time().RunUntil(
-        [&] { return log.Contains("[WorldMapController] Initial loading time"); }, 120));
+    // Then the main menu takes its place.
+    const auto shown = [&](const char* path) {
+        auto* object = harness.Find(path);
+        return object != nullptr && object->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(harness.Time().RunUntil([&] { return shown("MainMenuView/Play"); }, 300)) << "the menu opens";
     harness.Frames(10);
     EXPECT_EQ(harness.Find("LoadingView"), nullptr);
-    EXPECT_NE(harness.Find("WorldMapView"), nullptr);
+    EXPECT_FLOAT_EQ(barWhenLeft, 1.0f) << "the bar was full when the loading screen left";
+    harness.Advance(1.5);
     EXPECT_FALSE(log.Contains(LogLevel::Exception, ""));
     EXPECT_FALSE(log.Contains("Exception occured when running"));
+    const auto png = std::filesystem::path(VEXO_SOURCE_DIR) / "build" / "screens" / "boot-main-menu.png";
+    ASSERT_TRUE(harness.SavePng(png));
 }
 
 // Frames that keep their pixels and paint only what changed show, through the whole boot, what

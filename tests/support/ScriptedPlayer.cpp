@@ -19,7 +19,6 @@
 #include "game/Framework/SharedData/SharedDataProvider.h"
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/AsVoidTask.h"
-#include "game/Gameplay/Dialogs/FaceBookConnectController.h"
 #include "game/Gameplay/Dialogs/LevelEndPopUp.h"
 #include "game/Gameplay/IGameplayStatesService.h"
 #include "game/Gameplay/Tutorial/Step1NormalState.h"
@@ -66,7 +65,6 @@ void ResetState(GameState& state, const ScriptedPlayer::Options& options) {
 
 // Stand-in controllers keep their queued answers for the life of the process.
 void ResetStandIns() {
-    FaceBookConnectController::GetOrCreate().Runs = 0;
     LevelEndPopUp::MustRunContentCheck = false;
 }
 

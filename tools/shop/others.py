@@ -31,10 +31,11 @@ write(out+"/StoreConfirmCardView.json",{"name":"StoreConfirmCardView","component
 hp=(-330,270); bp=(0,640)
 host,bubble=host_block(hp,bp,(860,420),[
   node("Title",[rt(T,(0,-70),(760,80)), text("",46,"#2b1b5e",True), loc("NOT_ENOUGH_QUESTIONS_TITLE")]),
+  node("TitleEnough",[rt(T,(0,-70),(760,80)), text("",46,"#2b1b5e",True), loc("NOT_ENOUGH_QUESTIONS_ENOUGH_TITLE")], active=False),
   node("Missing",[rt(T,(0,-200),(720,150)), text("",40,"#2b1b5e",False,True), loc("NOT_ENOUGH_QUESTIONS_TEXT")]),
   node("Enough",[rt(T,(0,-200),(720,150)), text("",40,"#2b1b5e",False,True), loc("NOT_ENOUGH_QUESTIONS_ENOUGH")], active=False),
 ])
-buy=button("Buy",C,(0,-20),(620,150),"ShopButtonBuy", label("Label","NOT_ENOUGH_QUESTIONS_BUY","",46,"#2b1b5e",True,(0,10,0,0)))
+buy=button("Buy",C,(0,-20),(620,150),"ShopButtonBuy", label("Label","NOT_ENOUGH_QUESTIONS_BUY","",42,"#2b1b5e",True,(0,10,0,0)))
 video=button("Video",C,(0,-190),(620,150),"ShopButtonVideo", node("Label",[{"type":"RectTransform","anchorMin":[0,0],"anchorMax":[1,1],"offsetMin":[110,10],"offsetMax":[-30,0]}, text("",38,"#2b1b5e",True), loc("NOT_ENOUGH_QUESTIONS_ADS")]))
 timer=node("Timer",[rt(C,(0,-360),(700,120))],[
   node("Clock",[rt((0,0.5),(60,0),(100,100)), img("ShopClock")]),
@@ -50,8 +51,8 @@ na={"timeToAnimateButtons":0.25,"timeBetweenAnimatingButtonGroups":0.08,
  "cancelRoot":{"ref":"Cancel"},"positionShownCancel":[0,-560],"positionHiddenCancel":[0,-1400]}
 # the continue button sits where buy does; its own shown place is set by the view's layout, the wave moves the timer row's place
 write(out+"/NotEnoughQuestionsPopupView.json",{"name":"NotEnoughQuestionsPopupView","components":root("NotEnoughQuestionsPopupView",500,
-  {"type":"NotEnoughQuestionsPopupView","groupsNotEnough":[{"ref":"Bubble/Missing"},{"ref":"Buy"},{"ref":"Timer"}],
-   "groupsEnough":[{"ref":"Bubble/Enough"},{"ref":"Continue"}],"textNotEnough":{"ref":"Bubble/Missing"},
+  {"type":"NotEnoughQuestionsPopupView","groupsNotEnough":[{"ref":"Bubble/Title"},{"ref":"Bubble/Missing"},{"ref":"Buy"},{"ref":"Timer"}],
+   "groupsEnough":[{"ref":"Bubble/TitleEnough"},{"ref":"Bubble/Enough"},{"ref":"Continue"}],"textNotEnough":{"ref":"Bubble/Missing"},
    "textAdsQuestions":{"ref":"Video/Label"},"textTimer":{"ref":"Timer/Countdown"},"addQuestionsButton":{"ref":"Buy"},
    "getQuestionsByAdsButton":{"ref":"Video"},"continueButton":{"ref":"Continue"},"cancelButton":{"ref":"Cancel"}},
   [host_anim("AnimationCanvasPopupNotEnoughQuestions",hp,bp,na),

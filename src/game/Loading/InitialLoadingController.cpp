@@ -12,7 +12,7 @@
 #include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Framework/Shortcuts/Spawner.h"
 #include "game/Loading/LoadingView.h"
-#include "game/UI/Controllers/WorldMapController.h"
+#include "game/UI/Controllers/MainMenuController.h"
 #include "game/UI/Modules/SettingsModule.h"
 #include "game/UI/SafeArea/SafeAreaModule.h"
 
@@ -84,10 +84,9 @@ Task<void> Run(CancellationToken token) {
             co_await full;
             auto overlay = BuildModule(InitOverlay, "settings overlay");
             co_await overlay;
-        }
-        if (!startup.IsFaulted()) {
-            // Stand-in: the end of the start-up opens the world map.
-            Router::RouteTo<WorldMapController>();
+            // A screen routed meanwhile (the developer tool's) keeps its place.
+            // Stand-in: the end of the start-up opens the main menu.
+            if (!token.IsCancellationRequested()) Router::RouteTo<MainMenuController>();
         }
         // A failed start-up stays on the screen, which tells it; a routed one waits for the
         // router to cancel it.

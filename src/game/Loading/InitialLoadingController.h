@@ -8,8 +8,9 @@
 namespace Vexo {
 
 // The first screen and the router's fallback screen: shows the logo and the loading bar,
-// removes the boot background, and runs the service start-up under the bar. A start-up that
-// fails is told on the screen, which then stays until the router moves on.
+// removes the boot background, and runs the service start-up under the bar. Once the start-up
+// has ended the main menu opens; a start-up that fails is told on the screen, which then stays
+// until the router moves on.
 struct InitialLoadingController final : IController<> {
     static constexpr bool IsValueType = true;
     static constexpr bool NeedArbitraryDelays = false;

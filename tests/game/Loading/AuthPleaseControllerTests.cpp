@@ -6,23 +6,10 @@
 #include "game/Backend/BackendConfig.h"
 #include "game/Backend/SyncProgress.h"
 #include "game/Loading/AuthPleaseController.h"
+#include "support/SwitchableAppleSignIn.h"
 
 namespace Vexo {
 namespace {
-
-class SignedInApple final : public IAppleSignInService {
-public:
-    bool IsPlatformSupported() const override { return true; }
-    bool IsLoggedIn() const override { return true; }
-    std::string AccessTokenString() const override { return "apple-user"; }
-    bool CanRefreshTokenBeRevoked() const override { return false; }
-    Task<void> InitAsync() override { return Task<void>::CompletedTask(); }
-    Task<void> LoginAsync() override { return Task<void>::CompletedTask(); }
-    Task<bool> RevokeRefreshTokenAsync() override { return Task<bool>::FromResult(false); }
-    Task<void> FakeLogout() override { return Task<void>::CompletedTask(); }
-    std::string TakeAuthorizationCode() override { return {}; }
-    void OnCodeAccepted() override {}
-};
 
 class AuthPleaseRecordTest : public Testing::BackendFixture {
 protected:
@@ -58,7 +45,9 @@ TEST_F(AuthPleaseRecordTest, ASyncRecordsTheSignInOnlyOnceTheReminderHasRun) {
     EXPECT_FALSE(AuthPleaseController::NeedRun());
 
     social->SetLoggedIn(false);
-    Services::Register<IAppleSignInService>(std::make_shared<SignedInApple>());
+    auto apple = std::make_shared<Testing::SwitchableAppleSignIn>();
+    apple->loggedIn = true;
+    Services::Register<IAppleSignInService>(apple);
     SyncOnce();
     EXPECT_EQ(Stored(), AuthPleaseController::YES);
 }

@@ -57,7 +57,7 @@ TEST(InitialLoadingTest, TheSafeAreaComesFirstAndTheOverlayOnceTheStartUpEndedWi
     screen.harness.Frames(20);
     EXPECT_TRUE(SharedData::Get<SettingsModule>()->IsInitialized());
     EXPECT_TRUE(SharedData::Get<SettingsModule>()->View());
-    EXPECT_EQ(router->routes, std::vector<std::string>{"WorldMapController"})
+    EXPECT_EQ(router->routes, std::vector<std::string>{"MainMenuController"})
         << "routed once the overlay is up";
     EXPECT_FALSE(run.IsCompleted()) << "the loading screen stays until the router cancels it";
 

@@ -6,22 +6,13 @@
 
 namespace Vexo {
 
-// Asks a Facebook friend for a free replay; true when the invitation was sent.
-//
-// Stand-in: the flow is not built; a run is counted and answers false, as an invitation that
-// was not sent.
+// Asks a friend to play: the Facebook connect flow under the loading overlay, then an app
+// invite. Result: whether the invite was sent; one that was not shows the invite error.
 class FaceBookAskFriendController final : public Controller<FaceBookAskFriendController, bool> {
 public:
     static constexpr std::string_view TypeName = "FaceBookAskFriendController";
 
-    Task<void> RunAsync(CancellationToken token) override {
-        token.ThrowIfCancellationRequested();
-        ++Runs;
-        SetResult(false);
-        return Task<void>::CompletedTask();
-    }
-
-    int Runs = 0;
+    Task<void> RunAsync(CancellationToken token) override;
 };
 
 }  // namespace Vexo

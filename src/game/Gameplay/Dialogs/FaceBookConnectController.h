@@ -2,26 +2,19 @@
 
 #include <string_view>
 
-#include "game/Framework/Controller/Controller.h"
+#include "game/Gameplay/Dialogs/SocialConnectController.h"
 
 namespace Vexo {
 
-// The Facebook sign-in flow behind a loading overlay; true once the player is signed in.
-//
-// Stand-in: the flow is not built; a run is counted and ends at once without a sign-in, as on
-// a desktop without the social network.
-class FaceBookConnectController final : public Controller<FaceBookConnectController, bool> {
+// Attaches the player's Facebook account: the Facebook sign-in, the backend log-in for it and
+// a first sync shown in the sync-result popup; the error popup when nobody is signed in after
+// the sign-in. Result: whether the Facebook SDK reports a signed-in player at the end.
+class FaceBookConnectController final : public SocialConnectController<FaceBookConnectController> {
 public:
     static constexpr std::string_view TypeName = "FaceBookConnectController";
+    static constexpr std::string_view EmptyTypeName = "FaceBookConnectController+EmptyController";
 
-    Task<void> RunAsync(CancellationToken token) override {
-        token.ThrowIfCancellationRequested();
-        ++Runs;
-        SetResult(false);
-        return Task<void>::CompletedTask();
-    }
-
-    int Runs = 0;
+    static const SocialConnectFlow& Flow();
 };
 
 }  // namespace Vexo

@@ -30,11 +30,22 @@ Task<void> ButtonExtensions::OnClickAsync(Engine::Ref<Engine::Button> button, Ca
 
 Task<int> ButtonExtensions::OnFirstClickAsync(std::vector<Engine::Ref<Engine::Button>> buttons,
                                               CancellationToken token) {
-    CancellationSource either(token);
-    std::vector<Task<void>> clicks;
+    std::vector<std::function<Task<void>(CancellationToken)>> clicks;
     clicks.reserve(buttons.size());
-    for (auto& button : buttons) clicks.push_back(OnClickAsync(std::move(button), either.Token()));
-    auto first = Async::WhenAny(std::move(clicks));
+    for (auto& button : buttons)
+        clicks.emplace_back(
+            [button](CancellationToken each) { return OnClickAsync(button, std::move(each)); });
+    auto first = FirstOfAsync(std::move(clicks), std::move(token));
+    co_return co_await first;
+}
+
+Task<int> ButtonExtensions::FirstOfAsync(std::vector<std::function<Task<void>(CancellationToken)>> waits,
+                                         CancellationToken token) {
+    CancellationSource either(token);
+    std::vector<Task<void>> started;
+    started.reserve(waits.size());
+    for (const auto& wait : waits) started.push_back(wait(either.Token()));
+    auto first = Async::WhenAny(std::move(started));
     std::exception_ptr failure;
     int index = -1;
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -17,6 +18,10 @@ public:
     // others end with it.
     static Task<int> OnFirstClickAsync(std::vector<Engine::Ref<Engine::Button>> buttons,
                                        CancellationToken token);
+    // Starts every wait on a token of its own, linked to `token`, and ends with the first to end,
+    // answering its index; the others are cancelled with it.
+    static Task<int> FirstOfAsync(std::vector<std::function<Task<void>(CancellationToken)>> waits,
+                                  CancellationToken token);
 };
 
 }  // namespace Vexo

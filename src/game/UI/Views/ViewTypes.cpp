@@ -5,6 +5,7 @@
 #include "game/UI/Views/ChestExplainView.h"
 #include "game/UI/Views/ChestLockedView.h"
 #include "game/UI/Views/ContentCheckPopupView.h"
+#include "game/UI/Views/DeleteAccountPopupView.h"
 #include "game/UI/Views/DialogViews.h"
 #include "game/UI/Views/EnterWordView.h"
 #include "game/UI/Views/GameOverPopupView.h"
@@ -14,6 +15,7 @@
 #include "game/UI/Views/KeyboardViewKey.h"
 #include "game/UI/Views/LetterSelectView.h"
 #include "game/UI/Views/LevelEndView.h"
+#include "game/UI/Views/MainMenuView.h"
 #include "game/UI/Views/MissionBuyPopupView.h"
 #include "game/UI/Views/MissionEndView.h"
 #include "game/UI/Views/MissionPopupView.h"
@@ -35,6 +37,7 @@
 #include "game/UI/Views/StartMissionPopupView.h"
 #include "game/UI/Views/Step2TimeoutView.h"
 #include "game/UI/Views/StoreConfirmCardView.h"
+#include "game/UI/Views/SyncResultPopupView.h"
 #include "game/UI/Views/TopView.h"
 #include "game/UI/Views/UniverseView.h"
 #include "game/UI/Views/VexoButtonPopupView.h"
@@ -83,6 +86,9 @@ void RegisterViewTypes() {
     Engine::ComponentTypes::Register<UniverseView>();
     Engine::ComponentTypes::Register<ShopPopupViewItem>();
     Engine::ComponentTypes::Register<ShopPopupView>();
+    Engine::ComponentTypes::Register<MainMenuView>();
+    Engine::ComponentTypes::Register<SyncResultPopupView>();
+    Engine::ComponentTypes::Register<DeleteAccountPopupView>();
 }
 
 }  // namespace Vexo

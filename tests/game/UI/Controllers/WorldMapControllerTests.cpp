@@ -59,7 +59,8 @@ using Engine::LogCapture;
 constexpr std::string_view Entered = "[WorldMapController] Initial loading time";
 
 // The whole game in-process from a fresh desktop save (levels 1 to 5 won at 100 %), booted to
-// the world map: its first entry offers the chest explanation, which the fixture closes.
+// the world map through the main menu and universe selection (the fixture closes its ad): the
+// map's first entry offers the chest explanation, which the fixture closes too.
 class MapFlowTest : public ::testing::Test {
 protected:
     MapFlowTest() : harness(Testing::SceneHarness::Options{540, 960, {}}) {
@@ -70,7 +71,25 @@ protected:
         Startup::RegisterTemplateTypes();
         PromosCheckController::LastResult.reset();
         BuildScenes::Load(BuildScenes::Boot);
-        booted = harness.Time().RunUntil([&] { return Shown("ChestExplainView"); }, 900);
+        // The main menu's Play leads a player past 50 % to universe selection, whose first part
+        // opens the map.
+        booted = harness.Time().RunUntil([&] { return Shown("MainMenuView/Play"); }, 900);
+        if (booted) {
+            harness.Frames(20);
+            Tap("MainMenuView/Play");
+            // Universe selection opens with the desktop's interstitial, closable after its count.
+            booted = harness.Time().RunUntil([&] { return Shown("DesktopAdView/Close"); }, 600);
+        }
+        if (booted) {
+            harness.Frames(20);
+            Tap("DesktopAdView/Close");
+            booted = harness.Time().RunUntil([&] { return Shown("UniverseView/Parts/Part1"); }, 300);
+        }
+        if (booted) {
+            harness.Frames(60);
+            Tap("UniverseView/Parts/Part1");
+            booted = harness.Time().RunUntil([&] { return Shown("ChestExplainView"); }, 600);
+        }
         if (booted) {
             Tap("ChestExplainView/Window/Back");
             booted = harness.Time().RunUntil([&] { return log.Contains(Entered); }, 300);
@@ -547,6 +566,34 @@ TEST_F(MapFlowTest, AConfirmedHomeWhileTheStartPopupHidesWinsOverTheStartThenAnd
     EXPECT_EQ(Routed(), "WorldMapController");
     ASSERT_TRUE(Tap("StartLevelView/Window/Close"));
     harness.Frames(30);
+}
+
+// The level-start popup's social buttons run the real flows over the desktop stand-ins: the
+// sign-in with its sync result (no backend: the failure), then a friend asked for a replay,
+// which starts the level for free.
+TEST_F(MapFlowTest, TheLevelStartPopupSignsInThenAFriendGivesAFreeReplay) {
+    ASSERT_TRUE(booted);
+    TapMarker("A1", 3);
+    ASSERT_TRUE(
+        harness.Time().RunUntil([&] { return Shown("StartLevelView/Window/Disconnected/Connect"); }, 120));
+    EXPECT_FALSE(Shown("StartLevelView/Window/Connected"));
+    harness.Frames(30);
+    ASSERT_TRUE(Tap("StartLevelView/Window/Disconnected/Connect"));
+    ASSERT_TRUE(
+        harness.Time().RunUntil([&] { return Shown("SyncResultPopupView/Window/Failure/Continue"); }, 600));
+    harness.Frames(30);
+    ASSERT_TRUE(Tap("SyncResultPopupView/Window/Failure/Continue"));
+    ASSERT_TRUE(
+        harness.Time().RunUntil([&] { return Shown("StartLevelView/Window/Connected/CallFriend"); }, 300))
+        << "the popup waits again, signed in";
+    EXPECT_FALSE(Shown("StartLevelView/Window/Disconnected"));
+    EXPECT_FALSE(Shown("LoadingOverlay"));
+
+    harness.Frames(30);
+    ASSERT_TRUE(Tap("StartLevelView/Window/Connected/CallFriend"));
+    ASSERT_TRUE(
+        harness.Time().RunUntil([&] { return log.Contains("TryStartLevel</b> isFreeStart=true"); }, 300))
+        << "the invitation sent, the replay is free";
 }
 
 }  // namespace

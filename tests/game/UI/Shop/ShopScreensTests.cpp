@@ -147,7 +147,7 @@ TEST_F(ShopScreensTest, TheNotEnoughPopupCountsLiveAndTurnsToEnoughWithARefill) 
     auto popup = NotEnoughQuestionsPopupController::StartAsync(10, {});
     Snap("not-enough");
     EXPECT_EQ(TextAt(harness, "NotEnoughQuestionsPopupView/Bubble/Missing"),
-              "Il te manque 3 questions pour lancer ce niveau.");
+              "Questions manquantes pour lancer ce niveau\u00a0: 3");
     // The open popup starts the refill clock, one question every 300 s; a second has passed.
     EXPECT_EQ(TextAt(harness, "NotEnoughQuestionsPopupView/Timer/Countdown").substr(0, 4), "04:5");
 
@@ -157,7 +157,7 @@ TEST_F(ShopScreensTest, TheNotEnoughPopupCountsLiveAndTurnsToEnoughWithARefill) 
     clock.SetUtcNow(clock.UtcNow().AddSeconds(301));
     harness.Frames(2);
     EXPECT_EQ(TextAt(harness, "NotEnoughQuestionsPopupView/Bubble/Missing"),
-              "Il te manque 2 questions pour lancer ce niveau.");
+              "Questions manquantes pour lancer ce niveau\u00a0: 2");
     EXPECT_EQ(TextAt(harness, "NotEnoughQuestionsPopupView/Timer/Countdown"), "04:59");
     EXPECT_FALSE(harness.Find("NotEnoughQuestionsPopupView/Continue")->ActiveInHierarchy());
 
@@ -165,6 +165,8 @@ TEST_F(ShopScreensTest, TheNotEnoughPopupCountsLiveAndTurnsToEnoughWithARefill) 
     harness.Frames(2);
     EXPECT_TRUE(harness.Find("NotEnoughQuestionsPopupView/Continue")->ActiveInHierarchy());
     EXPECT_FALSE(harness.Find("NotEnoughQuestionsPopupView/Video")->ActiveInHierarchy());
+    EXPECT_FALSE(harness.Find("NotEnoughQuestionsPopupView/Bubble/Title")->ActiveInHierarchy())
+        << "no \"not enough\" title over the enough text";
     Snap("not-enough-then-enough");
     ASSERT_TRUE(harness.Tap("NotEnoughQuestionsPopupView/Continue"));
     ASSERT_TRUE(harness.Time().RunUntilDone(popup, 200));

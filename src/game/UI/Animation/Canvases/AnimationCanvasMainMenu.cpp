@@ -17,8 +17,11 @@ void AnimationCanvasMainMenu::Awake() {
     idLogoRightParam = std::string(LogoRightProperty);
     if (!logoMaterial) {
         if (auto* logoObject = logo.Get()) {
-            if (auto* graphic = logoObject->GetComponent<Engine::Graphic>())
+            if (auto* graphic = logoObject->GetComponent<Engine::Graphic>()) {
+                // A logo drawn with the default material gets one of its own to shine with.
+                if (!graphic->GetMaterial()) graphic->SetMaterial(Engine::Material::Create("MainMenuLogo"));
                 logoMaterial = graphic->GetMaterial();
+            }
         }
     }
 }

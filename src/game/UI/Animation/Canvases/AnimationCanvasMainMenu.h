@@ -22,7 +22,8 @@ public:
     static constexpr std::string_view LogoRightProperty = "_Color2Brightness";
 
     Engine::Ref<Engine::RectTransform> logo;
-    // The logo's material; when the template names none, the logo image's own material.
+    // The logo's material; when the template names none, the logo image's own material, made
+    // for it when the image has none.
     std::shared_ptr<Engine::Material> logoMaterial;
     float initialDelayBeforeLogoAnimation = 0.0f;
     float durationOfLogoAnimation = 0.0f;
