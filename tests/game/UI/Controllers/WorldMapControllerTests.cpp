@@ -570,7 +570,7 @@ TEST_F(MapFlowTest, AConfirmedHomeWhileTheStartPopupHidesWinsOverTheStartThenAnd
 
 // The level-start popup's social buttons run the real flows over the desktop stand-ins: the
 // sign-in with its sync result (no backend: the failure), then a friend asked for a replay,
-// which starts the level for free.
+// offered on step-1 levels played before only, which starts the level for free.
 TEST_F(MapFlowTest, TheLevelStartPopupSignsInThenAFriendGivesAFreeReplay) {
     ASSERT_TRUE(booted);
     TapMarker("A1", 3);
@@ -589,7 +589,23 @@ TEST_F(MapFlowTest, TheLevelStartPopupSignsInThenAFriendGivesAFreeReplay) {
     EXPECT_FALSE(Shown("StartLevelView/Window/Disconnected"));
     EXPECT_FALSE(Shown("LoadingOverlay"));
 
+    // Signed in, a friend is asked only for the replay of a step-1 level.
     harness.Frames(30);
+    ASSERT_TRUE(Tap("StartLevelView/Window/Close"));
+    harness.Frames(30);
+    const std::pair<int, bool> friendOffered[] = {{5, false}, {6, false}, {3, true}};
+    for (const auto& [number, offered] : friendOffered) {
+        SCOPED_TRACE("level " + std::to_string(number));
+        ASSERT_TRUE(OpenStartPopup("A1", number));
+        EXPECT_TRUE(Shown("StartLevelView/Window/Connected"));
+        EXPECT_FALSE(Shown("StartLevelView/Window/Disconnected")) << "no sign-in once signed in";
+        EXPECT_EQ(Shown("StartLevelView/Window/Connected/CallFriend"), offered);
+        if (!offered) {
+            ASSERT_TRUE(Tap("StartLevelView/Window/Close"));
+            harness.Frames(30);
+        }
+    }
+
     ASSERT_TRUE(Tap("StartLevelView/Window/Connected/CallFriend"));
     ASSERT_TRUE(
         harness.Time().RunUntil([&] { return log.Contains("TryStartLevel</b> isFreeStart=true"); }, 300))
