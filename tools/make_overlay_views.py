@@ -9,7 +9,8 @@ from make_level_views import CORAL, INDIGO, YELLOW, WHITE, at, centred, fill, im
 
 OVERLAY_BUTTON = 120
 OVERLAY_GAP = 18
-# The buttons of the panel, top to bottom; the last five wait for the overlay's navigation.
+# The buttons of the panel, top to bottom; of the last five, the navigation shows preferences,
+# home and back by the screen.
 OVERLAY_SWITCHES = [("Sound", "UiSpeakerOff", "UiSpeakerOn"), ("Music", "UiNoteOff", "UiNoteOn")]
 OVERLAY_BUTTONS = [("Help", "UiHelp"), ("Review", "UiReview"), ("Preferences", "UiPreferences"),
                    ("Home", "UiHome"), ("Back", "UiBack")]
@@ -33,9 +34,14 @@ def switch(name, off_sprite, on_sprite):
                 [node("On", [fill(), image(on_sprite)])])
 
 
+SCREEN_BUTTONS = ("Preferences", "Home", "Back")
+# Above the routed screens (the main menu and universe selection draw at 100), under the popups.
+OVERLAY_ORDER = 110
+
+
 def round_button(name, sprite):
     return node(name, [centred(OVERLAY_BUTTON, OVERLAY_BUTTON), column_item(OVERLAY_BUTTON),
-                       image(sprite, raycast=True), {"type": "Button"}], active=False)
+                       image(sprite, raycast=True), {"type": "Button"}], active=name not in SCREEN_BUTTONS)
 
 
 def settings_module_view():
@@ -70,7 +76,7 @@ def settings_module_view():
     # the gear and the buttons only.
     clicks = {"type": "ClickSoundEmmiter", "buttons": [ref(f"Content/Controls/Panel/{b}") for b, _ in OVERLAY_BUTTONS],
               "toggles": [ref("Content/Controls/Gear")]}
-    return root("SettingsModuleView", 100, [view, animation, clicks], [content])
+    return root("SettingsModuleView", OVERLAY_ORDER, [view, animation, clicks], [content])
 
 
 def safe_area_module_view():

@@ -55,6 +55,7 @@ Task<void> SettingsModule::BuildAsync(std::shared_ptr<SettingsModule> self) {
     if (auto* sound = view->Sound())
         self->soundSubscription_ = sound->OnValueChanged.Subscribe(
             [](bool value) { SharedData::Get<SettingsModule>()->SwitchSound(value); });
+    self->AttachNavigation(*view);
     // The spawner has shown the overlay; what was asked while it was being built comes now.
     if (!self->visible_) {
         self->ApplyVisibility();
@@ -71,6 +72,7 @@ void SettingsModule::Unsubscribe() {
     if (auto* sound = view->Sound(); sound != nullptr && soundSubscription_ != 0)
         sound->OnValueChanged.Unsubscribe(soundSubscription_);
     musicSubscription_ = soundSubscription_ = 0;
+    DetachNavigation(*view);
 }
 
 void SettingsModule::Dispose() {

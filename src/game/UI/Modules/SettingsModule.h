@@ -6,6 +6,7 @@
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/Object.h"
 #include "game/Framework/Disposables/DisposableAction.h"
 #include "game/Framework/Disposables/IDisposable.h"
@@ -53,11 +54,38 @@ public:
     // The spawned overlay; none before InitAsync has spawned it.
     const Engine::Ref<SettingsModuleView>& View() const { return view_; }
 
+    // The buttons that depend on the screen: preferences on the main menu only, home on
+    // universe selection only, back everywhere else.
+    struct ScreenButtons {
+        bool preferences = false;
+        bool home = false;
+        bool back = false;
+    };
+    static ScreenButtons LayoutFor(const std::optional<TypeId>& screen);
+
+    // Home and back: after the player confirms, the overlay's popups close and the router goes
+    // up one screen. Not awaited.
+    void GoHome();
+    // The rules slideshow, all of it, with the overlay's token.
+    void ShowHelp();
+    // The feedback mail.
+    void ShowReview();
+    // The preferences popup, on a token of its own.
+    void ShowPreferences();
+    // Lays the buttons out for `screen` half a second after each route; the last to finish wins.
+    void UpdateViewDelayed(TypeId screen);
+    static Task<void> WaitAndUpdateView(TypeId screen);
+    void UpdateView(const std::optional<TypeId>& screen);
+
 private:
     static Task<void> BuildAsync(std::shared_ptr<SettingsModule> self);
     static Task<void> SwitchAsync(bool music, bool value);
+    static Task<void> GoHomeAsync();
+    static Task<void> ShowPreferencesAsync();
     void ApplyVisibility();
     void Unsubscribe();
+    void AttachNavigation(SettingsModuleView& view);
+    void DetachNavigation(SettingsModuleView& view);
 
     bool isInited_ = false;
     bool visible_ = true;
@@ -66,6 +94,17 @@ private:
     std::optional<CancellationSource> cts_;
     std::uint64_t musicSubscription_ = 0;
     std::uint64_t soundSubscription_ = 0;
+    // The navigation's subscriptions, undone at teardown.
+    struct Navigation {
+        std::uint64_t home = 0;
+        std::uint64_t back = 0;
+        std::uint64_t help = 0;
+        std::uint64_t review = 0;
+        std::uint64_t preferences = 0;
+        std::uint64_t router = 0;
+        bool routerSubscribed = false;
+    };
+    Navigation navigation_;
 };
 
 }  // namespace Vexo

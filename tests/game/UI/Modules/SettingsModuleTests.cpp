@@ -13,6 +13,7 @@
 #include "game/Models/GameState.h"
 #include "game/Startup.h"
 #include "game/UI/Modules/SettingsModule.h"
+#include "support/RecordingRouter.h"
 #include "support/RecordingServices.h"
 #include "support/SceneHarness.h"
 #include "support/StateServices.h"
@@ -32,6 +33,8 @@ protected:
         provider = services.RegisterStateProvider();
         provider->OnSave().Subscribe([this](const std::shared_ptr<GameState>&) { ++saves; });
         Services::Register<ISoundSystem>(sound);
+        // The overlay lays its buttons out for the routed screen.
+        Services::Register<IRouter>(std::make_shared<Testing::RecordingRouter>());
         module = SharedData::Get<SettingsModule>();
     }
 
@@ -70,7 +73,10 @@ TEST_F(SettingsOverlayTest, TheSwitchesStartStoredAndASwitchWritesOnceAndClicks)
     EXPECT_TRUE(view->Sound()->IsOn());
     EXPECT_EQ(saves, 0) << "taking the stored values writes nothing";
     EXPECT_TRUE(sound->calls.empty());
-    for (auto* hidden : {view->Help(), view->Review(), view->Preferences(), view->Home(), view->Back()})
+    // Help and review always; of the buttons that follow the screen, back before any route.
+    for (auto* shown : {view->Help(), view->Review(), view->Back()})
+        EXPECT_TRUE(shown->Owner().ActiveSelf()) << shown->Owner().Name();
+    for (auto* hidden : {view->Preferences(), view->Home()})
         EXPECT_FALSE(hidden->Owner().ActiveSelf()) << hidden->Owner().Name();
 
     view->Music()->SetIsOn(true);
