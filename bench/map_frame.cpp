@@ -62,7 +62,11 @@ private:
         host.startupEnded = [&log] { return log->Contains("[Startup] InitServices elapsed="); };
         host.pointer = &harness_.Input();
         std::string error;
-        auto runner = ScriptRunner::Parse("start WorldMapController\nframes 40\n", "bench", host, error);
+        // The first entry explains the chests; the player closes it and has the map.
+        auto runner = ScriptRunner::Parse(
+            "start WorldMapController\nwait-for ChestExplainView/Window/Back 300\n"
+            "tap ChestExplainView/Window/Back\nframes 40\n",
+            "bench", host, error);
         if (!runner) return false;
         BuildScenes::Load(BuildScenes::Boot);
         for (int frame = 0; frame < 3000 && runner->Update() == ScriptRunner::Status::Running; ++frame)

@@ -110,6 +110,13 @@ MapCameraControl* OpenMap(Testing::SceneHarness& harness, Engine::LogCapture& lo
     if (run.IsFaulted()) return nullptr;
     Async::Forget(std::move(run), "bench");
     harness.Frames(90);  // the map built, the camera at rest on the portrait
+    // The first entry explains the chests; the player closes it and has the map.
+    why = "the chests' explanation did not close";
+    if (!harness.Time().RunUntil([&] { return harness.Find("ChestExplainView/Window/Back") != nullptr; },
+                                 300) ||
+        !harness.Tap("ChestExplainView/Window/Back"))
+        return nullptr;
+    harness.Frames(40);
     why = "no map camera";
     Engine::SceneObject* camera = harness.Find("WorldMapView/Camera");
     return camera != nullptr ? camera->GetComponent<MapCameraControl>() : nullptr;

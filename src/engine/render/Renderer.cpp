@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/log/Log.h"
+#include "engine/render/SoftwareBlend.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
@@ -92,6 +93,22 @@ SDL_Rect ToSdl(const PixelBox& b) {
     return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
 }
 
+// Past this many pieces, the background is cleared under the whole box.
+constexpr std::size_t MaxBackgroundPieces = 16;
+
+// Appends what is left of `box` once `cut` is taken out: up to four boxes.
+void CutOut(const PixelBox& box, const PixelBox& cut, std::vector<PixelBox>& out) {
+    if (!box.Intersects(cut)) {
+        out.push_back(box);
+        return;
+    }
+    const PixelBox in = box.Intersect(cut);
+    if (box.y0 < in.y0) out.push_back({box.x0, box.y0, box.x1, in.y0});
+    if (in.y1 < box.y1) out.push_back({box.x0, in.y1, box.x1, box.y1});
+    if (box.x0 < in.x0) out.push_back({box.x0, in.y0, in.x0, in.y1});
+    if (in.x1 < box.x1) out.push_back({in.x1, in.y0, box.x1, in.y1});
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
@@ -145,7 +162,7 @@ Renderer::~Renderer() {
     DetachFromFrameLoop();
     for (auto& [id, up] : textures_) SDL_DestroyTexture(up.texture);
     textures_.clear();
-    for (auto& [key, baked] : baked_) SDL_DestroyTexture(baked.texture);
+    for (auto& [key, baked] : baked_) Release(baked);
     baked_.clear();
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(layer_);
@@ -175,7 +192,7 @@ void Renderer::Resize(int width, int height) {
         if (surface == nullptr) return;
         for (auto& [id, up] : textures_) SDL_DestroyTexture(up.texture);
         textures_.clear();
-        for (auto& [key, baked] : baked_) SDL_DestroyTexture(baked.texture);
+        for (auto& [key, baked] : baked_) Release(baked);
         baked_.clear();
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(target_);
@@ -211,7 +228,7 @@ void Renderer::PruneTextures() {
     const std::uint64_t bakedIdle = baked_.size() > 1024 ? 2 : TextureIdleFrames;
     for (auto it = baked_.begin(); it != baked_.end();) {
         if (it->second.lastUsed + bakedIdle < frame_) {
-            SDL_DestroyTexture(it->second.texture);
+            Release(it->second);
             it = baked_.erase(it);
         } else {
             ++it;
@@ -260,6 +277,10 @@ void Renderer::SetFullRedraw(bool full) {
     fullRedraw_ = full;
 }
 
+bool Renderer::OwnBlends() const {
+    return ownBlends_ && target_ != nullptr && SoftwareBlend::UsableHere();
+}
+
 void Renderer::Render(SceneManager& scenes) {
     if (renderer_ == nullptr) return;
     ++frame_;
@@ -285,7 +306,7 @@ void Renderer::Render(SceneManager& scenes) {
     const DirtyRegion::Repaint repaint = dirty_.Update(std::move(signatures_), width_, height_);
     signatures_ = {};
     repaintedPixels_ = Paint(repaint, clear);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetClip(nullptr);
     SDL_RenderFlush(renderer_);
     if (frame_ % 60 == 0 || baked_.size() > 1024) PruneTextures();
 }
@@ -332,7 +353,7 @@ std::int64_t Renderer::Paint(const DirtyRegion::Repaint& repaint, Color clear) {
 
 void Renderer::PaintWhole(Color clear, std::size_t layerOps) {
     const PixelBox screen{0, 0, width_, height_};
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetClip(nullptr);
     // What goes into the layer may not count on draws after it to hide anything.
     const std::size_t below = layerOps > 0 ? layerOps : ops_.size();
     PaintBackground(clear, screen, below);
@@ -360,14 +381,28 @@ void Renderer::PaintWhole(Color clear, std::size_t layerOps) {
 }
 
 void Renderer::PaintBackground(Color clear, const PixelBox& box, std::size_t below) {
-    // Not where an opaque draw paints over it anyway.
-    for (std::uint32_t i : covers_)
-        if (i < below && ops_[i].cover.Contains(box)) return;
+    // Not where opaque draws paint over it anyway (tiles of a map cover the screen together):
+    // what is left of the box once their covers are cut out, or the box when that gets many.
+    std::vector<PixelBox> left{box}, next;
+    for (std::uint32_t i : covers_) {
+        if (i >= below) break;
+        const PixelBox& cover = ops_[i].cover;
+        next.clear();
+        for (const PixelBox& piece : left) CutOut(piece, cover, next);
+        left.swap(next);
+        if (left.empty()) return;
+        if (left.size() > MaxBackgroundPieces) {
+            left.assign(1, box);
+            break;
+        }
+    }
     SetClip(&box);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-    const SDL_Rect r = ToSdl(box);
-    SDL_RenderFillRect(renderer_, &r);
+    for (const PixelBox& piece : left) {
+        const SDL_Rect r = ToSdl(piece);
+        SDL_RenderFillRect(renderer_, &r);
+    }
 }
 
 void Renderer::PaintOp(std::size_t index, const PixelBox* within, std::size_t below) {
@@ -397,9 +432,11 @@ bool Renderer::Hidden(std::size_t index, std::size_t below) {
 
 void Renderer::SetClip(const PixelBox* box) {
     if (box == nullptr) {
+        clip_ = {0, 0, width_, height_};
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
+    clip_ = *box;
     const SDL_Rect r = ToSdl(*box);
     SDL_RenderSetClipRect(renderer_, &r);
 }
@@ -719,13 +756,31 @@ Renderer::Baked* Renderer::BakedFor(const BakeKey& key, const Texture2D& texture
         SDL_UnlockSurface(out);
     }
     Baked baked;
-    baked.texture = SDL_CreateTextureFromSurface(renderer_, out);
-    SDL_FreeSurface(out);
-    if (baked.texture == nullptr) return nullptr;
     baked.opaque = texture.IsOpaque();
     baked.lastUsed = frame_;
-    SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_BLEND);
+    if (target_ != nullptr && SoftwareBlend::UsableHere()) {
+        baked.pixels = out;
+    } else {
+        baked.texture = SDL_CreateTextureFromSurface(renderer_, out);
+        SDL_FreeSurface(out);
+        if (baked.texture == nullptr) return nullptr;
+        SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_BLEND);
+    }
     return &(baked_[key] = baked);
+}
+
+SDL_Texture* Renderer::TextureOf(Baked& baked) {
+    if (baked.texture == nullptr && baked.pixels != nullptr) {
+        baked.texture = SDL_CreateTextureFromSurface(renderer_, baked.pixels);
+        if (baked.texture != nullptr) SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_BLEND);
+    }
+    return baked.texture;
+}
+
+void Renderer::Release(Baked& baked) {
+    if (baked.texture != nullptr) SDL_DestroyTexture(baked.texture);
+    SDL_FreeSurface(baked.pixels);
+    baked = {};
 }
 
 // One pass of an item. The first blends the colour (brightness up to 1); a brightness above 1
@@ -809,6 +864,12 @@ void Renderer::DrawPlainQuad(const struct DrawItem& item, const DrawPass& p) {
         const float bottom = std::clamp(H - std::min(p0.y, p1.y), -1.0f, H + 1.0f);
         if (!(x1 > x0 && bottom > top)) return;
         const SDL_FRect dst{x0, top, x1 - x0, bottom - top};
+        if (p.first && p.a < 255 && OwnBlends()) {
+            // Blended by our own fill, which gives SDL's pixels far faster.
+            SDL_RenderFlush(renderer_);
+            SoftwareBlend::Fill(*target_, SoftwareBlend::FillRectOf(dst), ToSdl(clip_), p.r, p.g, p.b, p.a);
+            return;
+        }
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
@@ -891,21 +952,31 @@ void Renderer::DrawTexturedQuad(const struct DrawItem& item, const DrawPass& p) 
         huge || (!item.sliced && dw == src.w && dh == src.h && rgb == 0xFFFFFF && !q.fx && !q.fy);
 
     // Drawn as it is, or from a copy scaled, sliced, tinted and mirrored once.
-    SDL_Texture* texture = nullptr;
+    Baked* baked = nullptr;
     SDL_Rect from = src;
     bool opaque = false;
     bool fx = q.fx, fy = q.fy;
     if (direct) {
-        texture = TextureFor(*item.texture);
         opaque = item.texture->IsOpaque();
     } else {
-        Baked* baked = BakedFor(BakeKeyFor(item, q, dw, dh, rgb), *item.texture);
+        baked = BakedFor(BakeKeyFor(item, q, dw, dh, rgb), *item.texture);
         if (baked == nullptr) return;
-        texture = baked->texture;
         opaque = baked->opaque;
         from = {0, 0, dw, dh};
         fx = fy = false;
     }
+    // A see-through copy, pixel for pixel, onto the off-screen surface: blended by our own
+    // copy, which gives SDL's pixels far faster.
+    const SDL_Surface* pixels = direct ? item.texture->Surface() : baked->pixels;
+    if (OwnBlends() && pixels != nullptr && !SDL_MUSTLOCK(pixels) && from.x >= 0 && from.y >= 0 &&
+        from.x + from.w <= pixels->w && from.y + from.h <= pixels->h && !huge && q.aligned && !fx && !fy &&
+        p.first && !opaque && p.a == 255) {
+        SDL_RenderFlush(renderer_);
+        SoftwareBlend::Copy(*target_, *pixels, from, static_cast<int>(dst.x), static_cast<int>(dst.y),
+                            ToSdl(clip_));
+        return;
+    }
+    SDL_Texture* texture = direct ? TextureFor(*item.texture) : TextureOf(*baked);
     if (texture == nullptr) return;
     if (huge) {
         DrawOnScreenPart(texture, q, p);

@@ -60,6 +60,9 @@ public:
     // Every frame painted whole, whatever changed.
     void SetFullRedraw(bool full);
     bool FullRedraw() const { return fullRedraw_; }
+    // Off-screen, see-through fills and copies are blended by our own code where it gives
+    // SDL's pixels on this machine (SoftwareBlend); off, SDL blends them all (the yardstick).
+    void SetOwnBlends(bool on) { ownBlends_ = on; }
     // How many pixels the last frame painted (the whole screen when painted whole).
     std::int64_t RepaintedPixels() const { return repaintedPixels_; }
     // How many times a layer of unchanged first draws was kept (each costs one whole frame).
@@ -104,12 +107,17 @@ private:
     struct BakeHash {
         std::size_t operator()(const BakeKey& k) const;
     };
+    // Off-screen, the pixels stay as a surface that our own blend copies from, and SDL gets
+    // a texture of them only for a draw it must make itself.
     struct Baked {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;
         std::uint64_t lastUsed = 0;
         bool opaque = false;
     };
     Baked* BakedFor(const BakeKey& key, const Texture2D& texture);
+    SDL_Texture* TextureOf(Baked& baked);
+    static void Release(Baked& baked);
     struct Clip {
         bool active = false;
         Rect rect;  // screen pixels, y up, narrowed by the masks around
@@ -162,6 +170,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     Color clearColor_ = Color::Black();
+    PixelBox clip_;  // the clip of the draws, as SetClip left it
     std::unordered_map<std::uint64_t, Uploaded> textures_;
     std::unordered_map<BakeKey, Baked, BakeHash> baked_;
     std::uint64_t frame_ = 0;
@@ -187,6 +196,8 @@ private:
     std::uint64_t layersMade_ = 0;
     Color lastClear_ = Color::Black();
     bool fullRedraw_ = false;
+    bool ownBlends_ = true;
+    bool OwnBlends() const;
     std::int64_t repaintedPixels_ = 0;
 };
 

@@ -29,17 +29,21 @@ namespace {
 
 constexpr int Width = 320, Height = 240;
 
-// One scene drawn by two renderers: one keeps its last frame and paints what changed, the
-// other paints every frame whole. After every change both must hold the same pixels.
+// One scene drawn by three renderers: one keeps its last frame and paints what changed, one
+// paints every frame whole, and one paints every frame whole and leaves every blend to SDL.
+// After every change all three must hold the same pixels.
 class PartialRedrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SceneManager::Main().Reset();
         partial = Renderer::CreateOffscreen(Width, Height);
         whole = Renderer::CreateOffscreen(Width, Height);
-        ASSERT_TRUE(partial && whole);
+        bySdl = Renderer::CreateOffscreen(Width, Height);
+        ASSERT_TRUE(partial && whole && bySdl);
         partial->SetFullRedraw(false);
         whole->SetFullRedraw(true);
+        bySdl->SetFullRedraw(true);
+        bySdl->SetOwnBlends(false);
         texture = Texture2D::Create(32, 32, "rings");
         // Rings of colour and a see-through corner, so that scaling, slicing, turning and
         // blending all show.
@@ -85,12 +89,15 @@ protected:
 
         slider = &Box("Slider", root, {-120, 60, 100, 50}, Color::FromBytes(255, 255, 255, 200));
         slider->SetSprite(sprite);
+        // A see-through backdrop over part of the rest.
+        Box("Dim", root, {60, 40, 120, 90}, Color::FromBytes(0, 0, 0, 150));
         Frame();
     }
     void TearDown() override {
         SceneManager::Main().Reset();
         partial.reset();
         whole.reset();
+        bySdl.reset();
         Screen::SetSize(1080, 1920);
     }
 
@@ -110,25 +117,30 @@ protected:
     }
     void Frame() {
         SceneManager::Main().Layout();
-        partial->Render(SceneManager::Main());
-        whole->Render(SceneManager::Main());
+        for (Renderer* r : {partial.get(), whole.get(), bySdl.get()}) r->Render(SceneManager::Main());
     }
-    // The first pixel where the two frames differ, or "" when none does.
-    std::string FirstDifference() const {
+    // The first pixel where two frames differ, or "" when none does.
+    static std::string FirstDifference(const Renderer& one, const Renderer& other) {
         for (int y = 0; y < Height; ++y)
             for (int x = 0; x < Width; ++x) {
-                const Color a = partial->ReadPixel(x, y), b = whole->ReadPixel(x, y);
+                const Color a = one.ReadPixel(x, y), b = other.ReadPixel(x, y);
                 if (!(a == b))
-                    return "(" + std::to_string(x) + ", " + std::to_string(y) + "): partial " +
-                           std::to_string(a.r) + " " + std::to_string(a.g) + " " + std::to_string(a.b) +
-                           ", whole " + std::to_string(b.r) + " " + std::to_string(b.g) + " " +
-                           std::to_string(b.b);
+                    return "(" + std::to_string(x) + ", " + std::to_string(y) + "): " + std::to_string(a.r) +
+                           " " + std::to_string(a.g) + " " + std::to_string(a.b) + " " + std::to_string(a.a) +
+                           " against " + std::to_string(b.r) + " " + std::to_string(b.g) + " " +
+                           std::to_string(b.b) + " " + std::to_string(b.a);
             }
         return {};
     }
+    std::string FirstDifference() const {
+        const std::string parts = FirstDifference(*partial, *whole);
+        if (!parts.empty()) return "painted in parts, " + parts;
+        const std::string blends = FirstDifference(*whole, *bySdl);
+        return blends.empty() ? "" : "blended by SDL, " + blends;
+    }
 
     Testing::VirtualTime time;
-    std::unique_ptr<Renderer> partial, whole;
+    std::unique_ptr<Renderer> partial, whole, bySdl;
     std::shared_ptr<Texture2D> texture;
     std::shared_ptr<Sprite> sprite;
     Image *sliced = nullptr, *turned = nullptr, *inside = nullptr, *under = nullptr, *cover = nullptr,
@@ -251,6 +263,32 @@ TEST_F(PartialRedrawTest,
     SceneManager::Main().Find("Screen/Background")->SetActive(false);
     Frame();
     for (Renderer* r : {partial.get(), whole.get()}) EXPECT_EQ(at(*r, 5, 5), Color::Black());
+}
+
+// Opaque tiles that cover the screen together leave no background to clear, but wherever
+// they leave a gap, or move away, the background shows.
+TEST_F(PartialRedrawTest, TheBackgroundShowsOnlyWhereNoOpaqueTileCoversIt) {
+    const auto at = [&](Renderer& r, int x, int yUp) { return r.ReadPixel(x, Height - 1 - yUp); };
+    SceneObject& screen = *SceneManager::Main().Find("Screen");
+    screen.Children().front()->SetActive(false);  // the background
+    const Color left = Color::FromBytes(200, 40, 40), right = Color::FromBytes(40, 40, 200);
+    // Drawn first, under the rest: a gap between them, covered in its lower part.
+    Image& leftTile = Box("LeftTile", screen, {0, 0, 150, Height}, left);
+    Image& rightTile = Box("RightTile", screen, {220, 0, Width - 220, Height}, right);
+    Image& lowerTile = Box("LowerTile", screen, {150, 0, 70, 100}, right);
+    for (Image* tile : {&lowerTile, &rightTile, &leftTile}) tile->Owner().SetAsFirstSibling();
+    Frame();
+    EXPECT_EQ(FirstDifference(), "");
+    for (Renderer* r : {partial.get(), whole.get()}) {
+        EXPECT_EQ(at(*r, 149, 5), left);
+        EXPECT_EQ(at(*r, 150, 5), right) << "the lower part of the gap is covered";
+        EXPECT_EQ(at(*r, 160, 220), Color::Black()) << "the upper part is not";
+        EXPECT_EQ(at(*r, 221, 5), right);
+    }
+    RectOf(&leftTile).SetAnchoredPosition({0, 120});
+    Frame();
+    EXPECT_EQ(FirstDifference(), "");
+    for (Renderer* r : {partial.get(), whole.get()}) EXPECT_EQ(at(*r, 5, 60), Color::Black());
 }
 
 TEST(DirtyRegionTest, ComparesFramesInPainterOrder) {

@@ -1,0 +1,151 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/SoftwareBlend.h"
+
+namespace Vexo::Engine {
+namespace {
+
+constexpr int Width = 67, Height = 23;  // rows that do not end on a group of four pixels
+
+// A surface of every channel value: red and blue run along x, green and alpha along y.
+struct Surface {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
+    explicit Surface(std::uint32_t seed = 0) {
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                Pixel(x, y) = (std::uint32_t((y * 11 + seed) % 256) << 24) |
+                              (std::uint32_t((x * 4 + seed * 3) % 256) << 16) |
+                              (std::uint32_t(255 - y * 11 % 256) << 8) | std::uint32_t(255 - x * 4 % 256);
+    }
+    ~Surface() { SDL_FreeSurface(surface); }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    std::uint32_t& Pixel(int x, int y) {
+        return static_cast<std::uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x];
+    }
+};
+
+// SDL's software renderer draws on one surface, our blend on the other, from the same pixels.
+std::string FirstDifference(const std::function<void(SDL_Renderer&)>& sdl,
+                            const std::function<void(SDL_Surface&)>& ours) {
+    Surface bySdl, byUs;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl.surface);
+    if (renderer == nullptr) return "no renderer";
+    sdl(*renderer);
+    SDL_RenderFlush(renderer);
+    SDL_DestroyRenderer(renderer);
+    ours(*byUs.surface);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            if (bySdl.Pixel(x, y) != byUs.Pixel(x, y))
+                return "(" + std::to_string(x) + ", " + std::to_string(y) + "): SDL " +
+                       std::to_string(bySdl.Pixel(x, y)) + ", ours " + std::to_string(byUs.Pixel(x, y));
+    return {};
+}
+
+const SDL_Rect All{0, 0, Width, Height};
+
+TEST(SoftwareBlend, IsUsableOnTheMachineThatRunsTheTests) {
+    // Where it is not, the renderer leaves every blend to SDL and the cases below say why.
+    EXPECT_TRUE(SoftwareBlend::UsableHere());
+}
+
+TEST(SoftwareBlend, FillsTheVeryPixelsOfSdlsSoftwareFill) {
+    struct Case {
+        const char* name;
+        SDL_FRect rect;
+        bool clipped;
+        SDL_Rect clip;
+        SDL_Color colour;
+    };
+    const std::vector<Case> cases = {
+        {"the whole surface, a dim backdrop", {0, 0, Width, Height}, false, {}, {0, 0, 0, 217}},
+        {"a bright colour half through", {3, 2, 50, 15}, false, {}, {255, 210, 63, 128}},
+        {"almost opaque", {0, 0, Width, Height}, false, {}, {20, 160, 120, 254}},
+        {"almost clear", {0, 0, Width, Height}, false, {}, {255, 255, 255, 1}},
+        {"opaque white", {5, 5, 9, 9}, false, {}, {255, 255, 255, 255}},
+        {"fractional edges", {2.7f, 1.2f, 30.9f, 10.99f}, false, {}, {200, 60, 60, 90}},
+        {"less than a pixel", {10.5f, 4.5f, 0.4f, 0.2f}, false, {}, {200, 60, 60, 90}},
+        {"over the left and top edges", {-1.0f, -0.5f, 20.6f, 9.0f}, false, {}, {43, 27, 94, 200}},
+        {"past the right and bottom edges", {50.0f, 15.0f, 40.0f, 30.0f}, false, {}, {43, 27, 94, 200}},
+        {"clipped", {0, 0, Width, Height}, true, {7, 3, 21, 11}, {90, 30, 200, 160}},
+        {"clipped outside it", {0, 0, 10, 10}, true, {30, 12, 5, 5}, {90, 30, 200, 160}},
+    };
+    for (const Case& c : cases) {
+        const SDL_Rect* clip = c.clipped ? &c.clip : nullptr;
+        EXPECT_EQ(FirstDifference(
+                      [&](SDL_Renderer& r) {
+                          SDL_RenderSetClipRect(&r, clip);
+                          SDL_SetRenderDrawBlendMode(&r, SDL_BLENDMODE_BLEND);
+                          SDL_SetRenderDrawColor(&r, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+                          SDL_RenderFillRectF(&r, &c.rect);
+                      },
+                      [&](SDL_Surface& s) {
+                          SoftwareBlend::Fill(s, SoftwareBlend::FillRectOf(c.rect), clip ? *clip : All,
+                                              c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+                      }),
+                  "")
+            << c.name;
+    }
+}
+
+TEST(SoftwareBlend, CopiesWithTheVeryPixelsOfSdlsSoftwareCopy) {
+    // The source holds every alpha, fully clear and fully opaque pixels among them.
+    Surface source(7);
+    for (int x = 0; x < Width; x += 5) source.Pixel(x, 4) &= 0x00FFFFFFu;
+    for (int x = 0; x < Width; x += 3) source.Pixel(x, 6) |= 0xFF000000u;
+    struct Case {
+        const char* name;
+        SDL_Rect from;
+        SDL_Point to;
+        bool clipped;
+        SDL_Rect clip;
+    };
+    const std::vector<Case> cases = {
+        {"the whole source in place", All, {0, 0}, false, {}},
+        {"a part, moved", {5, 2, 33, 13}, {17, 6}, false, {}},
+        {"one pixel wide", {9, 0, 1, Height}, {40, 0}, false, {}},
+        {"over the left and top edges", {0, 0, 30, 12}, {-7, -3}, false, {}},
+        {"past the right and bottom edges", {0, 0, 30, 12}, {50, 18}, false, {}},
+        {"clipped", All, {2, 1}, true, {11, 4, 27, 9}},
+        {"clipped outside it", {0, 0, 8, 8}, {0, 0}, true, {40, 15, 5, 5}},
+    };
+    for (const Case& c : cases) {
+        const SDL_Rect* clip = c.clipped ? &c.clip : nullptr;
+        EXPECT_EQ(FirstDifference(
+                      [&](SDL_Renderer& r) {
+                          SDL_Texture* texture = SDL_CreateTextureFromSurface(&r, source.surface);
+                          SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                          SDL_RenderSetClipRect(&r, clip);
+                          const SDL_Rect to{c.to.x, c.to.y, c.from.w, c.from.h};
+                          SDL_RenderCopy(&r, texture, &c.from, &to);
+                          SDL_RenderFlush(&r);
+                          SDL_DestroyTexture(texture);
+                      },
+                      [&](SDL_Surface& s) {
+                          SoftwareBlend::Copy(s, *source.surface, c.from, c.to.x, c.to.y, clip ? *clip : All);
+                      }),
+                  "")
+            << c.name;
+    }
+}
+
+TEST(SoftwareBlend, LeavesOtherPixelFormatsAlone) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, 0x11223344u);
+    SoftwareBlend::Fill(*surface, {0, 0, 4, 4}, {0, 0, 4, 4}, 255, 0, 0, 128);
+    Surface source;
+    SoftwareBlend::Copy(*surface, *source.surface, {0, 0, 4, 4}, 0, 0, {0, 0, 4, 4});
+    EXPECT_EQ(static_cast<std::uint32_t*>(surface->pixels)[5], 0x11223344u);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
+}  // namespace Vexo::Engine
