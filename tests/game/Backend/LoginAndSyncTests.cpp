@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "game/Backend/SyncProgress.h"
 #include "game/Framework/Shortcuts/SharedData.h"
+#include "game/Models/GameLevel.h"
 #include "game/Models/SyncErrorData.h"
 
 namespace Vexo {
@@ -235,6 +237,23 @@ TEST_F(SyncTest, AGameStartedAgainstTheContractServerSeedsThenKeepsItsProgress) 
     const auto kept = server->ProgressOf(DeviceId);
     EXPECT_EQ(kept["bonuses"]["questions"], 99);
     EXPECT_EQ(kept["saves"].size(), 3u);
+}
+
+// A game played offline until now reaches the contract server: its first sync keeps its stock.
+TEST_F(SyncTest, AGamePlayedOfflineKeepsItsStockAtItsFirstSync) {
+    auto state = State();
+    state->SetQuestions(50);
+    auto level = std::make_shared<GameLevel>();
+    level->Id = "level_1";
+    level->BestScore = 400;
+    level->BestPercent = 80;
+    state->CompletedLevels.push_back(level);
+    state->IsGameStarted = true;
+    Run(stateProvider->SaveStateAsync(state));
+    LogIn();
+    EXPECT_TRUE(Run(Backend::SyncProgressAsync(true, false, false, {}, {})));
+    EXPECT_EQ(State()->Questions(), 50);
+    EXPECT_EQ(server->ProgressOf(DeviceId)["bonuses"]["questions"], 50);
 }
 
 }  // namespace

@@ -534,12 +534,15 @@ void Server::SyncProgress(const Session& session, const httplib::Request& reques
     const std::string& player = session.player;
     const Json stored = store_->Progress(player);
     auto open = sessions_.find(session.id);
-    if (body.value("first_sync", false) == true && stored == Json(EmptyProgress()) &&
+    const bool sentProgress =
+        (body.contains("saves") && body["saves"].is_array() && !body["saves"].empty()) ||
+        (body.contains("achievements") && body["achievements"].is_array() && !body["achievements"].empty());
+    if (body.value("first_sync", false) == true && !sentProgress && stored == Json(EmptyProgress()) &&
         open != sessions_.end() && open->second.createdPlayer) {
-        // A player this session's log-in has just made: the empty record tells the game to seed
-        // a new player's stock; what it sends next is kept. Any other first sync (a sign-in
-        // joining the device's progress to an account) keeps what the device sends, or the game
-        // would take the empty counts for the account's and lose its own.
+        // A game never played, on a player this session's log-in has just made: the empty record
+        // tells it to seed a new player's stock; what it sends next is kept. Any other first sync
+        // (a sign-in joining the device to an account, a game played offline before) keeps what
+        // the device sends, or the game would take the empty counts for its own and lose them.
         open->second.createdPlayer = false;
         return Answer(response, 200, EmptyProgress().dump());
     }
