@@ -22,6 +22,7 @@ void Run(benchmark::State& state, bool whole, bool popup) {
         return;
     }
     LoadingView* loading = view.Get();
+    loading->SubscribeView();
     harness.Renderer().SetFullRedraw(whole);
     std::function<void()> change = [loading, value = 0.0f]() mutable {
         value = value >= 1.0f ? 0.0f : value + 0.002f;

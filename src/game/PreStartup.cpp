@@ -15,6 +15,7 @@
 #include "game/Gameplay/IGameplayStatesService.h"
 #include "game/Loading/InitialLoadingController.h"
 #include "game/Loading/LoadingView.h"
+#include "game/Loading/LogoView.h"
 #include "game/Models/AppConfig.h"
 #include "game/Models/GameState.h"
 #include "game/Models/Level.h"
@@ -114,11 +115,13 @@ Task<void> CustomStartup::Run() {
     // The screen started here takes the loading screen's place, as a route would: a screen
     // drawn in the scene (the world map) lies under every canvas and would stay hidden.
     // Collected first: a disposal takes its root out of the scene.
-    std::vector<Engine::Ref<LoadingView>> loadingViews;
+    std::vector<Engine::Ref<View>> loadingViews;
     for (Engine::Scene* scene : Engine::SceneManager::Main().LoadedScenes())
-        for (const auto& root : scene->Roots())
-            if (auto* loading = root->GetComponent<LoadingView>(); loading != nullptr && loading->IsValid())
-                loadingViews.emplace_back(loading);
+        for (const auto& root : scene->Roots()) {
+            View* view = root->GetComponent<LoadingView>();
+            if (view == nullptr) view = root->GetComponent<LogoView>();
+            if (view != nullptr && view->IsValid()) loadingViews.emplace_back(view);
+        }
     for (auto& loading : loadingViews)
         if (auto* view = loading.Get()) view->Dispose();
 

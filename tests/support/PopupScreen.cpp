@@ -1,5 +1,6 @@
 #include "support/PopupScreen.h"
 
+#include "game/Analysis/DummyLocalLogService.h"
 #include "game/Framework/Configs/CatalogConfigProvider.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/Sound/ISoundSystem.h"
@@ -17,6 +18,8 @@ PopupScreen::PopupScreen(int width, int height) : harness(SceneHarness::Options{
     Services::Register<ILocalizationService>(localization);
     Services::Register<ISoundSystem>(sound);
     Services::Register<IShopService>(store);
+    // The loading milestones go nowhere, as in the game.
+    Services::Register<ILocalLogService>(std::make_shared<DummyLocalLogService>());
 }
 
 }  // namespace Vexo::Testing

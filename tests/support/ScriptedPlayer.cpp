@@ -26,6 +26,7 @@
 #include "game/Gameplay/Tutorial/TutorialStates.h"
 #include "game/Grids/GridsProviderConfig.h"
 #include "game/JSON/JsonService.h"
+#include "game/Loading/AuthPleaseController.h"
 #include "game/Models/AppConfig.h"
 #include "game/Models/GameState.h"
 #include "game/Models/Grid.h"
@@ -66,6 +67,8 @@ void ResetState(GameState& state, const ScriptedPlayer::Options& options) {
 // Stand-in controllers keep their queued answers for the life of the process.
 void ResetStandIns() {
     LevelEndPopUp::MustRunContentCheck = false;
+    // A fresh launch: the reminder of a booted game earlier in the process has not run in this one.
+    AuthPleaseController::SetTriedToRunAtThisSession(false);
 }
 
 }  // namespace

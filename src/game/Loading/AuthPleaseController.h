@@ -2,13 +2,19 @@
 
 #include <string_view>
 
+#include "game/Framework/Controller/IController.h"
+
 namespace Vexo {
 
-// The sign-in reminder's record: whether progress was last reported to the backend while the
-// player was signed in with Facebook or Apple, kept as an integer preference. The reminder
-// invites a player to sign in only after progress was reported while signed in with neither.
-class AuthPleaseController {
+// The sign-in reminder, started beside the main menu once loading is done. It invites a player
+// signed in with neither Facebook nor Apple to sign in, when progress was last reported to the
+// backend without a sign-in (an integer preference); showing it records the opposite, so it
+// does not come back until another such report. A chosen sign-in closes the menu, runs and
+// returns to the main menu on its own.
+class AuthPleaseController final : public IController<> {
 public:
+    static constexpr bool IsValueType = true;
+    static constexpr std::string_view TypeName = "AuthPleaseController";
     static constexpr std::string_view PREFS_WAS_AUTHED = "Auth_Please_Was_Authed_When_Last_Progress_Reported";
     static constexpr int YES = 1;
     static constexpr int NO = -1;
@@ -26,7 +32,12 @@ public:
     // Listens to the progress sync's reports (the start-up calls it once).
     static void ListenToProgressReports();
 
+    Task<void> RunAsync(CancellationToken token) override;
+
 private:
+    static void SignInWithFacebook();
+    static void SignInWithApple();
+
     static inline bool triedToRunAtThisSession_ = false;
 };
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/Loading/LoadingOverlay.h"
-#include "game/Loading/LoadingView.h"
+#include "game/Loading/LogoView.h"
 #include "game/Startup.h"
 #include "support/SceneHarness.h"
 
@@ -13,12 +13,12 @@ namespace {
 TEST(LoadingOverlayTest, CoversTheScreenTakesEveryTapAndTurnsItsLogo) {
     Testing::SceneHarness harness(Testing::SceneHarness::Options{540, 960, {}});
     Startup::RegisterTemplateTypes();
-    ASSERT_TRUE(harness.Spawn<LoadingView>());
-    ASSERT_TRUE(harness.Tap("LoadingView/Bar")) << "the screen beneath takes taps on its own";
+    ASSERT_TRUE(harness.Spawn<LogoView>());
+    ASSERT_TRUE(harness.Tap("LogoView/Stage")) << "the screen beneath takes taps on its own";
 
     auto overlay = harness.Spawn<LoadingOverlay>();
     ASSERT_TRUE(overlay);
-    EXPECT_FALSE(harness.Tap("LoadingView/Bar")) << "the cover lies on top";
+    EXPECT_FALSE(harness.Tap("LogoView/Stage")) << "the cover lies on top";
 
     auto* logo = harness.Find("LoadingOverlay/Logo");
     ASSERT_NE(logo, nullptr);

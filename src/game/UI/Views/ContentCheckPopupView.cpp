@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/async/Scheduler.h"
+#include "engine/core/Approximately.h"
 #include "engine/time/Clock.h"
 #include "game/Framework/Disposables/DisposableAction.h"
 #include "game/Framework/Localization/ILocalizationService.h"
@@ -69,9 +69,7 @@ void ContentCheckPopupView::SetLoadingProgress(float value) {
 }
 
 bool ContentCheckPopupView::IsLoadingBarFilled() const {
-    const float value = barValue_;
-    return std::abs(1.0f - value) < std::max(0.000001f * std::max(std::abs(value), 1.0f),
-                                             8.0f * std::numeric_limits<float>::denorm_min());
+    return Engine::Approximately(barValue_, 1.0f);
 }
 
 void ContentCheckPopupView::Update() {

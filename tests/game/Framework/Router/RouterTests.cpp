@@ -7,6 +7,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/Analysis/DummyLocalLogService.h"
 #include "game/Framework/Router/SimpleRouter.h"
 #include "game/Framework/Services.h"
 #include "game/Framework/Shortcuts/Router.h"
@@ -204,6 +205,7 @@ TEST_F(RouterTest, CancellationAtStartIsLoggedAndSkipped) {
 TEST_F(RouterTest, FacadeAndTheLoadingScreenStandIn) {
     Services::Clear();
     Startup::LinkFloors();
+    Services::Register<ILocalLogService>(std::make_shared<DummyLocalLogService>());
     auto loading = std::make_shared<SimpleRouter<InitialLoadingController>>(RouterPlatform{});
     Services::Register<IRouter>(loading);
     Router::RouteTo<InitialLoadingController>();
