@@ -311,25 +311,27 @@ def universe_view():
             node("Dash", [at(310, 75, 80, 110), text("–", 72, INDIGO, bold=True)]),
             node("Finish", [at(430, 75, 120, 110), text("", 72, INDIGO, bold=True)]),
         ]))
-    ribbon = node("Ribbon", [at(540, 760, 1000, 200), {"type": "CanvasGroup"}], [
-        node("EndLeft", [at(75, 110, 150, 140), image("UniverseRibbonEnd")]),
-        node("EndRight", [dict(at(925, 110, 150, 140), localScale=[-1, 1, 1]), image("UniverseRibbonEnd")]),
-        node("FoldLeft", [at(150, 160, 80, 60), image("UniverseRibbonFold")]),
-        node("FoldRight", [dict(at(850, 160, 80, 60), localScale=[-1, 1, 1]), image("UniverseRibbonFold")]),
-        node("Main", [at(500, 90, 760, 160), image("UniverseRibbonMain")]),
-        node("Name", [at(500, 80, 720, 130), text("", 78, INDIGO, bold=True), {"type": "TextBender", "curveScale": 6}]),
+    # The number and the ribbon fade and slide in to an anchored position of zero, so both
+    # groups cover the screen and their pieces are placed from the screen's top-left.
+    ribbon = node("Ribbon", [fill(), {"type": "CanvasGroup"}], [
+        node("EndLeft", [at(115, 820, 150, 140), image("UniverseRibbonEnd")]),
+        node("EndRight", [dict(at(965, 820, 150, 140), localScale=[-1, 1, 1]), image("UniverseRibbonEnd")]),
+        node("FoldLeft", [at(190, 870, 80, 60), image("UniverseRibbonFold")]),
+        node("FoldRight", [dict(at(890, 870, 80, 60), localScale=[-1, 1, 1]), image("UniverseRibbonFold")]),
+        node("Main", [at(540, 800, 760, 160), image("UniverseRibbonMain")]),
+        node("Name", [at(540, 790, 720, 130), text("", 78, INDIGO, bold=True), {"type": "TextBender", "curveScale": 6}]),
     ])
-    number = node("Number", [at(540, 470, 280, 320), {"type": "CanvasGroup"}], [
-        node("Caption", [at(140, 20, 280, 60), text("", 40, WHITE, bold=True), localized("UNIVERSE_NUMBER")]),
-        node("Disc", [at(140, 180, 220, 220), image("UniverseNumberDisc")]),
-        node("Value", [at(140, 180, 200, 160), text("", 110, YELLOW, bold=True)]),
+    number = node("Number", [fill(), {"type": "CanvasGroup"}], [
+        node("Caption", [at(540, 390, 280, 60), text("", 40, WHITE, bold=True), localized("UNIVERSE_NUMBER")]),
+        node("Disc", [at(540, 550, 220, 220), image("UniverseNumberDisc")]),
+        node("Value", [at(540, 550, 200, 160), text("", 110, YELLOW, bold=True)]),
     ])
     kids = [
         node("Background", [fill(), image("LevelBackground")]),
         node("Title", [at(540, 200, 900, 120), text("", 66, WHITE, bold=True), localized("UNIVERSE_TITLE")]),
         number, ribbon,
-        button("Previous", 110, 760, 140, 140, "UniverseArrowPrevious"),
-        button("Next", 970, 760, 140, 140, "UniverseArrowNext"),
+        button("Previous", 110, 550, 140, 140, "UniverseArrowPrevious"),
+        button("Next", 970, 550, 140, 140, "UniverseArrowNext"),
         node("Parts", [fill(), {"type": "CanvasGroup"}], parts),
     ]
     view = {"type": "UniverseView", "universePartButtons": [ref(f"Parts/Part{i}") for i in (1, 2, 3)],

@@ -422,6 +422,17 @@ TEST_F(UniverseViewTest, TheArrowsWrapAndOnlyUnlockedPartsCanBePicked) {
     EXPECT_TRUE(log.Contains("ADS GO !! : ")) << "its start runs the early ad code";
     harness.Frames(30);
     ASSERT_TRUE(harness.SavePng(ScreenFile("universe.png")));
+    // Shown, the number and the ribbon have slid to rest under the title, above the parts and
+    // on the screen's middle line.
+    const auto title = harness.CentreOf(*harness.Find("UniverseView/Title"));
+    const auto part = harness.CentreOf(view->universePartButtons[0]->Owner());
+    for (const Engine::SceneObject* shown :
+         {&view->universeNumberText->Owner(), &view->ribbonMain->Owner()}) {
+        SCOPED_TRACE(shown->Name());
+        const auto centre = harness.CentreOf(*shown);
+        EXPECT_NEAR(centre.x, title.x, 1.0f);
+        EXPECT_TRUE((centre.y - title.y) * (part.y - centre.y) > 0.0f) << "between the title and the parts";
+    }
     EXPECT_EQ(view->universeNameText->GetText(), "Le Rivage");
     EXPECT_EQ(view->universeNumberText->GetText(), "1");
     EXPECT_TRUE(view->universePartButtons[0]->Owner().ActiveSelf());
