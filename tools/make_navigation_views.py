@@ -350,7 +350,7 @@ def question_tester():
         tool_button("Go", 250, 0, "Go", 160, 90),
         tool_button("Close", 420, 0, "X", 90, 90),
     ])
-    return root("QuestionTester", 870, [
+    return root("QuestionTester", 882, [
         {"type": "QuestionTester", "total": ref("Bar/Total"), "gotoNum": ref("Bar/Goto"), "gotoLess": ref("Bar/Less"),
          "gotoMore": ref("Bar/More"), "gotoButton": ref("Bar/Go"), "close": ref("Bar/Close")}], [bar])
 
@@ -368,7 +368,7 @@ def ads_pre_show():
 
 def ads_statuses():
     def light(name, x, caption):
-        return node(name, [centred(140, 140, x, -120, 1, 1), image(color="#ffffff")],
+        return node(name, [centred(140, 140, x, 170, 1, 0), image(color="#ffffff")],
                     [node("Label", [centred(140, 40, 0, -95), text(caption, 26, WHITE, wrap=False)])])
     return root("AdsStatusesView", 885, [
         {"type": "AdsStatusesView", "interstitial": ref("Interstitial/Light"), "rewarded": ref("Rewarded/Light"),

@@ -5,16 +5,24 @@
 #include <exception>
 #include <string>
 
+#include "engine/scene/SceneManager.h"
 #include "engine/text/Parse.h"
+#include "engine/ui/Canvas.h"
 #include "game/Debug.h"
 #include "game/Framework/Services.h"
+#include "game/Framework/Shortcuts/SharedData.h"
 #include "game/Gameplay/Step1/QuestionController.h"
+#include "game/Gameplay/Tutorial/Step1NormalState.h"
+#include "game/Models/LevelSharedData.h"
 #include "game/Questions/IQuestionsProvider.h"
 #include "game/UI/Extensions/ButtonExtensions.h"
 
 namespace Vexo {
 
 namespace {
+
+// The highest layer of the round's own views (the top bar, the question, the keyboard).
+constexpr int RoundTopOrder = 60;
 
 // The question round as the tester runs it: a fresh controller on the tester's top bar.
 Task<void> PlayWithRound(Question question, ViewHandle<ITopView> topView, CancellationToken token) {
@@ -61,6 +69,7 @@ QuestionTester::QuestionTester(const QuestionTester& other)
 void QuestionTester::Init() {
     View::Init();
     stopped_ = false;
+    StepAsideViewsOverTheRound();
     auto step = [this](int by) {
         auto* field = gotoNum.Get();
         if (field == nullptr) return;
@@ -78,7 +87,30 @@ void QuestionTester::Dispose() {
     for (const auto* button : {&gotoLess, &gotoMore, &gotoButton})
         if (auto* target = button->Get()) target->OnClick.Clear();
     topView.Dispose();
+    BringBackViews();
     View::Dispose();
+}
+
+void QuestionTester::StepAsideViewsOverTheRound() {
+    auto* own = Owner().GetComponent<Engine::Canvas>();
+    const int ownOrder = own != nullptr ? own->SortingOrder() : 0;
+    for (Engine::Scene* scene : Engine::SceneManager::Main().LoadedScenes()) {
+        for (const auto& root : scene->Roots()) {
+            if (!root || root.get() == &Owner() || !root->ActiveSelf()) continue;
+            auto* canvas = root->GetComponent<Engine::Canvas>();
+            if (canvas == nullptr || canvas->SortingOrder() <= RoundTopOrder ||
+                canvas->SortingOrder() >= ownOrder)
+                continue;
+            root->SetActive(false);
+            steppedAside_.emplace_back(root.get());
+        }
+    }
+}
+
+void QuestionTester::BringBackViews() {
+    for (auto& view : steppedAside_)
+        if (auto* object = view.Get()) object->SetActive(true);
+    steppedAside_.clear();
 }
 
 QuestionTester::QuestionList QuestionTester::PickExtremes(const QuestionList& list) {
@@ -92,6 +124,9 @@ QuestionTester::QuestionList QuestionTester::PickExtremes(const QuestionList& li
 }
 
 Task<void> QuestionTester::InitAsync() {
+    // The round reads the level's step-1 rules; outside a level they are the plain ones.
+    if (auto level = SharedData::Get<LevelSharedData>(); !level->Step1State)
+        level->Step1State = std::make_shared<Step1NormalState>();
     auto spawn = SpawnViewAsync<ITopView>();
     topView = co_await spawn;
     questions = Services::GetService<IQuestionsProvider>()->GetAll();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -69,7 +70,13 @@ public:
     static QuestionList PickExtremes(const QuestionList& questions);
 
 private:
+    // The views over the round's own layers (the menus, the preferences, the developer panel)
+    // step aside while the tester plays, so that its questions show; Dispose brings them back.
+    void StepAsideViewsOverTheRound();
+    void BringBackViews();
+
     bool stopped_ = false;
+    std::vector<Engine::Ref<Engine::SceneObject>> steppedAside_;
 };
 
 }  // namespace Vexo

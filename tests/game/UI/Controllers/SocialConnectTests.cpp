@@ -11,6 +11,7 @@
 #include "game/Gameplay/Dialogs/FaceBookConnectController.h"
 #include "game/Gameplay/Dialogs/FaceBookDisconnectController.h"
 #include "game/UI/Controllers/MainMenuController.h"
+#include "game/UI/Controllers/PreferencesPopUpController.h"
 
 namespace Vexo {
 namespace {
@@ -61,6 +62,24 @@ TEST_F(SocialConnectTest, AFacebookSignInLogsInSyncsAndTellsTheSuccess) {
     EXPECT_FALSE(Shows("SyncResultPopupView"));
     EXPECT_TRUE(log.Contains("[FaceBookConnectController] Run"));
     EXPECT_FALSE(log.Contains(social->AccessToken()));
+}
+
+TEST_F(SocialConnectTest, ThePreferencesSignInRunsTheConnectFlowAndTheEntryThenOffersToSignOut) {
+    const std::string label = "PreferencesView/Window/Body/List/Facebook/Label";
+    PreferencesPopUpController preferences;
+    auto run = preferences.RunAsync({});
+    ASSERT_TRUE(RunUntil([&] { return Shows(label); }));
+    EXPECT_EQ(TextAt(label), French("POPUP_PARAMETERS_HOME_CONNECTION"));
+    ASSERT_TRUE(harness.Tap("PreferencesView/Window/Body/List/Facebook"));
+    ASSERT_TRUE(WaitForOutcome());
+    EXPECT_TRUE(ShowsState("Success"));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"/api/profile/auth-fb", "/api/profile/sync-progress"}));
+    ASSERT_TRUE(harness.Tap(std::string(Popup) + "/Success/Continue"));
+    ASSERT_TRUE(RunUntil([&] { return TextAt(label) == French("POPUP_PARAMETERS_HOME_DECONNECTION"); }))
+        << "the next pass reads the signed-in state";
+    EXPECT_TRUE(social->IsLoggedIn());
+    ASSERT_TRUE(TapWhenShown("PreferencesView/Window/Quit/Close"));
+    EXPECT_TRUE(Finish(run));
 }
 
 TEST_F(SocialConnectTest, AFailedServiceLogInGoesThroughTheDeviceAndSyncsWhateverTheyAnswer) {

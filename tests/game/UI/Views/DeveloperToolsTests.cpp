@@ -174,6 +174,33 @@ TEST_F(DeveloperToolsTest, TheEditorShowsTheLastAchievementOfTheKindAndUnknownHi
     EXPECT_EQ(state->GetAchievementProgress("mot_50"), 27);
 }
 
+TEST_F(DeveloperToolsTest, ThePanelStoresItsOptionsUnlocksAndClearsTheSavesUntilClosed) {
+    auto run = CheatModuleController::StartAsync();
+    harness.Advance(1.0);
+    ASSERT_TRUE(harness.Find("CheatModuleView"));
+    ASSERT_TRUE(harness.Tap("CheatModuleView/Panel/ShowGridWords"));
+    harness.Frames(3);
+    auto stored = CheatModule::CheatState::LoadAsync();
+    ASSERT_TRUE(harness.Time().RunUntilDone(stored, 10));
+    EXPECT_TRUE(stored.Result()->showGridWords) << "stored under \"CheatModule\" at once";
+
+    ASSERT_TRUE(harness.Tap("CheatModuleView/Panel/UnlockMore"));
+    ASSERT_TRUE(harness.Tap("CheatModuleView/Panel/UnlockMore"));
+    ASSERT_TRUE(harness.Tap("CheatModuleView/Panel/ApplyUnlock"));
+    harness.Frames(3);
+    ASSERT_TRUE(State()->GetLevel("level_2")) << "the stepper reads 3: levels 1 and 2 are won";
+    EXPECT_FALSE(State()->GetLevel("level_3"));
+
+    ASSERT_TRUE(harness.Tap("CheatModuleView/Panel/ClearSaves"));
+    harness.Frames(3);
+    EXPECT_FALSE(State()->GetLevel("level_1")) << "a fresh game state";
+
+    ASSERT_TRUE(harness.Tap("CheatModuleView/Panel/Close"));
+    ASSERT_TRUE(harness.Time().RunUntilDone(run, 100));
+    harness.Advance(1.0);
+    EXPECT_FALSE(harness.Find("CheatModuleView"));
+}
+
 TEST_F(DeveloperToolsTest, TheDeveloperPanelAsADeveloperSeesIt) {
     auto view = harness.Spawn<CheatModuleView>();
     ASSERT_TRUE(view);
@@ -189,8 +216,11 @@ TEST_F(DeveloperToolsTest, TheDeveloperPanelAsADeveloperSeesIt) {
 }
 
 TEST_F(DeveloperToolsTest, TheTesterCountsFromZeroAndAGoToJumpsPastTheQuestionOnScreen) {
+    auto panel = harness.Spawn<CheatModuleView>();
+    ASSERT_TRUE(panel);
     auto tester = harness.Spawn<QuestionTester>();
     ASSERT_TRUE(tester);
+    EXPECT_FALSE(panel->Owner().ActiveSelf()) << "the panel steps aside for the questions";
     for (int id = 1; id <= 8; ++id)
         tester->questions.push_back(Q(id, std::string(id, 'q'), std::string(id, 'R')));
     std::vector<std::string> labels;
@@ -228,6 +258,8 @@ TEST_F(DeveloperToolsTest, TheTesterCountsFromZeroAndAGoToJumpsPastTheQuestionOn
     for (int i = 0; i < 3; ++i) answer();
     EXPECT_TRUE(run.IsCompletedSuccessfully());
     EXPECT_EQ(tester->index, 8);
+    tester->Dispose();
+    EXPECT_TRUE(panel->Owner().ActiveSelf()) << "and comes back with the tester gone";
 }
 
 }  // namespace
