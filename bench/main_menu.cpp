@@ -1,15 +1,19 @@
 // The route to the main menu, up to the first frame drawn with Play interactable, at 1080 x
 // 1920 on the game's own template and art, the menu opened once before. Each frame runs the
 // updates, then lays out and draws into the off-screen surface. The menu is routed away and
-// has gone back to the spawner between iterations, outside the timing. Warm: the menu's art
-// stays in the catalogue; ArtDrawnAnew: the routes release it, as the game's router does.
+// has gone back to the spawner between iterations, outside the timing; every route releases
+// what nothing holds, as the game's router does. Warm: the catalogue keeps the released art
+// within its budget, as in the game; ArtDrawnAnew: a catalogue that keeps nothing, so the menu's
+// pictures are decoded (rasterised from SVG) at each opening.
 // Run by hand: build/bench_main_menu
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "engine/assets/FileAssetCatalog.h"
 #include "engine/platform/DesktopStandIns.h"
 #include "engine/platform/FileSecureStore.h"
+#include "engine/platform/Paths.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/AppleSignIn/AppleSignInService.h"
@@ -39,14 +43,15 @@ struct IdleScreen final : IController<> {
 
 class MenuBench {
 public:
-    // With `releaseArt` every route releases the art nothing holds, as the game's router does,
-    // so the menu's pictures are drawn anew from their SVG at each opening; without, they stay
-    // in the catalogue between openings.
-    explicit MenuBench(bool releaseArt) {
+    // With `keepArt` the catalogue keeps released pictures within its budget, as the game's
+    // does; without, it keeps none and the menu's art is decoded anew at each opening.
+    explicit MenuBench(bool keepArt) {
+        if (!keepArt)
+            Engine::Assets::SetCatalog(
+                std::make_shared<Engine::FileAssetCatalog>(Engine::Paths::AssetsPath(), 0));
         Startup::RegisterTemplateTypes();
         stateProvider = state.RegisterStateProvider();
-        router = std::make_shared<SimpleRouter<IdleScreen>>(releaseArt ? RouterPlatform::Engine()
-                                                                       : RouterPlatform{});
+        router = std::make_shared<SimpleRouter<IdleScreen>>(RouterPlatform::Engine());
         Services::Register<IRouter>(router);
         auto texts = std::make_shared<LocalizationService>(std::make_shared<CatalogConfigProvider>());
         auto french = texts->SetLanguageAsync(SystemLanguage::French);
@@ -102,8 +107,8 @@ private:
     std::shared_ptr<SimpleRouter<IdleScreen>> router;
 };
 
-void RouteToMainMenu(benchmark::State& state, bool releaseArt) {
-    MenuBench bench(releaseArt);
+void RouteToMainMenu(benchmark::State& state, bool keepArt) {
+    MenuBench bench(keepArt);
     if (!bench.OpenMenu()) {
         state.SkipWithError("the menu did not open");
         return;
@@ -122,11 +127,12 @@ void RouteToMainMenu(benchmark::State& state, bool releaseArt) {
 }
 
 void BM_RouteToMainMenuWarm(benchmark::State& state) {
-    RouteToMainMenu(state, false);
+    RouteToMainMenu(state, true);
 }
 
 void BM_RouteToMainMenuArtDrawnAnew(benchmark::State& state) {
-    RouteToMainMenu(state, true);
+    RouteToMainMenu(state, false);
+    Engine::Assets::SetCatalog(nullptr);  // the process's own again
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ def sync_result_popup_view():
         label("Text", "SYNC_RESULT_LOADING", at(450, 330, 780, 100), 46),
     ])
     # The first object of the failure group carries its text.
-    failure_text = label("FailureText", "SYNC_RESULT_FAILURE", at(450, 640, 780, 200), 44)
+    failure_text = label("FailureText", "SYNC_RESULT_FAILURE", at(450, 612, 780, 200), 44)
     failure = node("Failure", [at(450, 640, 900, 640)], [
         node("Icon", [at(450, 90, 216, 180), image("MenuSyncFailure")]),
         button("Continue", at(450, 490, 620, 150), "PopupButtonYes", "SYNC_RESULT_CONTINUE", 54),

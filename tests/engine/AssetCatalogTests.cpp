@@ -160,6 +160,72 @@ TEST_F(AssetCatalogTest, LoadsEveryAssetOfALabelWithProgressAndCancellation) {
     EXPECT_EQ(catalog.HeldAssetCount(), heldBefore);
 }
 
+// A picture stand-in: its memory is its text's length; decodes are counted.
+struct Picture {
+    static constexpr std::string_view AssetTypeName = "Picture";
+    static inline int decodes = 0;
+    std::string text;
+    static std::shared_ptr<Picture> FromAssetFile(const AssetFile& file) {
+        ++decodes;
+        auto picture = std::make_shared<Picture>();
+        picture->text = file.ReadText();
+        return picture;
+    }
+    std::size_t MemoryBytes() const { return text.size(); }
+};
+
+TEST(AssetCatalogKept, ReleasedPicturesStayWithinTheirBudgetUntilTheirFileChanges) {
+    TempFolder folder;
+    folder.Write("catalog.json", R"({"assets":[
+        {"key":"a","type":"Picture","file":"pictures/a.svg"},
+        {"key":"b","type":"Picture","file":"pictures/b.svg"},
+        {"key":"c","type":"Picture","file":"pictures/c.svg"},
+        {"key":"big","type":"Picture","file":"pictures/big.svg"}
+    ]})");
+    folder.Write("pictures/a.svg", "aaaa");
+    folder.Write("pictures/b.svg", "bbbb");
+    folder.Write("pictures/c.svg", "cccccc");
+    folder.Write("pictures/big.svg", "more than ten");
+    FileAssetCatalog catalog(folder.Path(), 10);
+    Picture::decodes = 0;
+    // Loads, releases at once (as a template does when it reads a field) and answers the object.
+    const auto loadAndRelease = [&catalog](const char* key) {
+        auto handle = catalog.LoadAssetAsync<Picture>(key);
+        auto picture = handle.Result();
+        handle.Release();
+        return picture;
+    };
+
+    const auto a = loadAndRelease("a");
+    EXPECT_EQ(catalog.HeldAssetCount(), 0u);
+    EXPECT_EQ(catalog.KeptBytes(), 4u);
+    EXPECT_EQ(loadAndRelease("a"), a) << "the same object again";
+    EXPECT_EQ(Picture::decodes, 1);
+
+    // Over the budget the least recently released goes first.
+    loadAndRelease("b");
+    loadAndRelease("c");
+    EXPECT_EQ(catalog.KeptBytes(), 10u) << "b and c; a went";
+    EXPECT_EQ(Picture::decodes, 3);
+    EXPECT_NE(loadAndRelease("a"), a);
+    EXPECT_EQ(Picture::decodes, 4);
+    loadAndRelease("c");
+    EXPECT_EQ(Picture::decodes, 4) << "c stayed while b went for a";
+
+    // A file written since is decoded again; one above the budget is never kept.
+    folder.Write("pictures/c.svg", "dd");
+    EXPECT_EQ(loadAndRelease("c")->text, "dd");
+    loadAndRelease("big");
+    loadAndRelease("big");
+    EXPECT_EQ(Picture::decodes, 7);
+    EXPECT_LE(catalog.KeptBytes(), 10u);
+
+    // Kept pictures are bounded already: the release of unused built-ins leaves them.
+    const std::size_t kept = catalog.KeptBytes();
+    catalog.UnloadUnusedAssets();
+    EXPECT_EQ(catalog.KeptBytes(), kept);
+}
+
 TEST(AssetCatalogIndex, AMissingOrBrokenIndexGivesAnEmptyCatalogue) {
     for (const char* index : {static_cast<const char*>(nullptr), "{not json", R"({"assets":{"a":1}})"}) {
         TempFolder folder;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -78,19 +79,39 @@ constexpr std::string_view AssetTypeName() {
     }
 }
 
+// An asset that tells how much memory its content takes (`std::size_t MemoryBytes() const`): one
+// costly to decode, such as a picture, which a catalogue may keep for a while after its last
+// release.
+template <class T>
+concept ReportsMemory = requires(const T& asset) {
+    { asset.MemoryBytes() } -> std::convertible_to<std::size_t>;
+};
+
 // The type-erased form of an asset type that the catalogue works with.
 struct AssetType {
     TypeId id;
     std::string_view name;
     std::shared_ptr<void> (*decode)(const AssetFile& file);
+    // None for a type that does not report its memory.
+    std::size_t (*memoryBytes)(const void* asset) = nullptr;
 
     template <AssetKind T>
     static const AssetType& Of() {
-        static const AssetType type{TypeId::Of<T>(), AssetTypeName<T>(), &DecodeAs<T>};
+        static const AssetType type{TypeId::Of<T>(), AssetTypeName<T>(), &DecodeAs<T>, MemoryOf<T>()};
         return type;
     }
 
 private:
+    template <class T>
+    static constexpr std::size_t (*MemoryOf())(const void*) {
+        if constexpr (ReportsMemory<T>) {
+            return
+                [](const void* asset) -> std::size_t { return static_cast<const T*>(asset)->MemoryBytes(); };
+        } else {
+            return nullptr;
+        }
+    }
+
     template <class T>
     static std::shared_ptr<void> DecodeAs(const AssetFile& file) {
         if constexpr (DecodesItself<T>) {

@@ -82,7 +82,9 @@ void AssetOperation::Release() {
 
 // FileAssetCatalog ------------------------------------------------------------------------------
 
-FileAssetCatalog::FileAssetCatalog(std::filesystem::path root) : root_(std::move(root)) {
+FileAssetCatalog::FileAssetCatalog(std::filesystem::path root, std::size_t keptBytes)
+    : root_(std::move(root)) {
+    state_->budget = keptBytes;
     const std::filesystem::path indexFile = root_ / IndexFileName;
     std::error_code error;
     if (!std::filesystem::exists(indexFile, error)) {
@@ -133,6 +135,33 @@ std::vector<AssetLocation> FileAssetCatalog::LocateLabel(std::string_view label,
     return found;
 }
 
+std::optional<FileAssetCatalog::FileStamp> FileAssetCatalog::StampOf(const std::filesystem::path& file) {
+    std::error_code error;
+    FileStamp stamp;
+    stamp.size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    stamp.written = std::filesystem::last_write_time(file, error);
+    if (error) return std::nullopt;
+    return stamp;
+}
+
+void FileAssetCatalog::State::Release(const CacheKey& key) {
+    const auto it = held.find(key);
+    if (it == held.end() || --it->second.handles > 0) return;
+    Held last = std::move(it->second);
+    held.erase(it);
+    if (last.bytes == 0 || last.bytes > budget || !last.stamp) return;
+    keptBytes += last.bytes;
+    kept.insert_or_assign(key, Kept{std::move(last.asset), last.bytes, *last.stamp, ++releases});
+    while (keptBytes > budget) {
+        const auto oldest = std::min_element(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+            return a.second.released < b.second.released;
+        });
+        keptBytes -= oldest->second.bytes;
+        kept.erase(oldest);
+    }
+}
+
 std::shared_ptr<detail::AssetOperation> FileAssetCatalog::LoadCore(std::string_view key,
                                                                    const AssetType& type) {
     auto operation = std::make_shared<detail::AssetOperation>();
@@ -140,19 +169,30 @@ std::shared_ptr<detail::AssetOperation> FileAssetCatalog::LoadCore(std::string_v
     operation->type = type.id;
     CacheKey cacheKey{std::string(key), type.id.Index};
 
-    auto& heldAssets = *held_;
-    auto held = heldAssets.find(cacheKey);
-    if (held == heldAssets.end()) {
+    auto& state = *state_;
+    auto held = state.held.find(cacheKey);
+    if (held == state.held.end()) {
         try {
             const AssetLocation* location = Find(key, type.name);
             if (!location) {
                 throw AssetError(
                     fmt::format("[AssetCatalog] No location for key '{}' of type {}", key, type.name));
             }
-            std::shared_ptr<void> asset = type.decode(AssetFile{key, root_ / location->file});
-            if (!asset)
-                throw AssetError(fmt::format("[AssetCatalog] '{}' did not decode as {}", key, type.name));
-            held = heldAssets.emplace(cacheKey, Held{std::move(asset), 0}).first;
+            const std::filesystem::path file = root_ / location->file;
+            Held loaded;
+            if (type.memoryBytes != nullptr) loaded.stamp = StampOf(file);
+            if (const auto kept = state.kept.find(cacheKey); kept != state.kept.end()) {
+                if (loaded.stamp && kept->second.stamp == *loaded.stamp) loaded.asset = kept->second.asset;
+                state.keptBytes -= kept->second.bytes;
+                state.kept.erase(kept);
+            }
+            if (!loaded.asset) {
+                loaded.asset = type.decode(AssetFile{key, file});
+                if (!loaded.asset)
+                    throw AssetError(fmt::format("[AssetCatalog] '{}' did not decode as {}", key, type.name));
+            }
+            if (type.memoryBytes != nullptr) loaded.bytes = type.memoryBytes(loaded.asset.get());
+            held = state.held.emplace(cacheKey, std::move(loaded)).first;
         } catch (const AssetError& e) {
             Log::Write(LogLevel::Error, e.what());
             operation->Fail(std::current_exception());
@@ -167,12 +207,9 @@ std::shared_ptr<detail::AssetOperation> FileAssetCatalog::LoadCore(std::string_v
     }
     ++held->second.handles;
     // A handle may outlive its catalogue; then there is nothing left to drop.
-    std::weak_ptr<HeldAssets> weak = held_;
+    std::weak_ptr<State> weak = state_;
     operation->onRelease = [weak, cacheKey] {
-        const auto assets = weak.lock();
-        if (!assets) return;
-        const auto it = assets->find(cacheKey);
-        if (it != assets->end() && --it->second.handles <= 0) assets->erase(it);
+        if (const auto live = weak.lock()) live->Release(cacheKey);
     };
     operation->Succeed(held->second.asset);
     return operation;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -23,15 +26,21 @@ namespace Vexo::Engine {
 //
 // Loads from disk complete before LoadAssetAsync returns. A key loaded again while a handle to
 // it is held answers the same object; the catalogue lets go of an asset when its last handle
-// is released. Built-in resources stay cached until UnloadUnusedAssets finds nothing else holds
-// them. Index entries and names that would leave the folder ("..", absolute paths) are refused.
+// is released. An asset that reports its memory (a picture) is kept a while after that instead,
+// up to a budget of bytes, the least recently released going first: a screen opened again, or a
+// template naming one picture several times, then gets the same object without decoding (for
+// SVG, rasterising) its file anew. A kept asset whose file has changed since is decoded again.
+// Built-in resources stay cached until UnloadUnusedAssets finds nothing else holds them; kept
+// assets are bounded by their budget and stay through it. Index entries and names that would
+// leave the folder ("..", absolute paths) are refused.
 class FileAssetCatalog final : public IAssetCatalog {
 public:
     static constexpr std::string_view IndexFileName = "catalog.json";
     static constexpr std::string_view BuiltInFolderName = "builtin";
+    static constexpr std::size_t DefaultKeptBytes = std::size_t{48} << 20;
 
     // Reads the index; a missing or unreadable index is logged and gives an empty catalogue.
-    explicit FileAssetCatalog(std::filesystem::path root);
+    explicit FileAssetCatalog(std::filesystem::path root, std::size_t keptBytes = DefaultKeptBytes);
 
     const std::filesystem::path& Root() const { return root_; }
 
@@ -39,7 +48,9 @@ public:
     int UnloadUnusedAssets() override;
 
     // How many assets loaded by key are held by live handles (for tests and diagnostics).
-    std::size_t HeldAssetCount() const { return held_->size(); }
+    std::size_t HeldAssetCount() const { return state_->held.size(); }
+    // The memory of the released assets kept for a later load.
+    std::size_t KeptBytes() const { return state_->keptBytes; }
 
 protected:
     std::shared_ptr<detail::AssetOperation> LoadCore(std::string_view key, const AssetType& type) override;
@@ -47,18 +58,42 @@ protected:
     std::shared_ptr<void> LoadBuiltInCore(std::string_view name, const AssetType& type) override;
 
 private:
+    // What a file was when its asset was decoded.
+    struct FileStamp {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written{};
+        bool operator==(const FileStamp&) const = default;
+    };
     struct Held {
         std::shared_ptr<void> asset;
         int handles = 0;
+        std::size_t bytes = 0;  // 0: not kept after its last release
+        std::optional<FileStamp> stamp;
+    };
+    struct Kept {
+        std::shared_ptr<void> asset;
+        std::size_t bytes = 0;
+        FileStamp stamp;
+        std::uint64_t released = 0;  // release order, oldest first out
     };
     using CacheKey = std::pair<std::string, std::type_index>;
-    using HeldAssets = std::map<CacheKey, Held>;
+    // Shared with the handles' release hooks, which may outlive the catalogue.
+    struct State {
+        std::map<CacheKey, Held> held;
+        std::map<CacheKey, Kept> kept;
+        std::size_t keptBytes = 0;
+        std::size_t budget = 0;
+        std::uint64_t releases = 0;
+
+        void Release(const CacheKey& key);
+    };
 
     const AssetLocation* Find(std::string_view key, std::string_view typeName) const;
+    static std::optional<FileStamp> StampOf(const std::filesystem::path& file);
 
     std::filesystem::path root_;
     std::vector<AssetLocation> index_;
-    std::shared_ptr<HeldAssets> held_ = std::make_shared<HeldAssets>();
+    std::shared_ptr<State> state_ = std::make_shared<State>();
     std::map<CacheKey, std::shared_ptr<void>> builtIns_;
 };
 

@@ -13,4 +13,10 @@ std::shared_ptr<SpriteAsset> SpriteAsset::FromAssetFile(const AssetFile& file) {
     return asset;
 }
 
+std::size_t SpriteAsset::MemoryBytes() const {
+    const auto* texture = sprite ? sprite->Texture().get() : nullptr;
+    if (texture == nullptr) return 0;
+    return static_cast<std::size_t>(texture->Width()) * static_cast<std::size_t>(texture->Height()) * 4;
+}
+
 }  // namespace Vexo::Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ struct SpriteAsset {
     static constexpr std::string_view AssetTypeName = "Sprite";
     std::shared_ptr<Sprite> sprite;
     static std::shared_ptr<SpriteAsset> FromAssetFile(const AssetFile& file);
+    // The decoded pixels.
+    std::size_t MemoryBytes() const;
 };
 
 namespace detail {
