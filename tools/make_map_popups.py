@@ -17,10 +17,14 @@ SHADE = "#120a2cd8"
 WINDOW_W, WINDOW_H = 940, 1180
 
 
-def button(name, cx, cy, w, h, sprite, label=None, key=None, size=52, color=INDIGO, active=True, children=None):
+def button(name, cx, cy, w, h, sprite, label=None, key=None, size=52, color=INDIGO, active=True, children=None,
+           inset=(0, 0)):
+    """A button; `inset` keeps the label's left and right ends off what the sprite draws there."""
     kids = list(children or [])
     if label is not None or key is not None:
-        kids.append(node("Label", [fill(), text(label or "", size, color, bold=True)] + ([localized(key)] if key else [])))
+        area = fill()
+        area["offsetMin"], area["offsetMax"] = [inset[0], 0], [-inset[1], 0]
+        kids.append(node("Label", [area, text(label or "", size, color, bold=True)] + ([localized(key)] if key else [])))
     return node(name, [at(cx, cy, w, h), image(sprite, raycast=True), {"type": "Button"}], kids, active=active)
 
 
@@ -49,7 +53,7 @@ def stars():
 def bonus(name, cx, sprite):
     return node(name, [at(cx, 720, 200, 200), image(sprite, raycast=True), {"type": "Button"}], [
         node("Amount", [at(160, 160, 96, 96), image("LevelPill")], [
-            node("Text", [fill(), text("", 44, INDIGO, bold=True)])])])
+            node("Text", [fill(), text("", 44, WHITE, bold=True)])])])
 
 
 def start_level_view():
@@ -68,8 +72,9 @@ def start_level_view():
             button("CallFriend", 410, 60, 560, 110, "LevelButtonWideDim", key="START_LEVEL_ASK_FRIEND", size=40,
                    color=WHITE, active=False)]),
         node("Disconnected", [at(470, 1080, 820, 120)], [
-            button("Connect", 410, 60, 560, 110, "PopupButtonSocial", key="START_LEVEL_CONNECT", size=40,
-                   color=WHITE, active=False)]),
+            # The social pill at its own width, the friends' heads left of the label.
+            button("Connect", 410, 60, 620, 110, "PopupButtonSocial", key="START_LEVEL_CONNECT", size=36,
+                   color=WHITE, active=False, inset=(132, 20))]),
     ])
     view = {"type": "StartLevelView", "levelNum": ref("Window/Title"),
             "stars": [ref(f"Window/Star{i}") for i in (1, 2, 3)], "textBestScore": ref("Window/BestScore"),

@@ -39,7 +39,10 @@ Engine::SceneObject* FindActiveBelow(Engine::SceneObject& at, std::string_view p
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::vector<Step> steps, std::string fileName, Host host)
-    : steps_(std::move(steps)), fileName_(std::move(fileName)), host_(std::move(host)) {
+    : steps_(std::move(steps)),
+      fileName_(std::move(fileName)),
+      folder_(std::filesystem::path(fileName_).parent_path()),
+      host_(std::move(host)) {
     if (host_.pointer == nullptr) host_.pointer = &Engine::PointerInput::Main();
     if (host_.keyboard == nullptr) host_.keyboard = &Engine::KeyboardInput::Main();
 }
@@ -111,6 +114,7 @@ std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file
 
 void ScriptRunner::Begin() {
     context_ = Context{};
+    context_->folder = folder_;
     context_->startedAt = Engine::Time::Clock().UnscaledTime();
 }
 

@@ -59,6 +59,9 @@ public:
     struct Context {
         const Step* step = nullptr;
         Host* host = nullptr;
+        // The script's own folder: a file the script reads is named from there, so that a
+        // script finds its fixtures wherever it is played from.
+        std::filesystem::path folder;
         int frame = 0;
         int phase = 0;
         std::size_t index = 0;
@@ -108,6 +111,7 @@ private:
 
     std::vector<Step> steps_;
     std::string fileName_;
+    std::filesystem::path folder_;
     Host host_;
     std::size_t current_ = 0;
     std::optional<Context> context_;

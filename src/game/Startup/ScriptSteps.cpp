@@ -374,9 +374,10 @@ Outcome Start(Context& context) {
 constexpr std::uintmax_t MaxStateFileBytes = 1 << 20;
 
 // Puts the game state of FILE (field-style JSON, as the game saves it) in place of the saved
-// one. The start-up reads the save once, so this only means something before it begins.
+// one. The start-up reads the save once, so this only means something before it begins. A
+// relative FILE lies beside the script, which may be played from any folder.
 Outcome State(Context& context) {
-    const std::filesystem::path file = context.step->args[0];
+    const std::filesystem::path file = context.folder / context.step->args[0];
     if (Services::IsRegistered<IGameStateProvider>())
         return Outcome::Fail("the start-up has begun; a game state goes in before it (first in the script)");
     std::error_code error;

@@ -69,9 +69,10 @@ protected:
     }
 
     // Runs the script a frame at a time until it ends or `maxFrames` ran; answers how it ended.
-    ScriptRunner::Status Run(std::string_view text, int maxFrames = 3000) {
+    ScriptRunner::Status Run(std::string_view text, int maxFrames = 3000,
+                             const std::string& fileName = "test.txt") {
         std::string error;
-        auto runner = ScriptRunner::Parse(text, "test.txt", host, error);
+        auto runner = ScriptRunner::Parse(text, fileName, host, error);
         if (!runner) {
             this->error = error;
             return ScriptRunner::Status::Failed;
@@ -198,6 +199,16 @@ TEST_F(ScriptRunnerTest, AGameStateFileTakesThePlaceOfTheSaveOnlyBeforeTheStartU
     EXPECT_EQ(state.RawQuestions(), 7);
     ASSERT_EQ(state.CompletedLevels.size(), 1u);
     EXPECT_TRUE(state.CompletedLevels[0]->BestVexo);
+
+    // A relative name is read beside the script, not in the folder the game was started from.
+    write("beside.json", R"({"questions": 3})");
+    ASSERT_EQ(Run("state beside.json\n", 3000, (folder / "script.txt").string()), ScriptRunner::Status::Done)
+        << error;
+    EXPECT_EQ(Engine::Json::Deserialize<GameState>(
+                  Engine::Preferences::Store().GetString(GameStateProvider::Key), true)
+                  .RawQuestions(),
+              3);
+    ASSERT_EQ(Run("state " + good + "\n"), ScriptRunner::Status::Done) << error;
 
     const std::string broken = write("broken.json", "{\"questions\": ");
     const std::string missing = (folder / "missing.json").string();

@@ -123,6 +123,9 @@ TEST(ShippedScripts, WriteTheSamePngsWhetherFramesArePaintedInPartsOrWhole) {
         }
         if (status[0] != 0) std::printf("%s\n  (the screenshots before it are compared)\n", stop.c_str());
         const auto pngs = PngsUnder(folders[0]);
+        // A script that cannot even reach its first screenshot (a fixture it cannot find) shows
+        // nothing to compare.
+        ASSERT_FALSE(pngs.empty()) << "no screenshot taken; " << stop;
         for (const auto& folder : folders) {
             ASSERT_EQ(pngs, PngsUnder(folder)) << "every run takes the same screenshots";
         }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
+#include "engine/data/Json.h"
 #include "engine/input/TouchInput.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneObject.h"
@@ -296,6 +299,61 @@ TEST_F(CameraFixture, TheViewStaysInsideTheMapLowerLeftFirstThenUpperRight) {
     EXPECT_NEAR(Position().x, 5.12f - halfWidth, 1e-4f);
     EXPECT_NEAR(Position().y, top - 7.0f, 1e-4f);
     EXPECT_EQ(Position().z, -10.0f) << "depth never changes";
+}
+
+// What the game ships: the camera's and the map's configuration, the first level's place, the
+// marker's tap box and the row of buttons along the screen's bottom.
+struct ShippedMap {
+    static Engine::JsonValue Asset(const std::string& file) {
+        return Engine::Json::Parse(
+            Testing::TempFolder::Read(std::filesystem::path(VEXO_SOURCE_DIR) / "assets" / file));
+    }
+    // The object named `name` in a view template, depth first.
+    static const Engine::JsonValue* Find(const Engine::JsonValue& node, const std::string& name) {
+        if (node.value("name", "") == name) return &node;
+        if (!node.contains("children")) return nullptr;
+        for (const auto& child : node["children"])
+            if (const auto* found = Find(child, name)) return found;
+        return nullptr;
+    }
+    static const Engine::JsonValue& Component(const Engine::JsonValue& node, const std::string& type) {
+        for (const auto& component : node["components"])
+            if (component["type"] == type) return component;
+        throw std::runtime_error("no " + type + " on " + node.value("name", ""));
+    }
+};
+
+// Dragged to the map's lower end, the first level's marker must come wholly clear of the
+// buttons along the bottom at every zoom, or the player has to zoom to reach it.
+TEST_F(CameraFixture, TheFirstLevelCanBeDraggedClearOfTheBottomButtonsAtEveryZoom) {
+    *config_ = Engine::Json::Deserialize<MapCameraConfig>(
+        ShippedMap::Asset("configs/MapCameraConfig.json").dump(), true);
+    const auto map = std::make_shared<MapViewPixelConfig>(Engine::Json::Deserialize<MapViewPixelConfig>(
+        ShippedMap::Asset("configs/MapViewPixelConfig.json").dump(), true));
+    control_->map = map;
+    const auto worlds = ShippedMap::Asset("configs/WorldsViewConfig.json");
+    const auto& first = worlds["worldInfos"][0]["archetypeData"]["levelPositions"][0];
+    const Vector3 level = map->MarkerPosition(0, {first["x"].get<int>(), first["y"].get<int>()});
+    const auto markerTemplate = ShippedMap::Asset("views/MapLevelViewStep1.json");
+    const float halfHeight = ShippedMap::Component(markerTemplate, "BoxCollider2D")["size"][1].get<float>() *
+                             0.5f *
+                             ShippedMap::Component(markerTemplate, "Transform")["localScale"][1].get<float>();
+    // The screen is the canvas's reference size, so the template's pixels are the screen's.
+    const auto view = ShippedMap::Asset("views/WorldMapView.json");
+    const auto* buttons = ShippedMap::Find(view, "Buttons");
+    ASSERT_NE(buttons, nullptr);
+    const auto& rect = ShippedMap::Component(*buttons, "RectTransform");
+    const float barTop = rect["anchoredPosition"][1].get<float>() + rect["sizeDelta"][1].get<float>() * 0.5f;
+
+    control_->InitForWorlds(5);
+    for (const float size : {config_->Zoom().minSize, control_->ZoomSizeMax()}) {
+        SCOPED_TRACE(size);
+        control_->SetScale(size);
+        control_->MoveInstantly({level.x, -100.0f, 0.0f});
+        const float markerBottom = camera_->WorldToScreenPoint({level.x, level.y - halfHeight, 0.0f}).y;
+        EXPECT_GE(markerBottom, barTop) << "the marker's tap box ends below the buttons' top";
+        EXPECT_LT(camera_->WorldToScreenPoint({level.x, level.y + halfHeight, 0.0f}).y, 1920.0f);
+    }
 }
 
 TEST_F(CameraFixture, ATapClicksTheMarkerUnderItUnlessMuted) {
