@@ -42,7 +42,16 @@ void BM_MapRefreshAfterASave(benchmark::State& state) {
         const auto* object = harness.Find(path);
         return object != nullptr && object->ActiveInHierarchy();
     };
-    if (!harness.Time().RunUntil([&] { return shown("ChestExplainView"); }, 900)) {
+    // The map as a player reaches it: the main menu's Play, the interstitial closed, the first
+    // part of universe selection, then the chests' explanation of the first entry.
+    const auto tapWhenShown = [&](std::string_view path, int frames) {
+        if (!harness.Time().RunUntil([&] { return shown(path); }, frames)) return false;
+        harness.Frames(60);
+        return harness.Tap(path);
+    };
+    if (!tapWhenShown("MainMenuView/Play", 900) || !tapWhenShown("DesktopAdView/Close", 600) ||
+        !tapWhenShown("UniverseView/Parts/Part1", 300) ||
+        !harness.Time().RunUntil([&] { return shown("ChestExplainView"); }, 900)) {
         state.SkipWithError("the map did not come up");
         return;
     }

@@ -18,6 +18,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -226,7 +227,11 @@ void Boot() {
 }
 
 int RunHeadless(const Options& options) {
-    auto clock = std::make_shared<Engine::VirtualClock>(Engine::Time::Clock().UtcNow());
+    // The run starts on a whole second of the wall clock: the game keeps some times to the
+    // second, so a run begun later within its second would count and score otherwise.
+    const std::int64_t now = Engine::Time::Clock().UtcNow().Ticks;
+    auto clock = std::make_shared<Engine::VirtualClock>(
+        Engine::DateTime{now - now % Engine::TimeSpan::TicksPerSecond});
     Engine::Time::Install(clock);
     auto renderer = Engine::Renderer::CreateOffscreen(options.width, options.height);
     if (!renderer) return 1;

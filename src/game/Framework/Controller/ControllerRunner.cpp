@@ -27,6 +27,12 @@ void ControllerRunner::Stop(TypeId type) {
     if (IsDebugging) Debug::Log("[ControllerRunner] Stop: '" + std::string(type.Name) + "'");
 }
 
+void ControllerRunner::Forget(TypeId type) {
+    // A run going holds the instance: it stays until that run is over.
+    if (CancelationTokens().contains(type.Index)) return;
+    CachedClasses().erase(type.Index);
+}
+
 Task<ControllerRunner::RunOutcome> ControllerRunner::RunAsync(IController<>* controller, TypeId type,
                                                               CancellationToken token) {
     Stop(type);

@@ -83,6 +83,14 @@ public:
         Stop(TypeId::Of<T>());
     }
 
+    // Drops the kept instance of T unless a run of it is going, so that the next GetOrCreate
+    // makes one over the services registered then. Only a process that registers its services
+    // anew needs it (a test that boots the game); the game registers them once.
+    template <class T>
+    static void Forget() {
+        Forget(TypeId::Of<T>());
+    }
+
 private:
     enum class RunOutcome : std::uint8_t { Completed, Canceled, Failed };
 
@@ -103,6 +111,7 @@ private:
     // either kept for the whole app or lives in the awaiting StartAsync frame.
     static Task<RunOutcome> RunAsync(IController<>* controller, TypeId type, CancellationToken token);
     static void Stop(TypeId type);
+    static void Forget(TypeId type);
 
     static std::unordered_map<std::type_index, std::unique_ptr<IController<>>>& CachedClasses();
     static std::unordered_map<std::type_index, CancellationSource>& CancelationTokens();

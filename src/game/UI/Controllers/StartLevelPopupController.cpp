@@ -101,9 +101,12 @@ Task<void> StartLevelPopupController::ShowStartLevelView(CancellationToken token
                 isFreeStart_ = false;
                 waitingForViewDisposal_ = true;
                 auto subscription = std::make_shared<Engine::Event<>::Subscription>(0);
-                *subscription = viewCache_.OnViewDisabled.Subscribe([this, subscription] {
-                    runner_.Add(TaskRunner::Step::Of(this, &StartLevelPopupController::TryStartLevel,
-                                                     "TryStartLevel"));
+                // A popup left while its view hides has stopped its queue: a start queued then
+                // would run first at the next opening, before that popup shows.
+                *subscription = viewCache_.OnViewDisabled.Subscribe([this, subscription, token] {
+                    if (!token.IsCancellationRequested())
+                        runner_.Add(TaskRunner::Step::Of(this, &StartLevelPopupController::TryStartLevel,
+                                                         "TryStartLevel"));
                     waitingForViewDisposal_ = false;
                     viewCache_.OnViewDisabled.Unsubscribe(*subscription);
                 });

@@ -209,6 +209,34 @@ TEST(ControllerRunnerTest, ReferenceControllersAreKeptValueControllersAreFresh) 
     EXPECT_EQ(FreshCheck::constructed, 4);
 }
 
+// Counts its instances; a run waits two frames.
+class Forgettable : public Controller<Forgettable, int> {
+public:
+    static inline int constructed = 0;
+    Forgettable() { ++constructed; }
+    Task<void> RunAsync(CancellationToken token) override {
+        co_await Async::DelayFrames(2, token);
+        SetResult(constructed);
+    }
+};
+
+TEST(ControllerRunnerTest, AForgottenInstanceIsMadeAgainButNotWhileARunHoldsIt) {
+    VirtualTime time;
+    auto run = Forgettable::StartAsync();
+    Forgettable* const first = &Forgettable::GetOrCreate();
+    ControllerRunner::Forget<Forgettable>();
+    EXPECT_EQ(&Forgettable::GetOrCreate(), first) << "kept while its run goes";
+    time.Frames(3);
+    ASSERT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_EQ(run.Result(), 1);
+
+    ControllerRunner::Forget<Forgettable>();
+    auto again = Forgettable::StartAsync();
+    time.Frames(3);
+    ASSERT_TRUE(again.IsCompletedSuccessfully());
+    EXPECT_EQ(again.Result(), 2) << "a fresh instance";
+}
+
 class DebuggedPopup : public Controller<DebuggedPopup, bool, PromptInput> {
 public:
     Task<void> RunAsync(CancellationToken token) override {

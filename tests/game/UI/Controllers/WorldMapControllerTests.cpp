@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/SimulatedAudio.h"
@@ -19,6 +20,7 @@
 #include "game/AppConfig/IAppConfigProvider.h"
 #include "game/Backend/Backend.h"
 #include "game/Backend/SyncProgress.h"
+#include "game/Framework/Controller/ControllerRunner.h"
 #include "game/Framework/GameState/IGameStateProvider.h"
 #include "game/Framework/Router/IRouter.h"
 #include "game/Framework/Services.h"
@@ -37,6 +39,8 @@
 #include "game/Models/WorldPopupSharedData.h"
 #include "game/PreStartup.h"
 #include "game/Startup.h"
+#include "game/UI/Controllers/NotEnoughQuestionsPopupController.h"
+#include "game/UI/Controllers/UniverseSelectController.h"
 #include "game/UI/Controllers/WorldMapController.h"
 #include "game/UI/Modules/SettingsModule.h"
 #include "game/UI/WorldMap2D/MapCameraControl.h"
@@ -89,6 +93,7 @@ protected:
         if (booted) {
             Tap("ChestExplainView/Window/Back");
             booted = harness.Time().RunUntil([&] { return log.Contains(Entered); }, 300);
+            harness.Frames(30);  // the explanation's hide
         }
     }
     ~MapFlowTest() override {
@@ -104,6 +109,9 @@ protected:
         Engine::Preferences::Close();
         Engine::Audio::Install(nullptr);
         Services::Clear();
+        // It keeps the state provider and the ad settings it was made over: a later test that
+        // registers its own makes it again.
+        ControllerRunner::Forget<NotEnoughQuestionsPopupController>();
     }
 
     // A screen on show: an active root of that name whose canvas draws and whose view is not
@@ -180,6 +188,36 @@ protected:
         auto find = map.GetFurtherstLevel();
         harness.Time().RunUntilDone(find, 60);
         return find.IsCompletedSuccessfully() && find.Result() ? find.Result()->Id : "none";
+    }
+    // The routed screen's type name; empty before the first route.
+    std::string_view Routed() const {
+        const auto current = Services::GetService<IRouter>()->Current();
+        return current ? current->Name : std::string_view();
+    }
+    // Levels 1 to `last` played, all won.
+    void WonUpTo(int last) {
+        Modify([last](GameState& state) {
+            state.CompletedLevels.clear();
+            for (int n = 1; n <= last; ++n) {
+                auto level = std::make_shared<GameLevel>();
+                level->Id = "level_" + std::to_string(n);
+                level->BestPercent = 100;
+                level->BestVexo = true;
+                state.CompletedLevels.push_back(level);
+            }
+        });
+    }
+    // Taps the marker and waits until its start popup takes taps.
+    bool OpenStartPopup(const std::string& world, int number) {
+        TapMarker(world, number);
+        if (!harness.Time().RunUntil([&] { return Shown("StartLevelView"); }, 120)) return false;
+        harness.Frames(20);  // its show animation
+        return true;
+    }
+    // Play or replay, whichever the popup offers.
+    bool TapPlay() {
+        return Shown("StartLevelView/Window/PlayFirstTime") ? Tap("StartLevelView/Window/PlayFirstTime")
+                                                            : Tap("StartLevelView/Window/Replay");
     }
     void TapMarker(const std::string& world, int number) {
         auto* marker = Marker(world, number);
@@ -328,11 +366,7 @@ TEST_F(MapFlowTest, EveryListenerIsThereOnceAfterTwoSyncRefreshes) {
 
 TEST_F(MapFlowTest, AnUnlockedChestIsGrantedOnceThoughTappedTwiceAndRefreshedMeanwhile) {
     ASSERT_TRUE(booted);
-    std::initializer_list<std::pair<int, int>> allWon = {
-        {1, 100},  {2, 100},  {3, 100},  {4, 100},  {5, 100},  {6, 100},  {7, 100},
-        {8, 100},  {9, 100},  {10, 100}, {11, 100}, {12, 100}, {13, 100}, {14, 100},
-        {15, 100}, {16, 100}, {17, 100}, {18, 100}, {19, 100}, {20, 100}};
-    Played(allWon);
+    WonUpTo(20);
     ASSERT_TRUE(Enter());
     const int questions = State()->Questions();
     auto* chest = Find("WorldMapView/Map/Levels/A1/Chest");
@@ -365,9 +399,178 @@ TEST_F(MapFlowTest, AnUnlockedChestIsGrantedOnceThoughTappedTwiceAndRefreshedMea
     EXPECT_EQ(State()->Questions(), questions + 10);
 }
 
+TEST_F(MapFlowTest, BackFromAnotherLevelThePortraitWalksThenOpensTheStartPopupUnlessItIsAMission) {
+    ASSERT_TRUE(booted);
+    // Back from level 5 with level 6 the portrait level: the walk, then level 6's popup.
+    LevelData().JustFinishedLevel = CatalogueLevel(5);
+    Router::RouteTo<WorldMapController>();
+    ASSERT_TRUE(harness.Time().RunUntil([&] { return Camera() != nullptr && Camera()->Mute(); }, 300))
+        << "the walk mutes the camera";
+    EXPECT_FALSE(Shown("StartLevelView")) << "not before the walk has ended";
+    ASSERT_TRUE(harness.Time().RunUntil([&] { return Shown("StartLevelView"); }, 300)) << "after the walk";
+    EXPECT_FALSE(Shown("LoadingOverlay"));
+    ASSERT_TRUE(LevelData().CurrentLevel);
+    EXPECT_EQ(LevelData().CurrentLevel->Id, "level_6");
+    EXPECT_FALSE(LevelData().JustFinishedLevel) << "the walk used it up";
+    harness.Frames(20);
+    ASSERT_TRUE(Tap("StartLevelView/Window/Close"));
+    ASSERT_TRUE(harness.Time().RunUntil([&] { return log.Contains(Entered); }, 120));
+    EXPECT_FALSE(LevelData().CurrentLevel) << "closed: no level";
+    harness.Frames(30);
+    EXPECT_FALSE(Shown("StartLevelView"));
+    ASSERT_NE(Camera(), nullptr);
+    EXPECT_FALSE(Camera()->Mute()) << "the popup's camera scope closed";
+
+    // Back from level 14 with the mission level 15 the portrait level: the walk, no popup.
+    WonUpTo(14);
+    LevelData().JustFinishedLevel = CatalogueLevel(14);
+    ASSERT_TRUE(Enter());
+    harness.Frames(10);
+    EXPECT_EQ(PortraitLevel(), "level_15");
+    EXPECT_FALSE(LevelData().JustFinishedLevel);
+    EXPECT_FALSE(Shown("StartLevelView"));
+    EXPECT_FALSE(Shown("MissionPopupView"));
+    EXPECT_FALSE(Camera()->Mute());
+}
+
+TEST_F(MapFlowTest, LeavingTheMapDuringTheWalkOpensNoStartPopup) {
+    ASSERT_TRUE(booted);
+    LevelData().JustFinishedLevel = CatalogueLevel(5);
+    Router::RouteTo<WorldMapController>();
+    ASSERT_TRUE(harness.Time().RunUntil([&] { return Camera() != nullptr && Camera()->Mute(); }, 300));
+    Router::RouteTo<UniverseSelectController>();
+    harness.Advance(4.0);
+    EXPECT_EQ(Routed(), "UniverseSelectController");
+    EXPECT_FALSE(Shown("StartLevelView"));
+    EXPECT_FALSE(LevelData().CurrentLevel) << "no level chosen for a popup";
+    // Back on the map, where the fixture ends.
+    LevelData().JustFinishedLevel = nullptr;
+    ASSERT_TRUE(Enter());
+}
+
+TEST_F(MapFlowTest, AReplayAskedByTheLevelEndOpensTheStartPopupOnceAfterTheFirstRefresh) {
+    ASSERT_TRUE(booted);
+    LevelData().NeedReplay = true;
+    LevelData().CurrentLevel = CatalogueLevel(3);
+    ASSERT_TRUE(Enter());
+    ASSERT_TRUE(harness.Time().RunUntil([&] { return Shown("StartLevelView"); }, 60));
+    EXPECT_FALSE(LevelData().NeedReplay);
+    harness.Frames(20);
+    ASSERT_TRUE(Shown("StartLevelView/Window/Replay")) << "level 3's popup: a level already won";
+    ASSERT_TRUE(Tap("StartLevelView/Window/Close"));
+    harness.Frames(30);
+    EXPECT_FALSE(Shown("StartLevelView"));
+    harness.Advance(2.0);
+    EXPECT_FALSE(Shown("StartLevelView")) << "once";
+}
+
+TEST_F(MapFlowTest, TheShopButtonIsDimmedAndOpensTheNoticeUntilThePromotionsHaveLoaded) {
+    ASSERT_TRUE(booted);
+    auto* map = Map();
+    ASSERT_NE(map, nullptr);
+    struct Case {
+        const char* what;
+        std::optional<bool> promotions;
+        float alpha;
+        const char* opens;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"no promotions fetch has ended", std::nullopt, 0.5f, "PromosNotLoadedPopupView",
+         "PromosNotLoadedPopupView/Card/Ok"},
+        {"the fetch failed", false, 0.5f, "PromosNotLoadedPopupView", "PromosNotLoadedPopupView/Card/Ok"},
+        {"the promotions are in", true, 1.0f, "ShopPopupView/Window/PageBonuses",
+         "ShopPopupView/Window/Back"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PromosCheckController::LastResult = c.promotions;
+        harness.Frames(2);
+        EXPECT_FLOAT_EQ(map->ShopCanvasGroup()->Alpha(), c.alpha);
+        ASSERT_TRUE(Tap("WorldMapView/Canvas/Buttons/Shop"));
+        ASSERT_TRUE(harness.Time().RunUntil([&] { return Shown(c.opens); }, 120));
+        EXPECT_TRUE(Camera()->Mute()) << "the map takes no taps under the popup";
+        harness.Frames(20);
+        ASSERT_TRUE(Tap(c.close));
+        harness.Frames(60);
+        EXPECT_FALSE(Camera()->Mute()) << "the popup's camera scope closed";
+    }
+    // The questions button opens the shop on its questions page, whatever the promotions.
+    PromosCheckController::LastResult.reset();
+    ASSERT_TRUE(Tap("WorldMapView/Canvas/Buttons/Questions"));
+    ASSERT_TRUE(harness.Time().RunUntil([&] { return Shown("ShopPopupView/Window/PageQuestions"); }, 120));
+    EXPECT_FALSE(Shown("ShopPopupView/Window/PageBonuses"));
+}
+
+// Level 7 is a step-2 level: its first play needs and takes 5 questions at the start.
+TEST_F(MapFlowTest, TooFewQuestionsHandOverToTheirPopupWhichRetriesAfterABuyOrLeavesNoLevel) {
+    ASSERT_TRUE(booted);
+    struct Case {
+        const char* what;
+        int bought;
+        const char* button;
+        std::string_view screen;
+        int questionsAfter;
+    };
+    const Case cases[] = {
+        {"given up", 0, "NotEnoughQuestionsPopupView/Cancel", "WorldMapController", 4},
+        {"ten bought, then continue", 10, "NotEnoughQuestionsPopupView/Continue", "LevelController",
+         4 + 10 - 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WonUpTo(6);
+        Modify([](GameState& state) { state.SetQuestions(4); });
+        ASSERT_TRUE(OpenStartPopup("A1", 7));
+        ASSERT_TRUE(TapPlay());
+        ASSERT_TRUE(
+            harness.Time().RunUntil([&] { return Shown("NotEnoughQuestionsPopupView/Cancel"); }, 120));
+        EXPECT_FALSE(Shown("NotEnoughQuestionsPopupView/Continue")) << "one question short";
+        EXPECT_EQ(State()->Questions(), 4) << "nothing taken before the popup";
+        if (c.bought > 0) {
+            const int bought = c.bought;
+            Modify([bought](GameState& state) { state.SetQuestions(state.Questions() + bought); });
+        }
+        harness.Frames(20);
+        ASSERT_TRUE(Tap(c.button));
+        ASSERT_TRUE(harness.Time().RunUntil([&] { return !Shown("NotEnoughQuestionsPopupView"); }, 120));
+        harness.Frames(10);
+        EXPECT_EQ(Routed(), c.screen);
+        EXPECT_EQ(State()->Questions(), c.questionsAfter);
+        if (c.screen == "WorldMapController") {
+            EXPECT_FALSE(LevelData().CurrentLevel);
+        }
+    }
+    // Back on the map, where the fixture ends.
+    ASSERT_TRUE(Enter());
+}
+
+TEST_F(MapFlowTest, AConfirmedHomeWhileTheStartPopupHidesWinsOverTheStartThenAndAtTheNextOpening) {
+    ASSERT_TRUE(booted);
+    WonUpTo(6);
+    const int questions = State()->Questions();
+    ASSERT_TRUE(OpenStartPopup("A1", 7));
+    ASSERT_TRUE(TapPlay());
+    harness.Frames(1);
+    SharedData::Get<SettingsModule>()->CancelScreen();
+    harness.Frames(60);
+    EXPECT_FALSE(Shown("StartLevelView"));
+    EXPECT_EQ(State()->Questions(), questions) << "nothing charged";
+    EXPECT_EQ(Routed(), "WorldMapController") << "nothing routed into the level";
+
+    // The start left behind is not played at the next opening: the popup waits for the player.
+    ASSERT_TRUE(OpenStartPopup("A1", 3));
+    harness.Frames(30);
+    EXPECT_TRUE(Shown("StartLevelView"));
+    EXPECT_EQ(State()->Questions(), questions);
+    EXPECT_EQ(Routed(), "WorldMapController");
+    ASSERT_TRUE(Tap("StartLevelView/Window/Close"));
+    harness.Frames(30);
+}
+
 // The level-start popup's social buttons run the real flows over the desktop stand-ins: the
 // sign-in with its sync result (no backend: the failure), then a friend asked for a replay,
-// which starts the level for free.
+// offered on step-1 levels played before only, which starts the level for free.
 TEST_F(MapFlowTest, TheLevelStartPopupSignsInThenAFriendGivesAFreeReplay) {
     ASSERT_TRUE(booted);
     TapMarker("A1", 3);
@@ -386,7 +589,23 @@ TEST_F(MapFlowTest, TheLevelStartPopupSignsInThenAFriendGivesAFreeReplay) {
     EXPECT_FALSE(Shown("StartLevelView/Window/Disconnected"));
     EXPECT_FALSE(Shown("LoadingOverlay"));
 
+    // Signed in, a friend is asked only for the replay of a step-1 level.
     harness.Frames(30);
+    ASSERT_TRUE(Tap("StartLevelView/Window/Close"));
+    harness.Frames(30);
+    const std::pair<int, bool> friendOffered[] = {{5, false}, {6, false}, {3, true}};
+    for (const auto& [number, offered] : friendOffered) {
+        SCOPED_TRACE("level " + std::to_string(number));
+        ASSERT_TRUE(OpenStartPopup("A1", number));
+        EXPECT_TRUE(Shown("StartLevelView/Window/Connected"));
+        EXPECT_FALSE(Shown("StartLevelView/Window/Disconnected")) << "no sign-in once signed in";
+        EXPECT_EQ(Shown("StartLevelView/Window/Connected/CallFriend"), offered);
+        if (!offered) {
+            ASSERT_TRUE(Tap("StartLevelView/Window/Close"));
+            harness.Frames(30);
+        }
+    }
+
     ASSERT_TRUE(Tap("StartLevelView/Window/Connected/CallFriend"));
     ASSERT_TRUE(
         harness.Time().RunUntil([&] { return log.Contains("TryStartLevel</b> isFreeStart=true"); }, 300))
