@@ -91,6 +91,7 @@ protected:
             booted = harness.Time().RunUntil([&] { return Shown("ChestExplainView"); }, 600);
         }
         if (booted) {
+            explanationSavedWhileShown = State()->WasShownChestExplanation;
             Tap("ChestExplainView/Window/Back");
             booted = harness.Time().RunUntil([&] { return log.Contains(Entered); }, 300);
             harness.Frames(30);  // the explanation's hide
@@ -229,11 +230,14 @@ protected:
     LogCapture log;
     Testing::SceneHarness harness;
     bool booted = false;
+    // The chests' explanation of the first entry was marked as shown in the save while it was
+    // still on screen: a player who quits then does not see it again.
+    bool explanationSavedWhileShown = false;
 };
 
 TEST_F(MapFlowTest, TheFirstEntryChoosesTheUniverseOfTheFurthestLevelAndTheChestExplanationComesOnce) {
     ASSERT_TRUE(booted);
-    EXPECT_TRUE(State()->WasShownChestExplanation) << "saved before the explanation showed";
+    EXPECT_TRUE(explanationSavedWhileShown) << "saved before the explanation showed";
     ASSERT_TRUE(LevelData().CurrentUniverse);
     EXPECT_TRUE(LevelData().CurrentUniverse->GetLevel("level_5"));
     EXPECT_EQ(PortraitLevel(), "level_6") << "the level after the furthest played, in a shown world";
