@@ -210,10 +210,11 @@ def mission_popup_view():
     start = node("Start", [at(WINDOW_W / 2, 760, WINDOW_W, 700)], wait_and_play("Window/Start/", 240), active=False)
     win = window([
         title(),
-        button("Close", 850, 235, 110, 110, "PopupButtonClose"),
-        button("Back", 90, 235, 110, 110, "PopupButtonNo", active=False),
-        button("AskFriend", 90, 1100, 110, 110, "PopupButtonSocial", active=False),
         *mission_steps(),
+        # Above the steps' band, which reaches under the back button.
+        button("Close", 850, 235, 110, 110, "PopupButtonClose"),
+        button("Back", 90, 235, 110, 110, "NavigationButtonBack", active=False),
+        button("AskFriend", 90, 1100, 110, 110, "PopupButtonSocial", active=False),
         main, start,
     ])
     view = {"type": "MissionPopupView", "askFriend": ref("Window/AskFriend"), "buy": ref("Window/Main/Buy"),
