@@ -305,21 +305,28 @@ def mission_victory_popup_view():
 def universe_view():
     parts = []
     for i in range(3):
-        y = 1150 + i * 190
-        parts.append(button(f"Part{i + 1}", 540, y, 620, 150, "LevelButtonWide", children=[
-            node("Start", [at(190, 75, 120, 110), text("", 72, INDIGO, bold=True)]),
+        y = 1180 + i * 190
+        part = button(f"Part{i + 1}", 540, y, 620, 150, "UniversePartButton", children=[
+            node("Start", [at(220, 75, 100, 110), text("", 72, INDIGO, bold=True)]),
             node("Dash", [at(310, 75, 80, 110), text("–", 72, INDIGO, bold=True)]),
-            node("Finish", [at(430, 75, 120, 110), text("", 72, INDIGO, bold=True)]),
-        ]))
-    ribbon = node("Ribbon", [at(540, 760, 1000, 200), {"type": "CanvasGroup"}], [
-        node("EndLeft", [at(75, 110, 150, 140), image("UniverseRibbonEnd")]),
-        node("EndRight", [dict(at(925, 110, 150, 140), localScale=[-1, 1, 1]), image("UniverseRibbonEnd")]),
-        node("FoldLeft", [at(150, 160, 80, 60), image("UniverseRibbonFold")]),
-        node("FoldRight", [dict(at(850, 160, 80, 60), localScale=[-1, 1, 1]), image("UniverseRibbonFold")]),
-        node("Main", [at(500, 90, 760, 160), image("UniverseRibbonMain")]),
+            node("Finish", [at(400, 75, 100, 110), text("", 72, INDIGO, bold=True)]),
+        ])
+        # The white art takes its colour from the button's state: a locked part reads dull, not
+        # as a darker yellow.
+        part["components"][-1].update(normalColor=YELLOW, pressedColor="#e0ae10", disabledColor="#9d93c9")
+        parts.append(part)
+    # The view slides its alpha groups to the anchored position (0, 0): each fills a place that
+    # sets where it rests on the screen. The band's ends hang below it, left of and right of the
+    # band, each tucked under it by a fold.
+    ribbon = node("Ribbon", [fill(), {"type": "CanvasGroup"}], [
+        node("EndLeft", [at(60, 120, 120, 140), image("UniverseRibbonEnd")]),
+        node("EndRight", [dict(at(940, 120, 120, 140), localScale=[-1, 1, 1]), image("UniverseRibbonEnd")]),
+        node("FoldLeft", [at(140, 170, 40, 40), image("UniverseRibbonFold")]),
+        node("FoldRight", [dict(at(860, 170, 40, 40), localScale=[-1, 1, 1]), image("UniverseRibbonFold")]),
+        node("Main", [at(500, 80, 760, 160), image("UniverseRibbonMain")]),
         node("Name", [at(500, 80, 720, 130), text("", 78, INDIGO, bold=True), {"type": "TextBender", "curveScale": 6}]),
     ])
-    number = node("Number", [at(540, 470, 280, 320), {"type": "CanvasGroup"}], [
+    number = node("Number", [fill(), {"type": "CanvasGroup"}], [
         node("Caption", [at(140, 20, 280, 60), text("", 40, WHITE, bold=True), localized("UNIVERSE_NUMBER")]),
         node("Disc", [at(140, 180, 220, 220), image("UniverseNumberDisc")]),
         node("Value", [at(140, 180, 200, 160), text("", 110, YELLOW, bold=True)]),
@@ -327,19 +334,22 @@ def universe_view():
     kids = [
         node("Background", [fill(), image("LevelBackground")]),
         node("Title", [at(540, 200, 900, 120), text("", 66, WHITE, bold=True), localized("UNIVERSE_TITLE")]),
-        number, ribbon,
-        button("Previous", 110, 760, 140, 140, "UniverseArrowPrevious"),
-        button("Next", 970, 760, 140, 140, "UniverseArrowNext"),
+        node("NumberPlace", [at(540, 520, 280, 320)], [number]),
+        node("RibbonPlace", [at(540, 820, 1000, 200)], [ribbon]),
+        # The arrows flank the number, clear of the ribbon's ends.
+        button("Previous", 300, 540, 140, 140, "UniverseArrowPrevious"),
+        button("Next", 780, 540, 140, 140, "UniverseArrowNext"),
         node("Parts", [fill(), {"type": "CanvasGroup"}], parts),
     ]
     view = {"type": "UniverseView", "universePartButtons": [ref(f"Parts/Part{i}") for i in (1, 2, 3)],
             "prevUniverseButton": ref("Previous"), "nextUniverseButton": ref("Next"),
-            "universeNumberText": ref("Number/Value"), "universeNameText": ref("Ribbon/Name"),
-            "ribbonMain": ref("Ribbon/Main"), "ribbonFolds": [ref("Ribbon/FoldLeft"), ref("Ribbon/FoldRight")],
-            "ribbonEnds": [ref("Ribbon/EndLeft"), ref("Ribbon/EndRight")],
+            "universeNumberText": ref("NumberPlace/Number/Value"), "universeNameText": ref("RibbonPlace/Ribbon/Name"),
+            "ribbonMain": ref("RibbonPlace/Ribbon/Main"),
+            "ribbonFolds": [ref("RibbonPlace/Ribbon/FoldLeft"), ref("RibbonPlace/Ribbon/FoldRight")],
+            "ribbonEnds": [ref("RibbonPlace/Ribbon/EndLeft"), ref("RibbonPlace/Ribbon/EndRight")],
             "startLetterTexts": [ref(f"Parts/Part{i}/Start") for i in (1, 2, 3)],
             "finishLetterTexts": [ref(f"Parts/Part{i}/Finish") for i in (1, 2, 3)],
-            "alphaGroups": [ref("Number"), ref("Ribbon")], "alphaGroupsOffsetPosition": [0, -60],
+            "alphaGroups": [ref("NumberPlace/Number"), ref("RibbonPlace/Ribbon")], "alphaGroupsOffsetPosition": [0, -60],
             "timeToAnimateTotal": 0.3, "timeToAnimatePartButton": 0.25, "sqTimeForPartButtons": 0.08}
     return root("UniverseView", 100, [view, {"type": "ClickSoundEmmiter"}], kids)
 

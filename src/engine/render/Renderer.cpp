@@ -760,6 +760,7 @@ Renderer::Baked* Renderer::BakedFor(const BakeKey& key, const Texture2D& texture
     baked.lastUsed = frame_;
     if (target_ != nullptr && SoftwareBlend::UsableHere()) {
         baked.pixels = out;
+        if (!baked.opaque) baked.runs = SoftwareBlend::Runs::Of(*out);
     } else {
         baked.texture = SDL_CreateTextureFromSurface(renderer_, out);
         SDL_FreeSurface(out);
@@ -965,15 +966,20 @@ void Renderer::DrawTexturedQuad(const struct DrawItem& item, const DrawPass& p) 
         from = {0, 0, dw, dh};
         fx = fy = false;
     }
-    // A see-through copy, pixel for pixel, onto the off-screen surface: blended by our own
-    // copy, which gives SDL's pixels far faster.
+    // A copy pixel for pixel onto the off-screen surface: blended by our own copy, which gives
+    // SDL's pixels far faster and skips the clear runs of baked art, or put as it is when
+    // opaque, through the cache (SDL's copy streams past it, and the see-through art drawn
+    // over the ground reads those pixels next).
     const SDL_Surface* pixels = direct ? item.texture->Surface() : baked->pixels;
     if (OwnBlends() && pixels != nullptr && !SDL_MUSTLOCK(pixels) && from.x >= 0 && from.y >= 0 &&
         from.x + from.w <= pixels->w && from.y + from.h <= pixels->h && !huge && q.aligned && !fx && !fy &&
-        p.first && !opaque && p.a == 255) {
+        p.first && p.a == 255) {
         SDL_RenderFlush(renderer_);
-        SoftwareBlend::Copy(*target_, *pixels, from, static_cast<int>(dst.x), static_cast<int>(dst.y),
-                            ToSdl(clip_));
+        const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+        if (opaque)
+            SoftwareBlend::Put(*target_, *pixels, from, x, y, ToSdl(clip_));
+        else
+            SoftwareBlend::Copy(*target_, *pixels, from, x, y, ToSdl(clip_), direct ? nullptr : &baked->runs);
         return;
     }
     SDL_Texture* texture = direct ? TextureFor(*item.texture) : TextureOf(*baked);

@@ -8,6 +8,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/render/DirtyRegion.h"
+#include "engine/render/SoftwareBlend.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Math.h"
 
@@ -112,6 +113,7 @@ private:
     struct Baked {
         SDL_Texture* texture = nullptr;
         SDL_Surface* pixels = nullptr;
+        SoftwareBlend::Runs runs;  // of `pixels`, when see-through
         std::uint64_t lastUsed = 0;
         bool opaque = false;
     };

@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareBlend.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -28,6 +29,22 @@ std::uint32_t* Row(const SDL_Surface& surface, int y) {
 bool Visible(const SDL_Surface& surface, const SDL_Rect& rect, const SDL_Rect& clip, SDL_Rect& out) {
     out = {0, 0, surface.w, surface.h};
     return SDL_IntersectRect(&out, &rect, &out) && SDL_IntersectRect(&out, &clip, &out);
+}
+
+// Where the `from` part of `source`, its corner at (x, y), lands inside the surface and the
+// clip (`area`), and the source pixel at the area's corner; false when nowhere.
+bool Place(const SDL_Surface& surface, const SDL_Surface& source, const SDL_Rect& from, int x, int y,
+           const SDL_Rect& clip, SDL_Rect& area, int& sx, int& sy) {
+    if (!Argb(surface) || !Argb(source)) return false;
+    // The part of the source that exists, then the part of it that lands inside the clip.
+    SDL_Rect part{0, 0, source.w, source.h};
+    if (!SDL_IntersectRect(&part, &from, &part)) return false;
+    x += part.x - from.x;
+    y += part.y - from.y;
+    if (!Visible(surface, {x, y, part.w, part.h}, clip, area)) return false;
+    sx = part.x + (area.x - x);
+    sy = part.y + (area.y - y);
+    return true;
 }
 
 // One pixel of Copy: the source's colour times its alpha, the destination's times what is
@@ -160,58 +177,109 @@ void Fill(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Rect& clip, Uint
     if (locked) SDL_UnlockSurface(&surface);
 }
 
-void Copy(SDL_Surface& surface, const SDL_Surface& source, const SDL_Rect& from, int x, int y,
-          const SDL_Rect& clip) {
-    if (!Argb(surface) || !Argb(source)) return;
-    // The part of the source that exists, then the part of it that lands inside the clip.
-    SDL_Rect part{0, 0, source.w, source.h};
-    if (!SDL_IntersectRect(&part, &from, &part)) return;
-    x += part.x - from.x;
-    y += part.y - from.y;
+void Put(SDL_Surface& surface, const SDL_Surface& source, const SDL_Rect& from, int x, int y,
+         const SDL_Rect& clip) {
     SDL_Rect area;
-    if (!Visible(surface, {x, y, part.w, part.h}, clip, area)) return;
-    const int sx = part.x + (area.x - x), sy = part.y + (area.y - y);
+    int sx = 0, sy = 0;
+    if (!Place(surface, source, from, x, y, clip, area, sx, sy)) return;
+    const bool locked = SDL_MUSTLOCK(&surface);
+    if (locked && SDL_LockSurface(&surface) != 0) return;
+    for (int row = 0; row < area.h; ++row)
+        std::memcpy(Row(surface, area.y + row) + area.x, Row(source, sy + row) + sx,
+                    static_cast<std::size_t>(area.w) * 4);
+    if (locked) SDL_UnlockSurface(&surface);
+}
+
+namespace {
+
+// Clear gaps shorter than this stay inside a run: blending them costs less than a new run.
+constexpr int MinGap = 16;
+
+// `n` pixels of `s` blended over those of `p`.
+void BlendRow(std::uint32_t* p, const std::uint32_t* s, int n) {
+    std::uint32_t* const end = p + n;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i colours = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    const __m128i alphas = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+    const __m128i opaqueAlpha = _mm_set1_epi32(255);
+    const auto half = [&](__m128i s16, __m128i d16) {
+        // Each pixel's alpha in its four channels; the alpha channel itself counts whole.
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+        const __m128i m = _mm_or_si128(_mm_and_si128(a, colours), alphas);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, m), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a)), 8));
+    };
+    for (; end - p >= 4; p += 4, s += 4) {
+        const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        // A clear source pixel leaves the destination, an opaque one replaces it: art is
+        // mostly one or the other, four pixels at a time.
+        const __m128i alpha = _mm_srli_epi32(sp, 24);
+        const __m128i opaque = _mm_cmpeq_epi32(alpha, opaqueAlpha);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), sp);
+            continue;
+        }
+        const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i mixed =
+            _mm_packus_epi16(half(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero)),
+                             half(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero)));
+        __m128i out = _mm_or_si128(_mm_and_si128(opaque, sp), _mm_andnot_si128(opaque, mixed));
+        out = _mm_or_si128(_mm_and_si128(clear, dp), _mm_andnot_si128(clear, out));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), out);
+    }
+#endif
+    for (; p < end; ++p, ++s) *p = CopyPixel(*s, *p);
+}
+
+}  // namespace
+
+Runs Runs::Of(const SDL_Surface& surface) {
+    Runs runs;
+    if (!Argb(surface) || SDL_MUSTLOCK(&surface) || surface.pixels == nullptr) return runs;
+    runs.starts_.reserve(static_cast<std::size_t>(surface.h) + 1);
+    for (int y = 0; y < surface.h; ++y) {
+        runs.starts_.push_back(static_cast<std::uint32_t>(runs.spans_.size()));
+        const std::uint32_t* row = Row(surface, y);
+        for (int x = 0; x < surface.w;) {
+            if ((row[x] >> 24) == 0) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < surface.w && (row[end] >> 24) != 0) ++end;
+            const std::size_t first = runs.starts_.back();
+            if (runs.spans_.size() > first && x - runs.spans_.back().x1 < MinGap)
+                runs.spans_.back().x1 = end;
+            else
+                runs.spans_.push_back({x, end});
+            x = end;
+        }
+    }
+    runs.starts_.push_back(static_cast<std::uint32_t>(runs.spans_.size()));
+    return runs;
+}
+
+void Copy(SDL_Surface& surface, const SDL_Surface& source, const SDL_Rect& from, int x, int y,
+          const SDL_Rect& clip, const Runs* runs) {
+    SDL_Rect area;
+    int sx = 0, sy = 0;
+    if (!Place(surface, source, from, x, y, clip, area, sx, sy)) return;
+    if (runs != nullptr && (runs->Empty() || runs->Height() != source.h)) runs = nullptr;
     const bool locked = SDL_MUSTLOCK(&surface);
     if (locked && SDL_LockSurface(&surface) != 0) return;
     for (int row = 0; row < area.h; ++row) {
         std::uint32_t* p = Row(surface, area.y + row) + area.x;
         const std::uint32_t* s = Row(source, sy + row) + sx;
-        std::uint32_t* const end = p + area.w;
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i full = _mm_set1_epi16(255);
-        const __m128i colours = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
-        const __m128i alphas = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
-        const __m128i opaqueAlpha = _mm_set1_epi32(255);
-        const auto half = [&](__m128i s16, __m128i d16) {
-            // Each pixel's alpha in its four channels; the alpha channel itself counts whole.
-            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
-            const __m128i m = _mm_or_si128(_mm_and_si128(a, colours), alphas);
-            return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, m), 8),
-                                 _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a)), 8));
-        };
-        for (; end - p >= 4; p += 4, s += 4) {
-            const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-            // A clear source pixel leaves the destination, an opaque one replaces it: art is
-            // mostly one or the other, four pixels at a time.
-            const __m128i alpha = _mm_srli_epi32(sp, 24);
-            const __m128i opaque = _mm_cmpeq_epi32(alpha, opaqueAlpha);
-            const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
-            if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
-            if (_mm_movemask_epi8(opaque) == 0xFFFF) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(p), sp);
-                continue;
-            }
-            const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i mixed =
-                _mm_packus_epi16(half(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero)),
-                                 half(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero)));
-            __m128i out = _mm_or_si128(_mm_and_si128(opaque, sp), _mm_andnot_si128(opaque, mixed));
-            out = _mm_or_si128(_mm_and_si128(clear, dp), _mm_andnot_si128(clear, out));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), out);
+        if (runs == nullptr) {
+            BlendRow(p, s, area.w);
+            continue;
         }
-#endif
-        for (; p < end; ++p, ++s) *p = CopyPixel(*s, *p);
+        runs->ForEach(sy + row, sx, sx + area.w,
+                      [&](int x0, int x1) { BlendRow(p + (x0 - sx), s + (x0 - sx), x1 - x0); });
     }
     if (locked) SDL_UnlockSurface(&surface);
 }

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace Vexo::Engine {
 
 // The two blends that cost the most on the off-screen surface, done four pixels at a time
@@ -23,10 +26,45 @@ SDL_Rect FillRectOf(const SDL_FRect& rect);
 void Fill(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b,
           Uint8 a);
 
+// Where a surface's pixels are not fully clear, row by row: a copy of mostly clear art (a
+// map's path over its ground) then reads only those, as a clear pixel leaves the destination
+// as it was.
+class Runs {
+public:
+    Runs() = default;
+    // Empty for a surface that is not 32-bit ARGB or cannot be read.
+    static Runs Of(const SDL_Surface& surface);
+
+    bool Empty() const { return starts_.empty(); }
+    int Height() const { return static_cast<int>(starts_.size()) - 1; }
+    // Calls `each(x0, x1)` for the runs of row `y` that meet [from, to), cut to it.
+    template <typename F>
+    void ForEach(int y, int from, int to, F&& each) const {
+        for (std::uint32_t i = starts_[y]; i < starts_[y + 1]; ++i) {
+            const int x0 = SDL_max(from, static_cast<int>(spans_[i].x0));
+            const int x1 = SDL_min(to, static_cast<int>(spans_[i].x1));
+            if (x0 < x1) each(x0, x1);
+        }
+    }
+
+private:
+    struct Span {
+        std::int32_t x0, x1;
+    };
+    std::vector<std::uint32_t> starts_;  // each row's first span; one more at the end
+    std::vector<Span> spans_;
+};
+
 // The `from` part of `source` (inside it) blended, pixel for pixel, with its own alpha onto
-// `surface` with its top-left corner at (x, y).
+// `surface` with its top-left corner at (x, y). With `runs` of the source (as Runs::Of made
+// them from its current pixels), its clear pixels are not even read.
 void Copy(SDL_Surface& surface, const SDL_Surface& source, const SDL_Rect& from, int x, int y,
-          const SDL_Rect& clip);
+          const SDL_Rect& clip, const Runs* runs = nullptr);
+
+// The `from` part of `source` (inside it) copied as it is onto `surface` with its top-left
+// corner at (x, y), as SDL copies without blending.
+void Put(SDL_Surface& surface, const SDL_Surface& source, const SDL_Rect& from, int x, int y,
+         const SDL_Rect& clip);
 
 }  // namespace SoftwareBlend
 

@@ -236,6 +236,41 @@ TEST_F(PartialRedrawTest, EveryKindOfChangePaintsTheSamePixelsAsAWholeFrame) {
     EXPECT_EQ(whole->LayersMade(), 0u);
 }
 
+// Opaque ground with mostly clear art over it (a path with clear gaps of every width), both
+// drawn as they are and scaled, panned together by fractions of a pixel.
+TEST_F(PartialRedrawTest, AGroundWithMostlyClearArtOverItPansWithTheSamePixels) {
+    constexpr int W = 64, H = 48;
+    auto ground = Texture2D::Create(W, H, "ground");
+    auto path = Texture2D::Create(W, H, "path");
+    auto* g = static_cast<Uint32*>(ground->Surface()->pixels);
+    auto* p = static_cast<Uint32*>(path->Surface()->pixels);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            g[y * W + x] = 0xFF000000u | Uint32(x * 4) << 16 | Uint32(y * 5) << 8 | Uint32((x + y) % 256);
+            // Runs of every alpha, clear gaps of 1 to 24 pixels between them, clear rows.
+            const int gap = 1 + y % 24, period = gap + 5;
+            const bool clear = y % 7 == 3 || (x + y) % period >= 5;
+            const Uint32 alpha = clear ? 0u : x % 5 == 0 ? 0xFFu : Uint32(40 + (x * 13 + y * 7) % 215);
+            p[y * W + x] = alpha << 24 | Uint32(255 - x * 3) << 16 | Uint32(y * 4) << 8 | 0x60u;
+        }
+    ASSERT_TRUE(ground->IsOpaque());
+    const auto groundSprite = Sprite::Create(ground), pathSprite = Sprite::Create(path);
+    SceneObject& screen = *SceneManager::Main().Find("Screen");
+    auto& world = SceneObject::Create("World", &screen);
+    Place(world, {0, 0, Width, Height});
+    Box("Ground", world, {10, 20, W, H}, Color::White()).SetSprite(groundSprite);
+    Box("GroundScaled", world, {90, 20, 150, 110}, Color::White()).SetSprite(groundSprite);
+    Box("Path", world, {10, 20, W, H}, Color::White()).SetSprite(pathSprite);
+    Box("PathScaled", world, {90, 20, 150, 110}, Color::White()).SetSprite(pathSprite);
+    Frame();
+    EXPECT_EQ(FirstDifference(), "") << "the first frame";
+    for (int step = 1; step <= 12; ++step) {
+        world.GetRectTransform()->SetAnchoredPosition({step * 0.37f - 3.0f, step * -0.61f});
+        Frame();
+        EXPECT_EQ(FirstDifference(), "") << "step " << step;
+    }
+}
+
 TEST_F(PartialRedrawTest, AFrameWithNothingChangedPaintsNothingAndAChangePaintsOnlyAroundIt) {
     Frame();
     EXPECT_EQ(partial->RepaintedPixels(), 0);

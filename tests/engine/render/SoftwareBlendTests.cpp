@@ -95,11 +95,17 @@ TEST(SoftwareBlend, FillsTheVeryPixelsOfSdlsSoftwareFill) {
     }
 }
 
-TEST(SoftwareBlend, CopiesWithTheVeryPixelsOfSdlsSoftwareCopy) {
-    // The source holds every alpha, fully clear and fully opaque pixels among them.
+TEST(SoftwareBlend, CopiesWithTheVeryPixelsOfSdlsSoftwareCopies) {
+    // The source holds every alpha, fully clear and fully opaque pixels among them, a clear row
+    // and clear gaps long and short.
     Surface source(7);
     for (int x = 0; x < Width; x += 5) source.Pixel(x, 4) &= 0x00FFFFFFu;
     for (int x = 0; x < Width; x += 3) source.Pixel(x, 6) |= 0xFF000000u;
+    for (int x = 0; x < Width; ++x) source.Pixel(x, 9) &= 0x00FFFFFFu;
+    for (int x = 0; x < Width; ++x)
+        if (x < 3 || (x >= 10 && x < 40) || (x >= 44 && x < 50) || x >= 60)
+            source.Pixel(x, 12) &= 0x00FFFFFFu;
+    const SoftwareBlend::Runs runs = SoftwareBlend::Runs::Of(*source.surface);
     struct Case {
         const char* name;
         SDL_Rect from;
@@ -110,30 +116,77 @@ TEST(SoftwareBlend, CopiesWithTheVeryPixelsOfSdlsSoftwareCopy) {
     const std::vector<Case> cases = {
         {"the whole source in place", All, {0, 0}, false, {}},
         {"a part, moved", {5, 2, 33, 13}, {17, 6}, false, {}},
+        {"a part beginning inside a clear gap", {15, 8, 40, 10}, {3, 2}, false, {}},
         {"one pixel wide", {9, 0, 1, Height}, {40, 0}, false, {}},
         {"over the left and top edges", {0, 0, 30, 12}, {-7, -3}, false, {}},
         {"past the right and bottom edges", {0, 0, 30, 12}, {50, 18}, false, {}},
         {"clipped", All, {2, 1}, true, {11, 4, 27, 9}},
         {"clipped outside it", {0, 0, 8, 8}, {0, 0}, true, {40, 15, 5, 5}},
     };
-    for (const Case& c : cases) {
-        const SDL_Rect* clip = c.clipped ? &c.clip : nullptr;
-        EXPECT_EQ(FirstDifference(
-                      [&](SDL_Renderer& r) {
-                          SDL_Texture* texture = SDL_CreateTextureFromSurface(&r, source.surface);
-                          SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                          SDL_RenderSetClipRect(&r, clip);
-                          const SDL_Rect to{c.to.x, c.to.y, c.from.w, c.from.h};
-                          SDL_RenderCopy(&r, texture, &c.from, &to);
-                          SDL_RenderFlush(&r);
-                          SDL_DestroyTexture(texture);
-                      },
-                      [&](SDL_Surface& s) {
-                          SoftwareBlend::Copy(s, *source.surface, c.from, c.to.x, c.to.y, clip ? *clip : All);
-                      }),
-                  "")
-            << c.name;
-    }
+    enum class Way { Blended, BlendedByRuns, AsItIs };
+    for (const Case& c : cases)
+        for (const Way way : {Way::Blended, Way::BlendedByRuns, Way::AsItIs}) {
+            const SDL_Rect* clip = c.clipped ? &c.clip : nullptr;
+            const SDL_Rect within = clip ? *clip : All;
+            EXPECT_EQ(FirstDifference(
+                          [&](SDL_Renderer& r) {
+                              SDL_Texture* texture = SDL_CreateTextureFromSurface(&r, source.surface);
+                              SDL_SetTextureBlendMode(
+                                  texture, way == Way::AsItIs ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                              SDL_RenderSetClipRect(&r, clip);
+                              const SDL_Rect to{c.to.x, c.to.y, c.from.w, c.from.h};
+                              SDL_RenderCopy(&r, texture, &c.from, &to);
+                              SDL_RenderFlush(&r);
+                              SDL_DestroyTexture(texture);
+                          },
+                          [&](SDL_Surface& s) {
+                              if (way == Way::AsItIs)
+                                  SoftwareBlend::Put(s, *source.surface, c.from, c.to.x, c.to.y, within);
+                              else
+                                  SoftwareBlend::Copy(s, *source.surface, c.from, c.to.x, c.to.y, within,
+                                                      way == Way::BlendedByRuns ? &runs : nullptr);
+                          }),
+                      "")
+                << c.name
+                << (way == Way::AsItIs          ? ", as it is"
+                    : way == Way::BlendedByRuns ? ", by runs"
+                                                : ", blended");
+        }
+}
+
+// Runs hold every pixel that is not fully clear and skip only clear gaps worth a run of their
+// own; a part of a row sees them cut to it.
+TEST(SoftwareBlend, RunsSkipOnlyLongClearGaps) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 60, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, 0x00FFFFFFu);  // clear, whatever its colour
+    const auto paint = [&](int y, int x0, int x1, Uint32 alpha) {
+        for (int x = x0; x < x1; ++x)
+            static_cast<Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x] = alpha << 24 | 0x123456u;
+    };
+    paint(1, 0, 4, 1);      // the row's first pixels, barely there
+    paint(1, 10, 12, 255);  // after a short gap: the same run
+    paint(1, 40, 60, 90);   // after a long gap, to the row's end
+    paint(2, 59, 60, 255);  // the last pixel alone
+    const SoftwareBlend::Runs runs = SoftwareBlend::Runs::Of(*surface);
+    ASSERT_EQ(runs.Height(), 4);
+    const auto spans = [&](int y, int from, int to) {
+        std::string out;
+        runs.ForEach(y, from, to,
+                     [&](int x0, int x1) { out += std::to_string(x0) + "-" + std::to_string(x1) + " "; });
+        return out;
+    };
+    EXPECT_EQ(spans(0, 0, 60), "") << "a clear row";
+    EXPECT_EQ(spans(1, 0, 60), "0-12 40-60 ");
+    EXPECT_EQ(spans(1, 5, 45), "5-12 40-45 ") << "cut to the part asked";
+    EXPECT_EQ(spans(1, 20, 30), "") << "inside a gap";
+    EXPECT_EQ(spans(2, 0, 60), "59-60 ");
+    EXPECT_EQ(spans(3, 0, 60), "");
+    SDL_FreeSurface(surface);
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(SoftwareBlend::Runs::Of(*other).Empty()) << "another pixel format";
+    SDL_FreeSurface(other);
 }
 
 TEST(SoftwareBlend, LeavesOtherPixelFormatsAlone) {

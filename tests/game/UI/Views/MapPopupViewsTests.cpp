@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "engine/log/Log.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "game/Configs/GameplayConfig/GameplayConfigProvider.h"
 #include "game/Configs/GameplayConfig/IGameplayConfigProvider.h"
@@ -372,6 +374,8 @@ protected:
             data.universeName = name;
             data.universeNameColor = {43, 27, 94, 255};
             data.ribbonColorMain = {255, 210, 63, 255};
+            data.ribbonColorFold = {43, 27, 94, 255};
+            data.ribbonColorEnds = {255, 111, 89, 255};
             looks->universeDatas.push_back(data);
         }
     }
@@ -410,6 +414,40 @@ TEST_F(UniverseViewTest, OpensOnTheFurthestLevelsUniverseOrTheNextWorldsAfterAWo
         view->Dispose();
         harness.Frames(5);
     }
+}
+
+// The show slides the number and the ribbon to where the template rests them; the screen
+// wants both whole, centred, in its upper half, the number above the ribbon.
+TEST_F(UniverseViewTest, TheNumberAndTheRibbonRestCentredInTheUpperHalfAfterEachShow) {
+    auto view = Show();
+    ASSERT_TRUE(view);
+    const auto width = static_cast<float>(harness.Renderer().Width());
+    const auto height = static_cast<float>(harness.Renderer().Height());
+    auto expectPlaced = [&](const char* when) {
+        SCOPED_TRACE(when);
+        Engine::SceneManager::Main().Layout();
+        const Engine::Rect number = view->universeNumberText->Owner().GetRectTransform()->WorldRect();
+        const Engine::Rect ribbon = view->ribbonMain->Owner().GetRectTransform()->WorldRect();
+        for (const Engine::Rect& r : {number, ribbon}) {
+            EXPECT_NEAR(r.Center().x, width / 2, width / 40);
+            EXPECT_GE(r.Min().x, 0.0f);
+            EXPECT_LE(r.Max().x, width);
+            EXPECT_GE(r.Min().y, height / 2) << "in the upper half (y up)";
+            EXPECT_LE(r.Max().y, height);
+        }
+        EXPECT_GT(number.Min().y, ribbon.Max().y) << "the number above the ribbon";
+        for (const auto& group : view->alphaGroups) EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    };
+    expectPlaced("after the first show");
+    CancellationSource browsing;
+    auto pick = view->SelectUniverseAsync(browsing.Token());
+    ASSERT_TRUE(harness.Tap("UniverseView/Next"));
+    harness.Advance(1.5);
+    ASSERT_EQ(view->UniverseIndex(), 1);
+    expectPlaced("after browsing to the next universe");
+    browsing.Cancel();
+    harness.Frames(1);
+    EXPECT_TRUE(pick.IsCanceled());
 }
 
 TEST_F(UniverseViewTest, TheArrowsWrapAndOnlyUnlockedPartsCanBePicked) {
