@@ -1,5 +1,6 @@
-// A headless boot, from process start to the end of the service start-up, with the shipped
-// content and fresh saves: what a player waits for before the loading bar is full.
+// Headless boots with the shipped content, fresh saves and no backend: from process start to the
+// end of the service start-up, and from process start to the main menu's first frame (the
+// loading bar filled, the version check passed, the menu drawn once).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -7,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ extern char** environ;
 
 namespace {
 
-int RunBoot(const std::filesystem::path& data) {
+int Spawn(const std::filesystem::path& data, std::vector<std::string> args) {
     std::vector<std::string> env = {"XDG_DATA_HOME=" + (data / "data").string(),
                                     "XDG_CACHE_HOME=" + (data / "cache").string(), "SDL_VIDEODRIVER=dummy",
                                     "SDL_AUDIODRIVER=dummy"};
@@ -22,15 +24,16 @@ int RunBoot(const std::filesystem::path& data) {
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string exe = VEXO_EXECUTABLE;
-    std::string headless = "--headless", until = "--until-started";
-    char* argv[] = {exe.data(), headless.data(), until.data(), nullptr};
+    std::vector<char*> argv{exe.data()};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
     int status = 0;
@@ -44,7 +47,7 @@ void BM_HeadlessBootToEndOfStartup(benchmark::State& state) {
         state.PauseTiming();
         std::filesystem::remove_all(root);  // a first launch: no saves yet
         state.ResumeTiming();
-        if (RunBoot(root) != 0) {
+        if (Spawn(root, {"--headless", "--until-started"}) != 0) {
             state.SkipWithError("the boot did not reach the end of the start-up");
             break;
         }
@@ -52,5 +55,23 @@ void BM_HeadlessBootToEndOfStartup(benchmark::State& state) {
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_HeadlessBootToEndOfStartup)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// A script run starts on a fresh data folder of its own; it ends once the menu's first frame is
+// written.
+void BM_HeadlessBootToMainMenuFirstFrame(benchmark::State& state) {
+    const auto root = std::filesystem::temp_directory_path() / "vexo-bench-boot-menu";
+    std::filesystem::create_directories(root);
+    const auto script = root / "to-menu.txt";
+    std::ofstream(script) << "wait-for MainMenuView/Play 900\nscreenshot " << (root / "menu.png").string()
+                          << "\n";
+    for (auto _ : state) {
+        if (Spawn(root, {"--headless", "--script", script.string()}) != 0) {
+            state.SkipWithError("the boot did not reach the main menu");
+            break;
+        }
+    }
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_HeadlessBootToMainMenuFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace

@@ -183,6 +183,10 @@ private:
     std::filesystem::path folder_;
 };
 
+// Where no screen draws (between two screens, behind the level's intro before its grid comes)
+// the player sees the night indigo the backdrops deepen into, not black.
+constexpr Engine::Color BlankScreen = Engine::Color::FromBytes(27, 16, 64);
+
 // What a script needs of the executable: the start-up's end and the frame as a PNG.
 ScriptRunner::Host ScriptHost(const StartupWatch& watch, Engine::Renderer& renderer) {
     ScriptRunner::Host host;
@@ -235,6 +239,7 @@ int RunHeadless(const Options& options) {
     Engine::Time::Install(clock);
     auto renderer = Engine::Renderer::CreateOffscreen(options.width, options.height);
     if (!renderer) return 1;
+    renderer->SetClearColor(BlankScreen);
     StartupWatch watch;
     std::optional<ScriptRunner> runner;
     if (!LoadScript(options, ScriptHost(watch, *renderer), runner)) return 65;
@@ -270,6 +275,7 @@ int RunWindow(const Options& options) {
     Engine::Time::Install(clock);
     auto renderer = Engine::Renderer::CreateWindow(std::string(AppInfo::Name), options.width, options.height);
     if (!renderer) return 1;
+    renderer->SetClearColor(BlankScreen);
     Engine::Audio::OpenDevice();
     StartupWatch watch;
     std::optional<ScriptRunner> runner;

@@ -210,10 +210,11 @@ def mission_popup_view():
     start = node("Start", [at(WINDOW_W / 2, 760, WINDOW_W, 700)], wait_and_play("Window/Start/", 240), active=False)
     win = window([
         title(),
-        button("Close", 850, 235, 110, 110, "PopupButtonClose"),
-        button("Back", 90, 235, 110, 110, "PopupButtonNo", active=False),
-        button("AskFriend", 90, 1100, 110, 110, "PopupButtonSocial", active=False),
         *mission_steps(),
+        # Above the steps' band, which reaches under the back button.
+        button("Close", 850, 235, 110, 110, "PopupButtonClose"),
+        button("Back", 90, 235, 110, 110, "NavigationButtonBack", active=False),
+        button("AskFriend", 90, 1100, 110, 110, "PopupButtonSocial", active=False),
         main, start,
     ])
     view = {"type": "MissionPopupView", "askFriend": ref("Window/AskFriend"), "buy": ref("Window/Main/Buy"),
@@ -253,7 +254,9 @@ def loader(cx, cy):
 def mission_buy_popup_view():
     w, h = 900, 900
     win = node("Window", [centred(w, h, 0, 40), image("LevelEndPanel"), {"type": "CanvasGroup"}], [
-        node("Title", [at(w / 2, 100, 700, 120), text("", 60, INDIGO, bold=True), localized("MISSION_BUY_TITLE")]),
+        # "Débloquer la mission" is the longest title on this ribbon: a size that keeps it on one line,
+        # on the ribbon of this shorter window.
+        node("Title", [at(w / 2, 70, 700, 120), text("", 50, INDIGO, bold=True), localized("MISSION_BUY_TITLE")]),
         button("Close", 810, 95, 110, 110, "PopupButtonClose"),
         node("Marker", [at(w / 2, 330, 240, 240), image("MapMarkerMissionVexoed")]),
         label("Text", w / 2, 560, 760, 160, "MISSION_BUY_TEXT", 42),

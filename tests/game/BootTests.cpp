@@ -28,6 +28,7 @@
 #include "game/PreStartup.h"
 #include "game/Startup.h"
 #include "game/UI/Modules/SettingsModule.h"
+#include "support/BootFixture.h"
 #include "support/SceneHarness.h"
 #include "support/TempFolder.h"
 
@@ -37,58 +38,7 @@ namespace {
 using Engine::LogCapture;
 using Engine::LogLevel;
 
-// Where the boot tests leave the game at their end.
-struct IdleScreen final : IController<> {
-    static constexpr std::string_view TypeName = "IdleScreen";
-    Task<void> RunAsync(CancellationToken) override { return Task<void>::CompletedTask(); }
-};
-
-// The whole boot in-process, from the boot scene, on the off-screen renderer at the window's
-// default size, with fresh saves.
-class BootTest : public ::testing::Test {
-protected:
-    explicit BootTest(std::filesystem::path assets = {}) : harness(Options(std::move(assets))) {
-        Services::Clear();
-        Backend::ResetCalls();
-        Engine::Audio::Install(std::make_shared<Engine::SimulatedAudio>());
-        Engine::Preferences::Open(folder / "preferences.db");
-        Startup::RegisterTemplateTypes();
-    }
-    ~BootTest() override {
-        // Popups still open close as on a confirmed home, and the screen that is up (the main
-        // menu waits for a tap) ends as a route would end it, so that nothing is left waiting for
-        // a button that goes with the scene.
-        try {
-            SharedData::Get<SettingsModule>()->CancelScreen();
-            Services::GetService<IRouter>()->RouteTo<IdleScreen>();
-            harness.Time().RunUntil([this] { return harness.Find("MainMenuView") == nullptr; }, 90);
-            harness.Frames(30);  // hide animations end while the spawner is there
-        } catch (const std::exception&) {
-            // The entry failed before it registered its services.
-        }
-        Engine::Scheduler::Main().CancelAll();
-        Engine::SceneManager::Main().Reset();
-        // What the booted game's checks keep for the whole run of the app.
-        AuthPleaseController::SetTriedToRunAtThisSession(false);
-        PromosCheckController::ResetForTests();
-        ContentCheckController::ResetForTests();
-        Engine::Preferences::Close();
-        Engine::Audio::Install(nullptr);
-        Services::Clear();
-    }
-
-    static Testing::SceneHarness::Options Options(std::filesystem::path assets) {
-        Testing::SceneHarness::Options options;
-        options.width = 540;
-        options.height = 960;
-        options.assets = std::move(assets);
-        return options;
-    }
-
-    Testing::TempFolder folder{true};
-    LogCapture log;
-    Testing::SceneHarness harness;
-};
+using Testing::BootTest;
 
 TEST_F(BootTest, BootsThroughTheBootSceneAndTheStartupToTheMainMenu) {
     BuildScenes::Load(BuildScenes::Boot);

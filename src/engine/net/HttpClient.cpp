@@ -151,6 +151,7 @@ std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequest request) {
     running->transfer = std::make_shared<HttpTransfer>();
     running->transfer->request = std::move(request);
     const HttpRequest& r = running->transfer->request;
+    if (startObserver_) startObserver_(r.url);
     CURL* easy = curl_easy_init();
     running->easy = easy;
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,6 +122,11 @@ public:
     void CloseConnections();
     // Forgets the session cookies (as a fresh start of the app would).
     void ClearCookies();
+    // Sees the address of every transfer as it starts, so that a test can tell every host the
+    // game contacts. Empty: nobody looks.
+    void SetStartObserver(std::function<void(const std::string& url)> observer) {
+        startObserver_ = std::move(observer);
+    }
 
 private:
     struct Running;
@@ -131,6 +137,7 @@ private:
     void* multi_ = nullptr;
     void* share_ = nullptr;
     HttpTimeouts timeouts_;
+    std::function<void(const std::string& url)> startObserver_;
     std::unordered_map<void*, std::unique_ptr<Running>> running_;
 };
 
