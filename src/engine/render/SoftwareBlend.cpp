@@ -325,10 +325,10 @@ Plane PlaneOf(const SDL_FPoint* p, double q0, double q1, double q2) {
 std::uint32_t Sample(const SDL_Surface& texture, double u, double v) {
     const double s = std::clamp(u - 0.5, -1.0, static_cast<double>(texture.w));
     const double t = std::clamp(v - 0.5, -1.0, static_cast<double>(texture.h));
-    const double fs = std::floor(s), ft = std::floor(t);
-    int x0 = static_cast<int>(fs), y0 = static_cast<int>(ft);
-    int ax = static_cast<int>(std::lround((s - fs) * 256.0)),
-        ay = static_cast<int>(std::lround((t - ft) * 256.0));
+    // Both are at least -1: the whole part and the share of the next texel, rounded, without
+    // the library's floor and round, which cost more than the rest of the pixel.
+    int x0 = static_cast<int>(s + 1.0) - 1, y0 = static_cast<int>(t + 1.0) - 1;
+    int ax = static_cast<int>((s - x0) * 256.0 + 0.5), ay = static_cast<int>((t - y0) * 256.0 + 0.5);
     if (ax == 256) ++x0, ax = 0;
     if (ay == 256) ++y0, ay = 0;
     const int xs[2] = {std::clamp(x0, 0, texture.w - 1), std::clamp(x0 + 1, 0, texture.w - 1)};
@@ -336,20 +336,31 @@ std::uint32_t Sample(const SDL_Surface& texture, double u, double v) {
     const std::uint64_t wx[2] = {static_cast<std::uint64_t>(256 - ax), static_cast<std::uint64_t>(ax)};
     const std::uint64_t wy[2] = {static_cast<std::uint64_t>(256 - ay), static_cast<std::uint64_t>(ay)};
     std::uint64_t alpha = 0, colour[3] = {0, 0, 0};
+    // A glyph's texels share one colour: then that is the colour, with no division.
+    std::uint32_t shared = 0;
+    bool one = true, first = true;
     for (int j = 0; j < 2; ++j)
         for (int i = 0; i < 2; ++i) {
             const std::uint64_t w = wx[i] * wy[j];
-            if (w == 0) continue;
             const std::uint32_t texel = Row(texture, ys[j])[xs[i]];
             const std::uint64_t wa = w * (texel >> 24);
+            if (wa == 0) continue;
             alpha += wa;
             for (int c = 0; c < 3; ++c) colour[c] += wa * ((texel >> (8 * c)) & 0xFFu);
+            one = one && (first || (texel & 0xFFFFFFu) == shared);
+            shared = texel & 0xFFFFFFu;
+            first = false;
         }
     const std::uint32_t a = static_cast<std::uint32_t>((alpha + 32768) >> 16);
     if (a == 0) return 0;
     std::uint32_t out = a << 24;
+    if (one) return out | shared;
     for (int c = 0; c < 3; ++c) out |= static_cast<std::uint32_t>((colour[c] + alpha / 2) / alpha) << (8 * c);
     return out;
+}
+
+unsigned Byte(double value) {
+    return static_cast<unsigned>(std::clamp(std::round(value), 0.0, 255.0));
 }
 
 std::uint32_t AddPixel(std::uint32_t s, std::uint32_t d) {
@@ -399,6 +410,11 @@ void Triangle(SDL_Surface& surface, const SDL_Surface& texture, const SDL_Vertex
         t = {p[0].y + std::round(t.at0 - p[0].y), 0.0, 1.0};
     }
 
+    // One colour on every corner, as a text's glyphs have: no colour to work out per pixel.
+    const bool plain = std::memcmp(&v[0].color, &v[1].color, sizeof(SDL_Color)) == 0 &&
+                       std::memcmp(&v[0].color, &v[2].color, sizeof(SDL_Color)) == 0;
+    const unsigned mod[4] = {v[0].color.b, v[0].color.g, v[0].color.r, v[0].color.a};
+
     SDL_Rect box{static_cast<int>(std::floor(std::min({p[0].x, p[1].x, p[2].x}))),
                  static_cast<int>(std::floor(std::min({p[0].y, p[1].y, p[2].y}))), 0, 0};
     box.w = static_cast<int>(std::ceil(std::max({p[0].x, p[1].x, p[2].x}))) - box.x + 1;
@@ -422,8 +438,8 @@ void Triangle(SDL_Surface& surface, const SDL_Surface& texture, const SDL_Vertex
             if ((texel >> 24) == 0) continue;
             std::uint32_t s = 0;
             for (int ch = 0; ch < 4; ++ch) {
-                const double m = std::clamp(std::round(colour[ch].At(cx, cy, p[0].x, p[0].y)), 0.0, 255.0);
-                s |= Div255(((texel >> (8 * ch)) & 0xFFu) * static_cast<unsigned>(m)) << (8 * ch);
+                const unsigned m = plain ? mod[ch] : Byte(colour[ch].At(cx, cy, p[0].x, p[0].y));
+                s |= Div255(((texel >> (8 * ch)) & 0xFFu) * m) << (8 * ch);
             }
             row[x] = additive ? AddPixel(s, row[x]) : CopyPixel(s, row[x]);
         }
