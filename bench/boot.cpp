@@ -1,6 +1,6 @@
 // Headless boots with the shipped content, fresh saves and no backend: from process start to the
 // end of the service start-up, and from process start to the main menu's first frame (the
-// loading bar filled, the version check passed, the menu drawn once).
+// loading bar filled, the version check passed, the menu's sprites drawn and its first frame run).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -56,14 +56,14 @@ void BM_HeadlessBootToEndOfStartup(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessBootToEndOfStartup)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-// A script run starts on a fresh data folder of its own; it ends once the menu's first frame is
-// written.
+// A script run starts on a fresh data folder of its own; it ends in the frame where the menu's
+// Play button is up. No screenshot: encoding a PNG is not part of reaching the menu, and it would
+// cost more than painting the frame.
 void BM_HeadlessBootToMainMenuFirstFrame(benchmark::State& state) {
     const auto root = std::filesystem::temp_directory_path() / "vexo-bench-boot-menu";
     std::filesystem::create_directories(root);
     const auto script = root / "to-menu.txt";
-    std::ofstream(script) << "wait-for MainMenuView/Play 900\nscreenshot " << (root / "menu.png").string()
-                          << "\n";
+    std::ofstream(script) << "wait-for MainMenuView/Play 900\n";
     for (auto _ : state) {
         if (Spawn(root, {"--headless", "--script", script.string()}) != 0) {
             state.SkipWithError("the boot did not reach the main menu");

@@ -81,7 +81,7 @@ def root(name, sorting, components, children):
     return {"name": name,
             "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": sorting},
                            {"type": "CanvasScaler", "scaleWithScreenSize": True, "referenceResolution": [1080, 1920],
-                            "matchWidthOrHeight": 0.5}] + components,
+                            "matchWidthOrHeight": 0.5, "screenMatchMode": 1}] + components,
             "children": children}
 
 

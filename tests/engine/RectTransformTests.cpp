@@ -136,3 +136,34 @@ TEST_F(RectLayout, RootCanvasCoversTheScreenAtItsScale) {
     EXPECT_NEAR(root.GetComponent<Canvas>()->ScaleFactor(), 1080.0f / 1920.0f, 1e-5f);
     ExpectRect(panel.GetRectTransform()->WorldRect(), {0, 0, 1920, 1080});
 }
+
+// The layouts are authored for 1080 x 1920: an expanding canvas keeps all of it on screen
+// whatever the shape, where a half-and-half match cuts the sides of a tall phone and the
+// bottom of a tablet.
+TEST_F(RectLayout, AnExpandingCanvasHoldsTheWholeReferenceLayoutOnEveryScreenShape) {
+    auto& root = SceneObject::Create("Canvas");
+    root.AddComponent<Canvas>();
+    auto& scaler = root.AddComponent<CanvasScaler>();
+    scaler.SetMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    auto& panel = SceneObject::Create("Panel", &root);
+    panel.GetRectTransform()->Stretch();
+
+    struct Case {
+        int width, height;
+        float scale;
+        Vector2 canvas;
+    };
+    for (const Case& c :
+         {Case{540, 960, 0.5f, {1080, 1920}}, Case{720, 1280, 720.0f / 1080.0f, {1080, 1920}},
+          Case{768, 1024, 1024.0f / 1920.0f, {1440, 1920}}, Case{540, 1170, 0.5f, {1080, 2340}},
+          Case{1920, 1080, 1080.0f / 1920.0f, {3413.33f, 1920}}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetSize(c.width, c.height);
+        SceneManager::Main().Layout();
+        EXPECT_NEAR(root.GetComponent<Canvas>()->ScaleFactor(), c.scale, 1e-5f);
+        EXPECT_NEAR(panel.GetRectTransform()->Size().x, c.canvas.x, 0.05f);
+        EXPECT_NEAR(panel.GetRectTransform()->Size().y, c.canvas.y, 0.05f);
+        ExpectRect(panel.GetRectTransform()->WorldRect(),
+                   {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)});
+    }
+}

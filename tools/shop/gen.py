@@ -31,7 +31,7 @@ def button(name, anchor, pos, size, sprite, lab=None, active=None):
     return node(name,[rt(anchor,pos,size), img(sprite, raycast=True, aspect=False), {"type":"Button"}], ch, active)
 def root(name, order, view, extra=None):
     comps=[{"type":"RectTransform"},{"type":"Canvas","sortingOrder":order},
-           {"type":"CanvasScaler","scaleWithScreenSize":True,"referenceResolution":[1080,1920],"matchWidthOrHeight":0.5}, view]
+           {"type":"CanvasScaler","scaleWithScreenSize":True,"referenceResolution":[1080,1920],"matchWidthOrHeight":0.5,"screenMatchMode":1}, view]
     if extra: comps+=extra
     return comps
 def shade(): return node("Shade",[rt(stretch=True), img(color="#120a2cd8", raycast=True)])

@@ -144,6 +144,9 @@ void RegisterEngineComponentTypes() {
                                             [](CanvasScaler& c, Vector2 v) { c.SetReferenceResolution(v); }),
             Property<CanvasScaler, float>("matchWidthOrHeight",
                                           [](CanvasScaler& c, float v) { c.SetMatchWidthOrHeight(v); }),
+            Property<CanvasScaler, CanvasScaler::ScreenMatchMode>(
+                "screenMatchMode",
+                [](CanvasScaler& c, CanvasScaler::ScreenMatchMode v) { c.SetMatchMode(v); }),
             Property<CanvasScaler, float>("scaleFactor",
                                           [](CanvasScaler& c, float v) { c.SetConstantScaleFactor(v); }))));
     RegisterType<CanvasGroup>(std::tuple_cat(
