@@ -195,14 +195,15 @@ def shop_entry(key, path, questions):
         node("IconMultibonus", [at(110, 105, 150, 150), image("UiIconMultibonus")], active=False),
     ]
     if questions:
-        amount = node("Amount", [at(770, 105, 170, 100), text("", size=68, color=CORAL, bold=True)])
+        amount = node("Amount", [at(770, 105, 170, 80), text("", size=68, color=CORAL, bold=True)])
         amount_refs = [ref(e + "Amount")]
     else:
         amount = node("GroupAmount", [at(770, 105, 150, 96), image("LevelPill")], [
             node("Amount", [fill(), text("", size=48, color=WHITE, bold=True)])])
         amount_refs = [ref(e + "GroupAmount/Amount")]
-    badge = node("Promo", [at(810, 30, 150, 150), image("UiPromoBadge")], [
-        label("Label", fill(), "POPUP_SHOP_PROMO_BADGE", 30)], active=False)
+    # On the entry's top-right corner, clear of the amount below it, its word inside the star.
+    badge = node("Promo", [at(834, 4, 104, 104), image("UiPromoBadge")], [
+        label("Label", fill(), "POPUP_SHOP_PROMO_BADGE", 21)], active=False)
     entry = {"type": "ShopPopupViewItem", "item": key, "title": ref(e + "Title"), "description": ref(e + "Description"),
              "amountTexts": amount_refs, "promo": [ref(e + "Promo")], "button": ref(path + "/Entry")}
     if not questions:

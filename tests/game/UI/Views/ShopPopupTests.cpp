@@ -205,6 +205,17 @@ TEST_F(ShopPagesTest, EntriesFollowTheRuntimeListWithAPromotionInPlaceOfItsOrigi
         << "a questions pack has no description key";
     EXPECT_EQ(questions.groupAmount.Get(), nullptr);
     ASSERT_TRUE(harness.SavePng(ScreenFile("shop-questions-promo.png")));
+
+    // On every entry, a shown promotion badge leaves the amount it sells readable.
+    for (ShopPopupViewItem* item : view->AllItems()) {
+        SCOPED_TRACE(item->Id());
+        const auto& amount = item->groupAmount ? *item->groupAmount : item->amountTexts[0]->Owner();
+        const Engine::Rect under = amount.GetRectTransform()->WorldRect();
+        const Engine::Rect badge = item->promo[0]->GetRectTransform()->WorldRect();
+        const bool apart = badge.Max().x <= under.Min().x || under.Max().x <= badge.Min().x ||
+                           badge.Max().y <= under.Min().y || under.Max().y <= badge.Min().y;
+        EXPECT_TRUE(apart) << "the badge covers the amount";
+    }
 }
 
 TEST_F(ShopPagesTest, BonusEntriesShowTheirIconTitleAndAmountGroup) {
