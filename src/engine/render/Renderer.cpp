@@ -845,6 +845,15 @@ void Renderer::DrawTriangles(const struct DrawItem& item, const DrawPass& p) {
             {{v.position.x, H - v.position.y},
              {ToByte(v.color.r * k), ToByte(v.color.g * k), ToByte(v.color.b * k), ToByte(v.color.a)},
              {v.uv.x / tw, v.uv.y / th}});
+    // On the off-screen surface our own triangles sample smoothly where SDL's would take the
+    // nearest texel; a window's renderer samples its linear textures smoothly itself.
+    if (texture != nullptr && OwnBlends()) {
+        SDL_RenderFlush(renderer_);
+        if (SoftwareBlend::Triangles(*target_, *item.texture->Surface(), vertices.data(),
+                                     static_cast<int>(vertices.size()), ToSdl(clip_),
+                                     p.blend == SDL_BLENDMODE_ADD))
+            return;
+    }
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 

@@ -1,7 +1,10 @@
 #include "engine/render/SoftwareBlend.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -282,6 +285,179 @@ void Copy(SDL_Surface& surface, const SDL_Surface& source, const SDL_Rect& from,
                       [&](int x0, int x1) { BlendRow(p + (x0 - sx), s + (x0 - sx), x1 - x0); });
     }
     if (locked) SDL_UnlockSurface(&surface);
+}
+
+namespace {
+
+// Corners in steps of 1/256 pixel: whole numbers let the two triangles of a shared edge split
+// its pixels exactly, with no pixel blended twice or left out.
+constexpr double SubPixel = 256.0;
+
+struct Corner {
+    std::int64_t x, y;
+};
+
+std::int64_t Edge(const Corner& a, const Corner& b, std::int64_t px, std::int64_t py) {
+    return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
+
+// Whether a pixel centre right on the edge from a to b is the triangle's: the two triangles of
+// a shared edge run it in opposite directions, and exactly one of them takes it.
+bool TakesItsEdge(const Corner& a, const Corner& b) {
+    return b.y < a.y || (b.y == a.y && b.x > a.x);
+}
+
+// A value across a triangle: at the first corner, and its change per pixel along x and y.
+struct Plane {
+    double at0, dx, dy;
+    double At(double x, double y, double x0, double y0) const { return at0 + dx * (x - x0) + dy * (y - y0); }
+};
+
+Plane PlaneOf(const SDL_FPoint* p, double q0, double q1, double q2) {
+    const double ax = p[1].x - p[0].x, ay = p[1].y - p[0].y, bx = p[2].x - p[0].x, by = p[2].y - p[0].y;
+    const double det = ax * by - bx * ay;
+    const double d1 = q1 - q0, d2 = q2 - q0;
+    return {q0, (d1 * by - d2 * ay) / det, (d2 * ax - d1 * bx) / det};
+}
+
+// The texture's colour at (u, v), in texels from its top-left corner: the four texels around
+// the point, each weighted by its share and its alpha, so that clear texels lend no colour.
+std::uint32_t Sample(const SDL_Surface& texture, double u, double v) {
+    const double s = std::clamp(u - 0.5, -1.0, static_cast<double>(texture.w));
+    const double t = std::clamp(v - 0.5, -1.0, static_cast<double>(texture.h));
+    // Both are at least -1: the whole part and the share of the next texel, rounded, without
+    // the library's floor and round, which cost more than the rest of the pixel.
+    int x0 = static_cast<int>(s + 1.0) - 1, y0 = static_cast<int>(t + 1.0) - 1;
+    int ax = static_cast<int>((s - x0) * 256.0 + 0.5), ay = static_cast<int>((t - y0) * 256.0 + 0.5);
+    if (ax == 256) ++x0, ax = 0;
+    if (ay == 256) ++y0, ay = 0;
+    const int xs[2] = {std::clamp(x0, 0, texture.w - 1), std::clamp(x0 + 1, 0, texture.w - 1)};
+    const int ys[2] = {std::clamp(y0, 0, texture.h - 1), std::clamp(y0 + 1, 0, texture.h - 1)};
+    const std::uint64_t wx[2] = {static_cast<std::uint64_t>(256 - ax), static_cast<std::uint64_t>(ax)};
+    const std::uint64_t wy[2] = {static_cast<std::uint64_t>(256 - ay), static_cast<std::uint64_t>(ay)};
+    std::uint64_t alpha = 0, colour[3] = {0, 0, 0};
+    // A glyph's texels share one colour: then that is the colour, with no division.
+    std::uint32_t shared = 0;
+    bool one = true, first = true;
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) {
+            const std::uint64_t w = wx[i] * wy[j];
+            const std::uint32_t texel = Row(texture, ys[j])[xs[i]];
+            const std::uint64_t wa = w * (texel >> 24);
+            if (wa == 0) continue;
+            alpha += wa;
+            for (int c = 0; c < 3; ++c) colour[c] += wa * ((texel >> (8 * c)) & 0xFFu);
+            one = one && (first || (texel & 0xFFFFFFu) == shared);
+            shared = texel & 0xFFFFFFu;
+            first = false;
+        }
+    const std::uint32_t a = static_cast<std::uint32_t>((alpha + 32768) >> 16);
+    if (a == 0) return 0;
+    std::uint32_t out = a << 24;
+    if (one) return out | shared;
+    for (int c = 0; c < 3; ++c) out |= static_cast<std::uint32_t>((colour[c] + alpha / 2) / alpha) << (8 * c);
+    return out;
+}
+
+unsigned Byte(double value) {
+    return static_cast<unsigned>(std::clamp(std::round(value), 0.0, 255.0));
+}
+
+std::uint32_t AddPixel(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24;
+    std::uint32_t out = d & 0xFF000000u;
+    for (int c = 0; c < 3; ++c) {
+        const std::uint32_t sum = ((d >> (8 * c)) & 0xFFu) + Div255(((s >> (8 * c)) & 0xFFu) * a);
+        out |= std::min(sum, 255u) << (8 * c);
+    }
+    return out;
+}
+
+void Triangle(SDL_Surface& surface, const SDL_Surface& texture, const SDL_Vertex* v, const SDL_Rect& clip,
+              bool additive) {
+    for (int i = 0; i < 3; ++i)
+        if (!(std::fabs(v[i].position.x) < 1e6f && std::fabs(v[i].position.y) < 1e6f)) return;
+    Corner c[3];
+    for (int i = 0; i < 3; ++i)
+        c[i] = {std::llround(v[i].position.x * SubPixel), std::llround(v[i].position.y * SubPixel)};
+    int order[3] = {0, 1, 2};
+    const std::int64_t area = Edge(c[0], c[1], c[2].x, c[2].y);
+    if (area == 0) return;
+    if (area < 0) std::swap(order[1], order[2]);
+    const Corner k[3] = {c[order[0]], c[order[1]], c[order[2]]};
+    const bool takes[3] = {TakesItsEdge(k[1], k[2]), TakesItsEdge(k[2], k[0]), TakesItsEdge(k[0], k[1])};
+
+    const SDL_FPoint p[3] = {v[0].position, v[1].position, v[2].position};
+    const double tw = texture.w, th = texture.h;
+    Plane u = PlaneOf(p, v[0].tex_coord.x * tw, v[1].tex_coord.x * tw, v[2].tex_coord.x * tw);
+    Plane t = PlaneOf(p, v[0].tex_coord.y * th, v[1].tex_coord.y * th, v[2].tex_coord.y * th);
+    const auto channel = [&](Uint8 SDL_Color::*m) {
+        return PlaneOf(p, v[0].color.*m, v[1].color.*m, v[2].color.*m);
+    };
+    const Plane colour[4] = {channel(&SDL_Color::b), channel(&SDL_Color::g), channel(&SDL_Color::r),
+                             channel(&SDL_Color::a)};
+    // A sliver whose float corners no longer span a triangle has no sane gradients.
+    for (const Plane* q :
+         std::initializer_list<const Plane*>{&u, &t, &colour[0], &colour[1], &colour[2], &colour[3]})
+        if (!std::isfinite(q->dx) || !std::isfinite(q->dy)) return;
+    // Pixels onto texels one for one: the texels a copy would show, not their blend at a
+    // fraction of a pixel.
+    constexpr double Near = 1e-3;
+    const bool oneForOne = std::fabs(u.dx - 1.0) < Near && std::fabs(u.dy) < Near && std::fabs(t.dx) < Near &&
+                           std::fabs(t.dy - 1.0) < Near;
+    if (oneForOne) {
+        u = {p[0].x + std::round(u.at0 - p[0].x), 1.0, 0.0};
+        t = {p[0].y + std::round(t.at0 - p[0].y), 0.0, 1.0};
+    }
+
+    // One colour on every corner, as a text's glyphs have: no colour to work out per pixel.
+    const bool plain = std::memcmp(&v[0].color, &v[1].color, sizeof(SDL_Color)) == 0 &&
+                       std::memcmp(&v[0].color, &v[2].color, sizeof(SDL_Color)) == 0;
+    const unsigned mod[4] = {v[0].color.b, v[0].color.g, v[0].color.r, v[0].color.a};
+
+    SDL_Rect box{static_cast<int>(std::floor(std::min({p[0].x, p[1].x, p[2].x}))),
+                 static_cast<int>(std::floor(std::min({p[0].y, p[1].y, p[2].y}))), 0, 0};
+    box.w = static_cast<int>(std::ceil(std::max({p[0].x, p[1].x, p[2].x}))) - box.x + 1;
+    box.h = static_cast<int>(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))) - box.y + 1;
+    SDL_Rect drawn;
+    if (!Visible(surface, box, clip, drawn)) return;
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+        std::uint32_t* row = Row(surface, y);
+        const std::int64_t py = static_cast<std::int64_t>(y) * 256 + 128;
+        const double cy = y + 0.5;
+        for (int x = drawn.x; x < drawn.x + drawn.w; ++x) {
+            const std::int64_t px = static_cast<std::int64_t>(x) * 256 + 128;
+            const std::int64_t w[3] = {Edge(k[1], k[2], px, py), Edge(k[2], k[0], px, py),
+                                       Edge(k[0], k[1], px, py)};
+            bool inside = true;
+            for (int i = 0; i < 3; ++i) inside = inside && (w[i] > 0 || (w[i] == 0 && takes[i]));
+            if (!inside) continue;
+            const double cx = x + 0.5;
+            const std::uint32_t texel =
+                Sample(texture, u.At(cx, cy, p[0].x, p[0].y), t.At(cx, cy, p[0].x, p[0].y));
+            if ((texel >> 24) == 0) continue;
+            std::uint32_t s = 0;
+            for (int ch = 0; ch < 4; ++ch) {
+                const unsigned m = plain ? mod[ch] : Byte(colour[ch].At(cx, cy, p[0].x, p[0].y));
+                s |= Div255(((texel >> (8 * ch)) & 0xFFu) * m) << (8 * ch);
+            }
+            row[x] = additive ? AddPixel(s, row[x]) : CopyPixel(s, row[x]);
+        }
+    }
+}
+
+}  // namespace
+
+bool Triangles(SDL_Surface& surface, const SDL_Surface& texture, const SDL_Vertex* vertices, int count,
+               const SDL_Rect& clip, bool additive) {
+    if (!Argb(surface) || !Argb(texture) || SDL_MUSTLOCK(&texture) || texture.pixels == nullptr ||
+        texture.w <= 0 || texture.h <= 0)
+        return false;
+    const bool locked = SDL_MUSTLOCK(&surface);
+    if (locked && SDL_LockSurface(&surface) != 0) return false;
+    for (int i = 0; i + 3 <= count; i += 3) Triangle(surface, texture, vertices + i, clip, additive);
+    if (locked) SDL_UnlockSurface(&surface);
+    return true;
 }
 
 }  // namespace Vexo::Engine::SoftwareBlend

@@ -10,8 +10,9 @@ namespace Vexo::Engine {
 // The two blends that cost the most on the off-screen surface, done four pixels at a time
 // with the very arithmetic of SDL's software renderer on this machine: SDL does them a pixel
 // at a time, several times slower, and a dimmed backdrop or a large see-through layer blends
-// most of the screen. Both work on 32-bit ARGB surfaces only, inside `clip` and the surface;
-// use them only where UsableHere() said yes.
+// most of the screen; and textured triangles sampled smoothly, blended the same way. All work
+// on 32-bit ARGB surfaces only, inside `clip` and the surface; use them only where
+// UsableHere() said yes.
 namespace SoftwareBlend {
 
 // Whether both blends paint here the pixels SDL paints, checked once against SDL itself.
@@ -65,6 +66,18 @@ void Copy(SDL_Surface& surface, const SDL_Surface& source, const SDL_Rect& from,
 // corner at (x, y), as SDL copies without blending.
 void Put(SDL_Surface& surface, const SDL_Surface& source, const SDL_Rect& from, int x, int y,
          const SDL_Rect& clip);
+
+// Textured triangles (`count` vertices, three a triangle, uv as SDL takes them: 0 to 1 across
+// `texture`) blended onto `surface` inside `clip`. SDL's software renderer samples the nearest
+// texel, which leaves a turned glyph's edges in steps; here each pixel's centre takes the four
+// texels around it, weighted by alpha, times the vertices' colour, blended as Copy blends
+// (`additive`: its colour times its alpha added, the destination's alpha kept). Each pixel of a
+// shared edge belongs to one triangle only, so a quad's two halves blend no seam. Where a
+// triangle maps pixels onto texels one for one, unturned, it shows them at whole pixels, as a
+// copy does. False, and nothing drawn, where either surface is not 32-bit ARGB or cannot be
+// read as it is.
+bool Triangles(SDL_Surface& surface, const SDL_Surface& texture, const SDL_Vertex* vertices, int count,
+               const SDL_Rect& clip, bool additive);
 
 }  // namespace SoftwareBlend
 

@@ -326,6 +326,21 @@ TEST_F(PartialRedrawTest, TheBackgroundShowsOnlyWhereNoOpaqueTileCoversIt) {
     for (Renderer* r : {partial.get(), whole.get()}) EXPECT_EQ(at(*r, 5, 60), Color::Black());
 }
 
+TEST_F(PartialRedrawTest, ATextWithItsVerticesEditedButNotMovedPaintsThePixelsOfThePlainText) {
+    std::vector<Color> plain;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) plain.push_back(whole->ReadPixel(x, y));
+    text->ForceMeshUpdate();
+    text->UpdateVertexData();
+    Frame();
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            ASSERT_TRUE(whole->ReadPixel(x, y) == plain[static_cast<std::size_t>(y * Width + x)])
+                << "(" << x << ", " << y << ")";
+        }
+    EXPECT_EQ(FirstDifference(*partial, *whole), "");
+}
+
 TEST(DirtyRegionTest, ComparesFramesInPainterOrder) {
     const auto frame = [](std::vector<std::pair<std::uint64_t, PixelBox>> draws) {
         std::vector<DrawSignature> out;

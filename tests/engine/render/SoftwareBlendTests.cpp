@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -189,6 +190,75 @@ TEST(SoftwareBlend, RunsSkipOnlyLongClearGaps) {
     SDL_FreeSurface(other);
 }
 
+// A quad's two triangles in SDL's form: `size` texels of `texture` turned by `degrees` about
+// the quad's centre, which lands at (cx, cy).
+std::vector<SDL_Vertex> TurnedQuad(const SDL_Surface& texture, float cx, float cy, float degrees,
+                                   SDL_Color colour = {255, 255, 255, 255}) {
+    const float w = static_cast<float>(texture.w), h = static_cast<float>(texture.h);
+    const float cs = std::cos(degrees * 0.017453292f), sn = std::sin(degrees * 0.017453292f);
+    const float corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const float x = corners[i][0] - w / 2, y = corners[i][1] - h / 2;
+        v[i] = {{cx + x * cs - y * sn, cy + x * sn + y * cs}, colour, {corners[i][0] / w, corners[i][1] / h}};
+    }
+    return {v[0], v[1], v[2], v[0], v[2], v[3]};
+}
+
+TEST(SoftwareBlend, TurnedTrianglesBlendTheirTexelsSmoothlyAndOnce) {
+    // A hard-edged square of half-see-through white in a clear border, turned over black: its
+    // edges take the shades in between, and its middle, across the quad's diagonal, one value.
+    SDL_Surface* texture = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(texture, nullptr);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            static_cast<std::uint32_t*>(texture->pixels)[y * (texture->pitch / 4) + x] =
+                x >= 2 && x < 18 && y >= 2 && y < 18 ? 0x80FFFFFFu : 0u;
+    Surface target;
+    SDL_FillRect(target.surface, nullptr, 0xFF000000u);
+    const std::vector<SDL_Vertex> quad = TurnedQuad(*texture, 33.5f, 11.5f, 25.0f);
+    ASSERT_TRUE(SoftwareBlend::Triangles(*target.surface, *texture, quad.data(), 6, All, false));
+    const std::uint32_t middle = target.Pixel(33, 11);
+    EXPECT_NEAR(static_cast<int>(middle & 0xFFu), 128, 1) << "white at half alpha over black";
+    int between = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const std::uint32_t blue = target.Pixel(x, y) & 0xFFu;
+            const float dx = static_cast<float>(x) + 0.5f - 33.5f, dy = static_cast<float>(y) + 0.5f - 11.5f;
+            if (std::sqrt(dx * dx + dy * dy) < 6.0f) {
+                EXPECT_EQ(target.Pixel(x, y), middle) << "(" << x << ", " << y << ") inside the square";
+            }
+            if (blue > 0 && blue < (middle & 0xFFu)) ++between;
+        }
+    // SDL's nearest texel leaves none: every pixel is the square's or the black.
+    EXPECT_GE(between, 30) << "shaded pixels along the turned edges";
+    SDL_FreeSurface(texture);
+}
+
+TEST(SoftwareBlend, UnturnedTrianglesShowTheVeryPixelsOfACopy) {
+    // Texels one for one, at whole and at part pixels: the pixels a copy gives at the nearest
+    // whole pixel, whatever the see-through texels around them.
+    for (const float offset : {0.0f, 0.3f, 0.7f, -0.4f}) {
+        Surface texture(5), byCopy, byTriangles;
+        SDL_SetSurfaceBlendMode(texture.surface, SDL_BLENDMODE_NONE);
+        const SDL_Rect part{0, 0, 40, 15};
+        SDL_Surface* piece = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(piece, nullptr);
+        SDL_BlitSurface(texture.surface, &part, piece, nullptr);
+        const float x = 10.0f + offset, y = 4.0f + offset;
+        const int wx = static_cast<int>(std::lround(x)), wy = static_cast<int>(std::lround(y));
+        SoftwareBlend::Copy(*byCopy.surface, *piece, part, wx, wy, All);
+        const std::vector<SDL_Vertex> quad = TurnedQuad(*piece, x + 20.0f, y + 7.5f, 0.0f);
+        ASSERT_TRUE(SoftwareBlend::Triangles(*byTriangles.surface, *piece, quad.data(), 6, All, false));
+        for (int py = 0; py < Height; ++py)
+            for (int px = 0; px < Width; ++px) {
+                ASSERT_EQ(byTriangles.Pixel(px, py), byCopy.Pixel(px, py))
+                    << "offset " << offset << " at (" << px << ", " << py << ")";
+            }
+        SDL_FreeSurface(piece);
+    }
+}
+
 TEST(SoftwareBlend, LeavesOtherPixelFormatsAlone) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ABGR8888);
     ASSERT_NE(surface, nullptr);
@@ -196,6 +266,8 @@ TEST(SoftwareBlend, LeavesOtherPixelFormatsAlone) {
     SoftwareBlend::Fill(*surface, {0, 0, 4, 4}, {0, 0, 4, 4}, 255, 0, 0, 128);
     Surface source;
     SoftwareBlend::Copy(*surface, *source.surface, {0, 0, 4, 4}, 0, 0, {0, 0, 4, 4});
+    const std::vector<SDL_Vertex> quad = TurnedQuad(*source.surface, 2, 2, 10);
+    EXPECT_FALSE(SoftwareBlend::Triangles(*surface, *source.surface, quad.data(), 6, {0, 0, 4, 4}, false));
     EXPECT_EQ(static_cast<std::uint32_t*>(surface->pixels)[5], 0x11223344u);
     SDL_FreeSurface(surface);
 }
