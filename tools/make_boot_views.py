@@ -5,15 +5,10 @@ popup and the sign-in reminder with its choice of account.
 
 Positions are given from the centre of the parent unless said otherwise.
 """
-import json
-import os
 
-from make_level_views import localized, node, ref, root
+from make_level_views import localized, node, ref, root, write_views
 from make_navigation_views import (INDIGO, WHITE, YELLOW, button, centred, close_button, fill, image,
                                    shade, slide_window, sounds, text)
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "assets", "views")
 
 
 def logo_view():
@@ -96,10 +91,7 @@ VIEWS = {
 
 
 def main():
-    for name, make in VIEWS.items():
-        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as out:
-            json.dump(make(), out, ensure_ascii=False, indent=1)
-            out.write("\n")
+    write_views(VIEWS)
 
 
 if __name__ == "__main__":

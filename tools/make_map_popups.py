@@ -4,13 +4,12 @@ reference size: the level-start popup, the three chest popups, the four mission 
 the universe-selection screen. Positions are given from the top-left of the parent window
 unless said otherwise; the shapes reuse the popup art of the level screen where it fits.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_level_views import (INDIGO, YELLOW, WHITE, OUT, at, fill, centred, image, text, localized,  # noqa: E402
-                              node, ref, root)
+from make_level_views import (INDIGO, YELLOW, WHITE, at, fill, centred, image, text, localized,  # noqa: E402
+                              node, ref, root, write_views)
 
 CORAL = "#ff6f59"
 SHADE = "#120a2cd8"
@@ -372,10 +371,7 @@ VIEWS = {
 
 
 def main():
-    for name, make in VIEWS.items():
-        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as out:
-            json.dump(make(), out, ensure_ascii=False, indent=1)
-            out.write("\n")
+    write_views(VIEWS)
 
 
 if __name__ == "__main__":

@@ -7,18 +7,14 @@ the cross-promotion popup, the preferences with their four sub-pages, and the de
 Each popup is a dark shade over the screen and a centred window; positions are given from the
 window's centre unless said otherwise.
 """
-import json
-import os
 
-from make_level_views import image as level_image, localized, node, ref, root, text as level_text
+from make_level_views import image as level_image, localized, node, ref, root, text as level_text, write_views
 
 INDIGO = "#2b1b5e"
 YELLOW = "#ffd23f"
 PINK = "#ff5a8a"
 WHITE = "#ffffff"
 SHADE = "#120a2cd8"
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "assets", "views")
 
 
 def centred(w, h, x=0, y=0, ax=0.5, ay=0.5):
@@ -413,10 +409,7 @@ VIEWS = {
 
 
 def main():
-    for name, make in VIEWS.items():
-        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as out:
-            json.dump(make(), out, ensure_ascii=False, indent=1)
-            out.write("\n")
+    write_views(VIEWS)
 
 
 if __name__ == "__main__":
