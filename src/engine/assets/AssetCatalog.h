@@ -70,6 +70,17 @@ concept DecodesItself = requires(const AssetFile& file) {
 template <class T>
 concept AssetKind = DecodesItself<T> || Json::detail::Record<T>;
 
+// An asset type whose decoding splits in two: `PrepareOffThread` does the costly part (reading
+// and rasterising the file) touching nothing shared between threads, so a catalogue may run it
+// on a worker thread ahead of the load; it answers none when it cannot (the load then decodes
+// the usual way). `FromPrepared` finishes on the loading thread, giving what FromAssetFile would.
+template <class T>
+concept PreparesOffThread = DecodesItself<T> &&
+    requires(const AssetFile& file, std::shared_ptr<void> prepared) {
+    { T::PrepareOffThread(file) } -> std::same_as<std::shared_ptr<void>>;
+    { T::FromPrepared(file, std::move(prepared)) } -> std::convertible_to<std::shared_ptr<T>>;
+};
+
 template <class T>
 constexpr std::string_view AssetTypeName() {
     if constexpr (requires { T::AssetTypeName; }) {
@@ -94,10 +105,23 @@ struct AssetType {
     std::shared_ptr<void> (*decode)(const AssetFile& file);
     // None for a type that does not report its memory.
     std::size_t (*memoryBytes)(const void* asset) = nullptr;
+    // Both none for a type that does not prepare off the loading thread.
+    std::shared_ptr<void> (*prepare)(const AssetFile& file) = nullptr;
+    std::shared_ptr<void> (*finish)(const AssetFile& file, std::shared_ptr<void> prepared) = nullptr;
 
     template <AssetKind T>
     static const AssetType& Of() {
-        static const AssetType type{TypeId::Of<T>(), AssetTypeName<T>(), &DecodeAs<T>, MemoryOf<T>()};
+        static const AssetType type = [] {
+            AssetType made{TypeId::Of<T>(), AssetTypeName<T>(), &DecodeAs<T>, MemoryOf<T>()};
+            if constexpr (PreparesOffThread<T>) {
+                made.prepare = [](const AssetFile& file) { return T::PrepareOffThread(file); };
+                made.finish = [](const AssetFile& file,
+                                 std::shared_ptr<void> prepared) -> std::shared_ptr<void> {
+                    return T::FromPrepared(file, std::move(prepared));
+                };
+            }
+            return made;
+        }();
         return type;
     }
 
@@ -235,10 +259,24 @@ public:
     // Drops the catalogue's cached assets that nothing else holds; answers how many went.
     virtual int UnloadUnusedAssets() = 0;
 
+    // A hint that `keys` will soon be loaded as T's, in that order: a catalogue may start
+    // preparing them on worker threads so that the loads find them ready. Keys that are not
+    // T's, are unknown, or are loaded already are passed over; the loads behave as without
+    // the hint, whatever it did.
+    template <AssetKind T>
+    void Prefetch(const std::vector<std::string>& keys) {
+        PrefetchCore(keys, AssetType::Of<T>());
+    }
+
 protected:
     virtual std::shared_ptr<detail::AssetOperation> LoadCore(std::string_view key, const AssetType& type) = 0;
     virtual std::vector<AssetLocation> LocateLabel(std::string_view label, const AssetType& type) const = 0;
     virtual std::shared_ptr<void> LoadBuiltInCore(std::string_view name, const AssetType& type) = 0;
+    // Nothing by default: loads decode when they are asked.
+    virtual void PrefetchCore(const std::vector<std::string>& keys, const AssetType& type) {
+        (void)keys;
+        (void)type;
+    }
 
 private:
     template <class T>

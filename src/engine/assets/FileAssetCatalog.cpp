@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
@@ -108,6 +109,8 @@ FileAssetCatalog::FileAssetCatalog(std::filesystem::path root, std::size_t keptB
     }
 }
 
+FileAssetCatalog::~FileAssetCatalog() = default;
+
 std::vector<AssetLocation> FileAssetCatalog::Locate(std::string_view key) const {
     std::vector<AssetLocation> found;
     for (const auto& entry : index_) {
@@ -186,6 +189,8 @@ std::shared_ptr<detail::AssetOperation> FileAssetCatalog::LoadCore(std::string_v
                 state.keptBytes -= kept->second.bytes;
                 state.kept.erase(kept);
             }
+            if (!loaded.asset && loaded.stamp)
+                loaded.asset = TakePrepared(cacheKey, AssetFile{key, file}, *loaded.stamp, type);
             if (!loaded.asset) {
                 loaded.asset = type.decode(AssetFile{key, file});
                 if (!loaded.asset)
@@ -242,7 +247,71 @@ std::shared_ptr<void> FileAssetCatalog::LoadBuiltInCore(std::string_view name, c
     }
 }
 
+void FileAssetCatalog::PrefetchCore(const std::vector<std::string>& keys, const AssetType& type) {
+    if (type.prepare == nullptr || type.finish == nullptr || type.memoryBytes == nullptr) return;
+    for (const auto& key : keys) {
+        CacheKey cacheKey{key, type.id.Index};
+        if (state_->held.contains(cacheKey) || prepared_.contains(cacheKey)) continue;
+        const AssetLocation* location = Find(key, type.name);
+        if (location == nullptr) continue;
+        std::filesystem::path file = root_ / location->file;
+        const auto stamp = StampOf(file);
+        if (!stamp) continue;
+        if (const auto kept = state_->kept.find(cacheKey);
+            kept != state_->kept.end() && kept->second.stamp == *stamp)
+            continue;
+        auto preparation = std::make_shared<Preparation>();
+        preparation->stamp = *stamp;
+        prepared_.emplace(std::move(cacheKey), preparation);
+        if (!workers_) {
+            // The loading thread waits meanwhile, so a few workers are enough to keep a view's
+            // sprites side by side without crowding a small device.
+            const unsigned cores = std::thread::hardware_concurrency();
+            workers_ = std::make_unique<WorkerPool>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
+        }
+        workers_->Run([preparation, key, file = std::move(file), prepare = type.prepare] {
+            std::shared_ptr<void> prepared;
+            std::string failure;
+            try {
+                prepared = prepare(AssetFile{key, file});
+            } catch (const std::exception& e) {
+                failure = e.what();
+            } catch (...) {
+                failure = "an unknown exception";
+            }
+            {
+                std::lock_guard lock(preparation->mutex);
+                preparation->prepared = std::move(prepared);
+                preparation->failure = std::move(failure);
+                preparation->done = true;
+            }
+            preparation->finished.notify_all();
+        });
+    }
+}
+
+std::shared_ptr<void> FileAssetCatalog::TakePrepared(const CacheKey& cacheKey, const AssetFile& file,
+                                                     const FileStamp& stamp, const AssetType& type) {
+    const auto found = prepared_.find(cacheKey);
+    if (found == prepared_.end()) return nullptr;
+    const std::shared_ptr<Preparation> preparation = std::move(found->second);
+    prepared_.erase(found);
+    std::shared_ptr<void> prepared;
+    {
+        std::unique_lock lock(preparation->mutex);
+        preparation->finished.wait(lock, [&] { return preparation->done; });
+        prepared = std::move(preparation->prepared);
+        if (!preparation->failure.empty()) {
+            LogError(fmt::format("Preparing '{}' on a worker thread failed: {}; decoding it here", file.key,
+                                 preparation->failure));
+        }
+    }
+    if (!prepared || preparation->stamp != stamp || type.finish == nullptr) return nullptr;
+    return type.finish(file, std::move(prepared));
+}
+
 int FileAssetCatalog::UnloadUnusedAssets() {
+    prepared_.clear();
     int unloaded = 0;
     for (auto it = builtIns_.begin(); it != builtIns_.end();) {
         if (it->second.use_count() == 1) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <utility>
 
 #include "engine/log/Log.h"
 
@@ -42,19 +43,63 @@ bool Texture2D::IsOpaque() const {
     return opaque_;
 }
 
-std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface, std::string name) {
-    if (surface == nullptr) return nullptr;
+DecodedPixels::~DecodedPixels() {
+    SDL_FreeSurface(surface_);
+}
+
+int DecodedPixels::Width() const {
+    return surface_->w;
+}
+
+int DecodedPixels::Height() const {
+    return surface_->h;
+}
+
+SDL_Surface* Texture2D::ToTextureLayout(SDL_Surface* surface) {
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
-        if (converted == nullptr) {
-            Log::Write(LogLevel::Error,
-                       std::string("[Texture2D] cannot convert ") + name + ": " + SDL_GetError());
-            return nullptr;
-        }
+        if (converted == nullptr) return nullptr;
         surface = converted;
     }
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+    return surface;
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface, std::string name) {
+    if (surface == nullptr) return nullptr;
+    surface = ToTextureLayout(surface);
+    if (surface == nullptr) {
+        Log::Write(LogLevel::Error,
+                   std::string("[Texture2D] cannot convert ") + name + ": " + SDL_GetError());
+        return nullptr;
+    }
+    return std::make_shared<Texture2D>(Key{}, surface, std::move(name));
+}
+
+// SDL_image's SVG loader parses and rasterises with state of its own call only, and SDL keeps
+// its error text per thread and its pixel formats under a lock; IMG_Load itself is not safe off
+// the main thread (other loaders initialise shared state), so the SVG loader is called directly,
+// for the files IMG_Load would hand to it: those whose first byte no other format starts with.
+std::unique_ptr<DecodedPixels> Texture2D::RasteriseSvg(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr) return nullptr;
+    char first = 0;
+    SDL_Surface* surface = nullptr;
+    if (SDL_RWread(file, &first, 1, 1) == 1 && first == '<' && SDL_RWseek(file, 0, RW_SEEK_SET) == 0 &&
+        IMG_isSVG(file)) {
+        surface = IMG_LoadSVG_RW(file);
+    }
+    SDL_RWclose(file);
+    if (surface == nullptr) return nullptr;
+    surface = ToTextureLayout(surface);
+    if (surface == nullptr) return nullptr;
+    return std::make_unique<DecodedPixels>(DecodedPixels::Key{}, surface);
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromDecoded(std::unique_ptr<DecodedPixels> pixels, std::string name) {
+    if (!pixels) return nullptr;
+    SDL_Surface* surface = std::exchange(pixels->surface_, nullptr);
     return std::make_shared<Texture2D>(Key{}, surface, std::move(name));
 }
 

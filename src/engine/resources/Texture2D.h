@@ -8,6 +8,28 @@ struct SDL_Surface;
 
 namespace Vexo::Engine {
 
+// Pixels decoded from a file away from the main thread, already in the textures' layout, that
+// have not become a texture yet (see Texture2D::RasteriseSvg).
+class DecodedPixels {
+public:
+    ~DecodedPixels();
+    DecodedPixels(const DecodedPixels&) = delete;
+    DecodedPixels& operator=(const DecodedPixels&) = delete;
+
+    int Width() const;
+    int Height() const;
+
+    class Key {
+        friend class Texture2D;
+        Key() = default;
+    };
+    DecodedPixels(Key, SDL_Surface* surface) : surface_(surface) {}
+
+private:
+    friend class Texture2D;
+    SDL_Surface* surface_;
+};
+
 // Pixels in memory (an SDL surface in 32-bit ARGB) that sprites and texts draw from. Each
 // renderer uploads a texture to the video side on first use and again after MarkChanged.
 class Texture2D {
@@ -17,6 +39,12 @@ public:
     static std::shared_ptr<Texture2D> FromSurface(SDL_Surface* surface, std::string name = {});
     // Loads an image file through SDL_image; logs and answers none when it cannot.
     static std::shared_ptr<Texture2D> Load(const std::string& path);
+    // The pixels Load gives for an SVG file, made without touching anything shared between
+    // threads, so that any thread may call it. None when the file does not plainly hold SVG
+    // (its first byte is not '<') or cannot be rasterised: Load is then the way, and says why.
+    static std::unique_ptr<DecodedPixels> RasteriseSvg(const std::string& path);
+    // The texture Load would have answered for the file that gave `pixels`.
+    static std::shared_ptr<Texture2D> FromDecoded(std::unique_ptr<DecodedPixels> pixels, std::string name);
     // A transparent texture of the given size.
     static std::shared_ptr<Texture2D> Create(int width, int height, std::string name = {});
 
@@ -47,6 +75,10 @@ public:
     Texture2D(Key, SDL_Surface* surface, std::string name);
 
 private:
+    // `surface` in 32-bit ARGB with blending on (its owner changes when it is converted); none,
+    // with `surface` freed, when the conversion fails.
+    static SDL_Surface* ToTextureLayout(SDL_Surface* surface);
+
     SDL_Surface* surface_ = nullptr;
     int width_ = 0;
     int height_ = 0;

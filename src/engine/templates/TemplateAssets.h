@@ -17,6 +17,10 @@ struct SpriteAsset {
     static constexpr std::string_view AssetTypeName = "Sprite";
     std::shared_ptr<Sprite> sprite;
     static std::shared_ptr<SpriteAsset> FromAssetFile(const AssetFile& file);
+    // An SVG file rasterised on any thread; none for other files (see Texture2D::RasteriseSvg).
+    static std::shared_ptr<void> PrepareOffThread(const AssetFile& file);
+    // The sprite FromAssetFile gives, from what PrepareOffThread made.
+    static std::shared_ptr<SpriteAsset> FromPrepared(const AssetFile& file, std::shared_ptr<void> prepared);
     // The decoded pixels.
     std::size_t MemoryBytes() const;
 };

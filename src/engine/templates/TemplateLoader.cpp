@@ -1,10 +1,13 @@
 #include "engine/templates/TemplateLoader.h"
 
+#include <string>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/Transform.h"
 #include "engine/templates/ComponentTypes.h"
+#include "engine/templates/TemplateAssets.h"
 #include "engine/templates/TemplateValues.h"
 
 namespace Vexo::Engine {
@@ -171,6 +174,21 @@ private:
     const PendingComponent* current_ = nullptr;
 };
 
+// Every {"asset": "key"} of the document, in document order, each key once.
+void CollectAssetKeys(const TemplateJson& json, std::vector<std::string>& keys,
+                      std::unordered_set<std::string>& seen) {
+    if (json.is_object()) {
+        if (json.size() == 1 && json.contains("asset") && json["asset"].is_string()) {
+            const auto& key = json["asset"].get_ref<const std::string&>();
+            if (seen.insert(key).second) keys.push_back(key);
+            return;
+        }
+        for (const auto& [name, value] : json.items()) CollectAssetKeys(value, keys, seen);
+    } else if (json.is_array()) {
+        for (const auto& value : json) CollectAssetKeys(value, keys, seen);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<SceneObject> TemplateLoader::Load(const std::string& name, std::string_view jsonText) {
@@ -184,6 +202,12 @@ std::shared_ptr<SceneObject> TemplateLoader::Load(const std::string& name, std::
 }
 
 std::shared_ptr<SceneObject> TemplateLoader::FromJson(const std::string& name, const TemplateJson& document) {
+    // The sprites are known before the objects are built: they rasterise side by side while
+    // the build goes on, instead of one after the other as the build reaches them.
+    std::vector<std::string> keys;
+    std::unordered_set<std::string> seen;
+    CollectAssetKeys(document, keys, seen);
+    if (!keys.empty()) Assets::Catalog().Prefetch<SpriteAsset>(keys);
     Builder builder(name);
     return builder.Build(document);
 }
