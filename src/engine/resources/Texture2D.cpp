@@ -82,6 +82,12 @@ std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface, std::str
 // the main thread (other loaders initialise shared state), so the SVG loader is called directly,
 // for the files IMG_Load would hand to it: those whose first byte no other format starts with.
 std::unique_ptr<DecodedPixels> Texture2D::RasteriseSvg(const std::string& path) {
+    // SDL keeps a thread's error text in storage that it frees only for the threads it started
+    // itself: a thread that rasterises here frees it as it ends.
+    struct SdlThreadStorage {
+        ~SdlThreadStorage() { SDL_TLSCleanup(); }
+    };
+    thread_local SdlThreadStorage storage;
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (file == nullptr) return nullptr;
     char first = 0;

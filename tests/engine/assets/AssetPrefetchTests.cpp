@@ -53,7 +53,9 @@ public:
         Copy("builtin/portrait.png", "portrait.png");
         folder_.Write("square.svg", Square);
         folder_.Write("spaced.svg", std::string("\n  ") + Square);
-        folder_.Write("broken.svg", "<svg width=\"0\" height=\"0\"");
+        // XML that holds no picture. (An <svg> of no size would do as well, but the system's
+        // SVG loader leaks its parse of one.)
+        folder_.Write("broken.svg", "<?xml version=\"1.0\"?><nothing/>");
         folder_.Write("text.txt", "not a picture");
     }
 
@@ -198,6 +200,7 @@ TEST(AssetPrefetch, OnlyAssetsNotAtHandArePreparedAndUnclaimedOnesGoWithTheUnuse
     // A catalogue that goes while its workers run leaves nothing behind (the sanitizers check).
     auto leaving = std::make_unique<FileAssetCatalog>(folder.Path());
     leaving->Prefetch<SpriteAsset>({"stage", "logo", "play"});
+    EXPECT_EQ(leaving->PreparedCount(), 3u);
     leaving.reset();
 }
 
