@@ -7,6 +7,7 @@ elements are anchored at the screen's top centre (`top`), so that a wider screen
 its middle; inside a window or a group they are anchored at its top-left. Texts come from the
 language file.
 """
+from host_figure import host, width_for
 from make_level_views import at, fill, image, localized, node, ref, root, top, top_position, write_views
 
 INDIGO = "#2b1b5e"
@@ -92,7 +93,7 @@ def main_menu_view():
         node("Logo", [top(540, 330, 900, 260), text(200, YELLOW, True, wrap=False, value="VEXO")]),
         label("Tagline", "MAIN_MENU_TAGLINE", top(540, 490, 900, 80), 44),
         node("Shadow", [top(540, 1130, 360, 60), image("MenuHostShadow")]),
-        node("Host", [top(540, 870, 400, 495), image("ShopHost"), {"type": "AnimationHostFaces"}]),
+        host(top(540, 865, width_for(520), 520)),
         button("Play", top(540, 1340, 760, 240), "MenuPlayButton", "MAIN_MENU_PLAY", 96),
         button("ConnectFacebook", top(540, 1600, 760, 150), "MenuSignInButton", "MAIN_MENU_SIGN_IN_SOCIAL", 40,
                icon="MenuIconSocial"),
