@@ -7,10 +7,10 @@ The crossword's 72 cells and the keyboard's 26 keys are many alike objects, so t
 generated here rather than written by hand. Positions are given from the screen's top-left
 corner at the reference size. Inside a parent of fixed size an element is anchored at the
 parent's top-left (`at`). On the screen itself the canvas can be wider or taller than the
-reference: the screen's elements are anchored at its top centre (`top`), the band the player
-types on at its bottom centre (`bottom`), and the bands as wide as the reference stretch across
-(`band`), so that a tablet shows the layout in the middle and a tall phone keeps the keyboard on
-the bottom edge.
+reference: the screen's elements are anchored at its top centre (`top`), what the player types
+on at the bottom centre of the safe area (`bottom`), and the bands as wide as the reference
+stretch across (`band` at the top, `tray` on the bottom edge), so that a tablet shows the layout
+in the middle and a tall phone keeps the keyboard on the bottom edge, above its home bar.
 """
 import json
 import os
@@ -61,12 +61,32 @@ def bottom(cx, cy, w, h):
             "anchoredPosition": bottom_position(cx, cy), "sizeDelta": [w, h]}
 
 
-def band(cy, h, edge="top"):
+def band(cy, h):
     """A band across the whole screen, centred at height cy of the reference screen and
-    anchored at its top or bottom edge."""
-    y, position = (1, top_position(REFERENCE_W // 2, cy)) if edge == "top" else (0, bottom_position(REFERENCE_W // 2, cy))
-    return {"type": "RectTransform", "anchorMin": [0, y], "anchorMax": [1, y], "anchoredPosition": position,
-            "sizeDelta": [0, h]}
+    anchored at its top edge."""
+    return {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
+            "anchoredPosition": top_position(REFERENCE_W // 2, cy), "sizeDelta": [0, h]}
+
+
+def tray(cy, h):
+    """A tray across the whole screen whose bottom is the screen's bottom edge (cy, h: its
+    centre and height on the reference screen). It grows upwards by the home bar's height,
+    its content anchored at its top: the tray reaches under the bar, the keys stay above it."""
+    assert cy + h / 2 == REFERENCE_H
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+            "anchoredPosition": [0, 0], "sizeDelta": [0, h]}
+
+
+def tray_position(cy, h):
+    """The anchored position of a `tray` whose centre would be at height cy of the reference
+    screen (below the screen when it is hidden)."""
+    return [0, REFERENCE_H - cy - h // 2]
+
+
+def safe_area(children):
+    """The screen's safe area, away from the cut-out and the home bar: what is anchored at its
+    bottom stays above the bar."""
+    return node("Content", [fill(), {"type": "SafeAreaContent"}], children)
 
 
 def fill():
@@ -182,9 +202,10 @@ def grid_view_letter():
 
 
 def enter_word_view():
-    view = {"type": "EnterWordView", "definitionObj": ref("Definition"), "definitionPanel": ref("Definition"),
+    view = {"type": "EnterWordView", "definitionObj": ref("Content/Definition"), "definitionPanel": ref("Content/Definition"),
             "definitionHiddenX": -1100, "definitionShownX": 0, "definitionShowTime": 0.4,
-            "definitionDescription": ref("Definition/Text"), "cheatWord": ref("CheatWord"), "container": ref("Row/Cells")}
+            "definitionDescription": ref("Content/Definition/Text"), "cheatWord": ref("Content/CheatWord"),
+            "container": ref("Content/Row/Cells")}
     definition = node("Definition", [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
                                       "anchoredPosition": [-1100, REFERENCE_H - 1205], "sizeDelta": [1000, 150]},
                                      image("LevelDefinitionPanel")],
@@ -195,8 +216,8 @@ def enter_word_view():
         node("Cells", [fill(), {"type": "HorizontalLayoutGroup", "childAlignment": 4, "spacing": 4,
                                 "childControlWidth": False, "childControlHeight": False,
                                 "childForceExpandWidth": False, "childForceExpandHeight": False}])])
-    return root("EnterWordView", 22, [view], [definition, row,
-                                              node("CheatWord", [bottom(540, 1300, 10, 10), text("", 10)], active=False)])
+    return root("EnterWordView", 22, [view], [
+        safe_area([definition, row, node("CheatWord", [bottom(540, 1300, 10, 10), text("", 10)], active=False)])])
 
 
 def key(letter, cx, cy):
@@ -231,7 +252,8 @@ def keyboard_view():
              active=False),
     ])
     # The tray spans the screen on its bottom edge; the keys keep to its middle.
-    panel = node("Panel", [band(1685, 470, edge="bottom"), image("LevelTray", raycast=True), {"type": "CanvasGroup"}],
+    panel = node("Panel", [tray(1685, 470), image("LevelTray", raycast=True), {"type": "CanvasGroup"},
+                           {"type": "SafeAreaKeyboard"}],
                  [node("Keys", [fill()], key_nodes), controls])
     sprites = [{"state": 0, "sprite": {"asset": "LevelKeyIdle"}}, {"state": 1, "sprite": {"asset": "LevelKeyCorrect"}},
                {"state": 2, "sprite": {"asset": "LevelKeyIncorrect"}}, {"state": 3, "sprite": {"asset": "LevelKeyDisabled"}},
@@ -240,8 +262,8 @@ def keyboard_view():
             "keySprites": sprites, "groupControlButtons": ref("Panel/Controls"),
             "cancel": ref("Panel/Controls/Cancel"), "submit": ref("Panel/Controls/Submit"),
             "skip": ref("Panel/Controls/Skip")}
-    animation = {"type": "AnimationCanvasPopupKeyboard", "root": ref("Panel"), "positionShown": bottom_position(540, 1685),
-                 "positionHidden": bottom_position(540, 2420), "timeToShow": 0.3, "timeToHide": 0.25,
+    animation = {"type": "AnimationCanvasPopupKeyboard", "root": ref("Panel"), "positionShown": tray_position(1685, 470),
+                 "positionHidden": tray_position(2420, 470), "timeToShow": 0.3, "timeToHide": 0.25,
                  "interactableGroup": ref("Panel")}
     return root("KeyboardView", 25, [view, animation, {"type": "ClickSoundEmmiter"}], [panel])
 
@@ -261,12 +283,12 @@ def question_view():
                          "anchoredPosition": [0, 55], "sizeDelta": [-80, 80]},
                         text("", 40, CORAL, bold=True, wrap=True)], active=False),
     ])
-    view = {"type": "QuestionView", "category": ref("Card/Category"), "question": ref("Card/Question"),
-            "answerObject": ref("Card/Answer"), "answer": ref("Card/Answer")}
-    animation = {"type": "AnimationCanvasPopupQuestion", "root": ref("Card"), "positionInitial": bottom_position(-600, 1225),
+    view = {"type": "QuestionView", "category": ref("Content/Card/Category"), "question": ref("Content/Card/Question"),
+            "answerObject": ref("Content/Card/Answer"), "answer": ref("Content/Card/Answer")}
+    animation = {"type": "AnimationCanvasPopupQuestion", "root": ref("Content/Card"), "positionInitial": bottom_position(-600, 1225),
                  "positionShown": bottom_position(540, 1225), "positionHidden": bottom_position(1700, 1225), "timeToShow": 0.35,
                  "timeToHide": 0.3}
-    return root("QuestionView", 30, [view, animation], [card])
+    return root("QuestionView", 30, [view, animation], [safe_area([card])])
 
 
 def bonus(name, cx, sprite):
@@ -356,7 +378,7 @@ def letter_select_view():
             node("Front", [fill(), image("LevelPickerFront")], [node("Letter", [fill(), text("", 110, INDIGO, bold=True)])],
                  active=False)]))
     # Like the keyboard's tray: across the bottom edge, its content in the middle.
-    panel = node("Panel", [band(1560, 720, edge="bottom"), image("LevelTray", raycast=True)], [
+    panel = node("Panel", [tray(1560, 720), image("LevelTray", raycast=True), {"type": "SafeAreaKeyboard"}], [
         node("Title", [top(540, 80, 1000, 90), text("", 40, WHITE, bold=True, wrap=True), localized("LEVEL_LETTER_SELECT_TITLE")]),
         node("Cards", [fill()], cards),
         node("Random", [top(540, 640, 420, 120), image("LevelPickerRandom", raycast=True), {"type": "Button"}], [
@@ -366,7 +388,7 @@ def letter_select_view():
     view = {"type": "LetterSelectView", "letterButtons": [ref(f"Panel/Cards/Card{i}") for i in range(PICKER_CARDS)],
             "cancel": ref("Panel/Random")}
     animation = {"type": "AnimationCanvasLetterSelectView", "mainWindow": ref("Panel"), "timeToHide": 0.3,
-                 "positionShown": bottom_position(540, 1560), "positionHidden": bottom_position(540, 2700)}
+                 "positionShown": tray_position(1560, 720), "positionHidden": tray_position(2700, 720)}
     # The choice comes before the grid is spawned: the picker brings the level's backdrop,
     # below the top bar.
     return root("LetterSelectView", 30, [view, animation, {"type": "ClickSoundEmmiter"}],

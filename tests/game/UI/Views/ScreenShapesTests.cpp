@@ -9,6 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Screen.h"
 #include "game/Framework/Services.h"
+#include "game/Framework/Shortcuts/SharedData.h"
+#include "game/UI/SafeArea/SafeAreaModule.h"
 #include "game/UI/Views/EnterWordView.h"
 #include "game/UI/Views/KeyboardView.h"
 #include "game/UI/Views/MainMenuView.h"
@@ -49,8 +51,8 @@ TEST(ScreenShapes, TheMenuAndTheLevelKeepTheirKeyElementsOnScreenAndCentred) {
         {"KeyboardView/Panel/Keys/KeyQ", "KeyboardView/Panel/Keys/KeyM"},
         {"KeyboardView/Panel/Controls/Cancel", "KeyboardView/Panel/Controls/Submit"},
         {"TopView/Bar/Level", "TopView/Bar/Score"},
-        {"EnterWordView/Row", "EnterWordView/Row"},
-        {"QuestionView/Card", "QuestionView/Card"},
+        {"EnterWordView/Content/Row", "EnterWordView/Content/Row"},
+        {"QuestionView/Content/Card", "QuestionView/Content/Card"},
         {"MainMenuView/Logo", "MainMenuView/Logo"},
         {"MainMenuView/Host", "MainMenuView/Host"},
         {"MainMenuView/Play", "MainMenuView/Play"},
@@ -91,11 +93,52 @@ TEST(ScreenShapes, TheMenuAndTheLevelKeepTheirKeyElementsOnScreenAndCentred) {
         EXPECT_NEAR(tray.x, 0.0f, 0.5f);
         EXPECT_NEAR(tray.width, width, 0.5f);
         EXPECT_NEAR(tray.y, 0.0f, 0.5f) << "the keyboard touches the bottom edge";
-        const auto row = OnScreen(harness, "EnterWordView/Row");
+        const auto row = OnScreen(harness, "EnterWordView/Content/Row");
         EXPECT_NEAR(row.y - (tray.y + tray.height), 10.0f * unit, 1.0f);
-        const auto card = OnScreen(harness, "QuestionView/Card");
+        const auto card = OnScreen(harness, "QuestionView/Content/Card");
         EXPECT_NEAR(card.y - (tray.y + tray.height), 15.0f * unit, 1.0f);
     }
+}
+
+// A tall phone with a cut-out (5 %) and a home bar (4 %): the keyboard's tray still reaches the
+// bottom edge, under the bar, while its keys, the word row and the question card rise above it.
+TEST(ScreenShapes, OnATallPhoneTheKeysStayAboveTheHomeBar) {
+    Testing::LevelScreen screen;
+    auto& harness = screen.Harness();
+    constexpr int width = 540, height = 1170;
+    Engine::Screen::SetSize(width, height);
+    const float bar = height * 0.04f;
+    Engine::Screen::SetSafeArea({0.0f, bar, static_cast<float>(width), height * 0.91f});
+    auto module = SharedData::Get<SafeAreaModule>();
+    auto measure = module->InitAsync();
+    ASSERT_TRUE(harness.Time().RunUntilDone(measure, 30) && measure.IsCompletedSuccessfully());
+    ASSERT_TRUE(module->IsSpecialSafeArea());
+
+    auto keyboard = screen.SpawnKeyboard();
+    auto word = screen.SpawnEnterWord();
+    auto question = screen.SpawnQuestion();
+    ASSERT_TRUE(keyboard.Get() && word.Get() && question.Get());
+    harness.Frames(40);
+    Engine::SceneManager::Main().Layout();
+    const float unit = width / 1080.0f;
+
+    const auto tray = OnScreen(harness, "KeyboardView/Panel");
+    EXPECT_NEAR(tray.y, 0.0f, 0.5f) << "the tray reaches the bottom edge";
+    for (const char* key : {"KeyboardView/Panel/Keys/KeyW", "KeyboardView/Panel/Controls/Cancel",
+                            "KeyboardView/Panel/Controls/Submit"}) {
+        SCOPED_TRACE(key);
+        // The bottom row keeps the space under it that it has on a screen without a bar.
+        EXPECT_NEAR(OnScreen(harness, key).y, bar + 33.0f * unit, 1.0f);
+    }
+    const auto topKeys = OnScreen(harness, "KeyboardView/Panel/Keys/KeyA");
+    const auto row = OnScreen(harness, "EnterWordView/Content/Row");
+    EXPECT_NEAR(row.y - (topKeys.y + topKeys.height), 43.0f * unit, 1.0f)
+        << "the word row stays above the keys";
+    const auto card = OnScreen(harness, "QuestionView/Content/Card");
+    EXPECT_NEAR(card.y - row.y, 5.0f * unit, 1.0f);
+
+    module->Dispose();
+    Engine::Screen::SetSafeArea({});
 }
 
 }  // namespace
