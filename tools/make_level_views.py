@@ -5,7 +5,12 @@ finishing-move offer, the step-2 letter picker and its extra-time offer.
 
 The crossword's 72 cells and the keyboard's 26 keys are many alike objects, so they are
 generated here rather than written by hand. Positions are given from the screen's top-left
-corner; every element is anchored at the top-left of its parent canvas unless said otherwise.
+corner at the reference size. Inside a parent of fixed size an element is anchored at the
+parent's top-left (`at`). On the screen itself the canvas can be wider or taller than the
+reference: the screen's elements are anchored at its top centre (`top`), what the player types
+on at the bottom centre of the safe area (`bottom`), and the bands as wide as the reference
+stretch across (`band` at the top, `tray` on the bottom edge), so that a tablet shows the layout
+in the middle and a tall phone keeps the keyboard on the bottom edge, above its home bar.
 """
 import json
 import os
@@ -21,6 +26,7 @@ GRID_COLUMNS, GRID_LINES = 9, 8
 CELL, GAP = 108, 8
 KEY_ROWS = ["AZERTYUIOP", "QSDFGHJKLM", "WXCVBN"]
 PICKER_CARDS = 10
+REFERENCE_W, REFERENCE_H = 1080, 1920
 
 
 def at(cx, cy, w, h, pivot=None):
@@ -30,6 +36,57 @@ def at(cx, cy, w, h, pivot=None):
     if pivot:
         rect["pivot"] = pivot
     return rect
+
+
+def top_position(cx, cy):
+    """The anchored position of a point (cx, cy) of the reference screen, from its top centre."""
+    return [cx - REFERENCE_W // 2, -cy]
+
+
+def bottom_position(cx, cy):
+    """The anchored position of a point (cx, cy) of the reference screen, from its bottom centre."""
+    return [cx - REFERENCE_W // 2, REFERENCE_H - cy]
+
+
+def top(cx, cy, w, h, pivot=None):
+    """A rect centred on (cx, cy) of the reference screen, kept at the middle of a wider one."""
+    rect = at(cx, cy, w, h, pivot)
+    rect.update(anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=top_position(cx, cy))
+    return rect
+
+
+def bottom(cx, cy, w, h):
+    """A rect centred on (cx, cy) of the reference screen, kept at the bottom of a taller one."""
+    return {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
+            "anchoredPosition": bottom_position(cx, cy), "sizeDelta": [w, h]}
+
+
+def band(cy, h):
+    """A band across the whole screen, centred at height cy of the reference screen and
+    anchored at its top edge."""
+    return {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
+            "anchoredPosition": top_position(REFERENCE_W // 2, cy), "sizeDelta": [0, h]}
+
+
+def tray(cy, h):
+    """A tray across the whole screen whose bottom is the screen's bottom edge (cy, h: its
+    centre and height on the reference screen). It grows upwards by the home bar's height,
+    its content anchored at its top: the tray reaches under the bar, the keys stay above it."""
+    assert cy + h / 2 == REFERENCE_H
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+            "anchoredPosition": [0, 0], "sizeDelta": [0, h]}
+
+
+def tray_position(cy, h):
+    """The anchored position of a `tray` whose centre would be at height cy of the reference
+    screen (below the screen when it is hidden)."""
+    return [0, REFERENCE_H - cy - h // 2]
+
+
+def safe_area(children):
+    """The screen's safe area, away from the cut-out and the home bar: what is anchored at its
+    bottom stays above the bar."""
+    return node("Content", [fill(), {"type": "SafeAreaContent"}], children)
 
 
 def fill():
@@ -118,13 +175,13 @@ def grid_view():
                                     "anchoredPosition": [0, -790], "sizeDelta": [width, height]}], [
         node("Cells", [fill(), {"type": "GridLayoutGroup", "cellSize": [CELL, CELL], "spacing": [GAP, GAP],
                                 "constraint": 1, "constraintCount": GRID_COLUMNS}], cells)])
-    vexo = node("Vexo", [at(540, 1330, 380, 200), image("LevelVexoButton", raycast=True), {"type": "Button"},
-                         {"type": "AnimationShowHideVexoButton", "positionShown": [540, -1330],
-                          "positionHidden": [540, -2250], "timeToShow": 0.35, "timeToHide": 0.3}],
+    vexo = node("Vexo", [top(540, 1330, 380, 200), image("LevelVexoButton", raycast=True), {"type": "Button"},
+                         {"type": "AnimationShowHideVexoButton", "positionShown": top_position(540, 1330),
+                          "positionHidden": top_position(540, 2250), "timeToShow": 0.35, "timeToHide": 0.3}],
                 [node("Label", [centred(300, 120, 0, 4), text("", 76, INDIGO, bold=True), localized("LEVEL_VEXO_BUTTON")])],
                 active=False)
     hint = node("Hint", [fill(), {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}], [
-        node("Finger", [at(540, 790, 120, 150, pivot=[0.38, 0.95]), image("LevelFinger")])])
+        node("Finger", [top(540, 790, 120, 150, pivot=[0.38, 0.95]), image("LevelFinger")])])
     view = {"type": "GridView", "letters": [ref(f"Crossword/Cells/Cell{i:02d}") for i in range(len(cells))],
             "vexo": ref("Vexo"), "vexoAnimation": ref("Vexo"), "groupGridAnimation": ref("KeptWord"),
             "groupCrossword": ref("Crossword"), "hintGroup": ref("Hint"), "finger": ref("Hint/Finger"),
@@ -132,7 +189,7 @@ def grid_view():
     return root("GridView", 0, [view, {"type": "ClickSoundEmmiter"}], [
         node("Background", [fill(), image("LevelBackground")]),
         crossword,
-        node("KeptWord", [at(540, 790, 1040, 120)]),
+        node("KeptWord", [top(540, 790, 1040, 120)]),
         hint,
         vexo,
     ])
@@ -145,28 +202,29 @@ def grid_view_letter():
 
 
 def enter_word_view():
-    view = {"type": "EnterWordView", "definitionObj": ref("Definition"), "definitionPanel": ref("Definition"),
+    view = {"type": "EnterWordView", "definitionObj": ref("Content/Definition"), "definitionPanel": ref("Content/Definition"),
             "definitionHiddenX": -1100, "definitionShownX": 0, "definitionShowTime": 0.4,
-            "definitionDescription": ref("Definition/Text"), "cheatWord": ref("CheatWord"), "container": ref("Row/Cells")}
-    definition = node("Definition", [{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
-                                      "anchoredPosition": [-1100, -1205], "sizeDelta": [1000, 150]},
+            "definitionDescription": ref("Content/Definition/Text"), "cheatWord": ref("Content/CheatWord"),
+            "container": ref("Content/Row/Cells")}
+    definition = node("Definition", [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
+                                      "anchoredPosition": [-1100, REFERENCE_H - 1205], "sizeDelta": [1000, 150]},
                                      image("LevelDefinitionPanel")],
                       [node("Text", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                       "offsetMin": [50, 12], "offsetMax": [-30, -12]},
                                      text("", 40, INDIGO, wrap=True, align=3)])], active=False)
-    row = node("Row", [at(540, 1370, 1060, 140), image("LevelWordRow")], [
+    row = node("Row", [bottom(540, 1370, 1060, 140), image("LevelWordRow")], [
         node("Cells", [fill(), {"type": "HorizontalLayoutGroup", "childAlignment": 4, "spacing": 4,
                                 "childControlWidth": False, "childControlHeight": False,
                                 "childForceExpandWidth": False, "childForceExpandHeight": False}])])
-    return root("EnterWordView", 22, [view], [definition, row,
-                                              node("CheatWord", [at(540, 1300, 10, 10), text("", 10)], active=False)])
+    return root("EnterWordView", 22, [view], [
+        safe_area([definition, row, node("CheatWord", [bottom(540, 1300, 10, 10), text("", 10)], active=False)])])
 
 
 def key(letter, cx, cy):
     p = f"Panel/Keys/Key{letter}"
     # The face is the key's one image (and what a tap hits): a second image under it would only
     # be drawn over.
-    return node(f"Key{letter}", [at(cx, cy, 96, 124), {"type": "Button", "targetGraphic": ref(p + "/Face")},
+    return node(f"Key{letter}", [top(cx, cy, 96, 124), {"type": "Button", "targetGraphic": ref(p + "/Face")},
                                  {"type": "KeyboardViewKey", "keyText": ref(p + "/Face/Label"), "button": ref(p),
                                   "image": ref(p + "/Face"), "spriteBlownUpA": {"asset": "LevelKeyBlowupFlash"},
                                   "spriteBlownUpB": {"asset": "LevelKeyBlownup"}, "psBlowUp": ref(p + "/Sparks")}],
@@ -188,12 +246,14 @@ def keyboard_view():
             keys.append((letter, first + i * 108, 1545 + r * 140))
     key_nodes = [key(letter, x, y - 1450) for letter, x, y in keys]
     controls = node("Controls", [fill()], [
-        node("Cancel", [at(105, 1825 - 1450, 150, 124), image("LevelButtonCancel", raycast=True), {"type": "Button"}]),
-        node("Submit", [at(975, 1825 - 1450, 150, 124), image("LevelButtonSubmit", raycast=True), {"type": "Button"}]),
-        node("Skip", [at(975, 1825 - 1450, 150, 124), image("LevelButtonSkip", raycast=True), {"type": "Button"}],
+        node("Cancel", [top(105, 1825 - 1450, 150, 124), image("LevelButtonCancel", raycast=True), {"type": "Button"}]),
+        node("Submit", [top(975, 1825 - 1450, 150, 124), image("LevelButtonSubmit", raycast=True), {"type": "Button"}]),
+        node("Skip", [top(975, 1825 - 1450, 150, 124), image("LevelButtonSkip", raycast=True), {"type": "Button"}],
              active=False),
     ])
-    panel = node("Panel", [at(540, 1685, 1080, 470), image("LevelTray", raycast=True), {"type": "CanvasGroup"}],
+    # The tray spans the screen on its bottom edge; the keys keep to its middle.
+    panel = node("Panel", [tray(1685, 470), image("LevelTray", raycast=True), {"type": "CanvasGroup"},
+                           {"type": "SafeAreaKeyboard"}],
                  [node("Keys", [fill()], key_nodes), controls])
     sprites = [{"state": 0, "sprite": {"asset": "LevelKeyIdle"}}, {"state": 1, "sprite": {"asset": "LevelKeyCorrect"}},
                {"state": 2, "sprite": {"asset": "LevelKeyIncorrect"}}, {"state": 3, "sprite": {"asset": "LevelKeyDisabled"}},
@@ -202,14 +262,14 @@ def keyboard_view():
             "keySprites": sprites, "groupControlButtons": ref("Panel/Controls"),
             "cancel": ref("Panel/Controls/Cancel"), "submit": ref("Panel/Controls/Submit"),
             "skip": ref("Panel/Controls/Skip")}
-    animation = {"type": "AnimationCanvasPopupKeyboard", "root": ref("Panel"), "positionShown": [540, -1685],
-                 "positionHidden": [540, -2420], "timeToShow": 0.3, "timeToHide": 0.25,
+    animation = {"type": "AnimationCanvasPopupKeyboard", "root": ref("Panel"), "positionShown": tray_position(1685, 470),
+                 "positionHidden": tray_position(2420, 470), "timeToShow": 0.3, "timeToHide": 0.25,
                  "interactableGroup": ref("Panel")}
     return root("KeyboardView", 25, [view, animation, {"type": "ClickSoundEmmiter"}], [panel])
 
 
 def question_view():
-    card = node("Card", [at(540, 1225, 980, 420), image("LevelQuestionCard", raycast=True)], [
+    card = node("Card", [bottom(540, 1225, 980, 420), image("LevelQuestionCard", raycast=True)], [
         node("Category", [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
                            "anchoredPosition": [0, -46], "sizeDelta": [-80, 80]},
                           text("", 40, INDIGO, bold=True),
@@ -223,17 +283,17 @@ def question_view():
                          "anchoredPosition": [0, 55], "sizeDelta": [-80, 80]},
                         text("", 40, CORAL, bold=True, wrap=True)], active=False),
     ])
-    view = {"type": "QuestionView", "category": ref("Card/Category"), "question": ref("Card/Question"),
-            "answerObject": ref("Card/Answer"), "answer": ref("Card/Answer")}
-    animation = {"type": "AnimationCanvasPopupQuestion", "root": ref("Card"), "positionInitial": [-600, -1225],
-                 "positionShown": [540, -1225], "positionHidden": [1700, -1225], "timeToShow": 0.35,
+    view = {"type": "QuestionView", "category": ref("Content/Card/Category"), "question": ref("Content/Card/Question"),
+            "answerObject": ref("Content/Card/Answer"), "answer": ref("Content/Card/Answer")}
+    animation = {"type": "AnimationCanvasPopupQuestion", "root": ref("Content/Card"), "positionInitial": bottom_position(-600, 1225),
+                 "positionShown": bottom_position(540, 1225), "positionHidden": bottom_position(1700, 1225), "timeToShow": 0.35,
                  "timeToHide": 0.3}
-    return root("QuestionView", 30, [view, animation], [card])
+    return root("QuestionView", 30, [view, animation], [safe_area([card])])
 
 
 def bonus(name, cx, sprite):
     p = f"Bar/{name}/"
-    return node(name, [at(cx, 210, 124, 124), {"type": "TopViewBonus", "button": ref(p + "Button"),
+    return node(name, [top(cx, 210, 124, 124), {"type": "TopViewBonus", "button": ref(p + "Button"),
                                               "text": ref(p + "Button/Badge/Amount"),
                                               "amountGroup": ref(p + "Button/Badge"), "showHide": ref(p + "Button")}], [
         node("Button", [centred(124, 124), image(sprite, raycast=True), {"type": "Button"},
@@ -244,27 +304,27 @@ def bonus(name, cx, sprite):
 
 
 def top_view():
-    timer = node("Timer", [at(540, 112, 200, 200),
-                           {"type": "AnimationShowHideGameplayTopItem", "positionShown": [540, -112],
-                            "positionHidden": [540, 220], "timeToShow": 0.3, "timeToHide": 0.25}], [
+    timer = node("Timer", [top(540, 112, 200, 200),
+                           {"type": "AnimationShowHideGameplayTopItem", "positionShown": top_position(540, 112),
+                            "positionHidden": top_position(540, -220), "timeToShow": 0.3, "timeToHide": 0.25}], [
         node("Halo", [centred(260, 260), image("LevelHalo")]),
         node("Dial", [centred(180, 180), image("LevelTimer")], [
             node("Seconds", [centred(160, 120, 0, -4), text("", 76, INDIGO, bold=True)])]),
     ])
-    step1 = node("Step1", [at(250, 212, 440, 84), image("LevelPill")], [
+    step1 = node("Step1", [top(250, 212, 440, 84), image("LevelPill")], [
         node("Label", [fill(), text("", 26, WHITE, bold=True), localized("LEVEL_STEP1_PANEL")])], active=False)
-    step2 = node("Step2", [at(250, 212, 440, 84), image("LevelPill")], [
+    step2 = node("Step2", [top(250, 212, 440, 84), image("LevelPill")], [
         node("Caption", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 1],
                           "anchoredPosition": [70, 0], "sizeDelta": [120, 0]},
                          text("", 28, YELLOW, bold=True), localized("LEVEL_STEP2_THEME")]),
         node("Theme", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                         "offsetMin": [130, 0], "offsetMax": [-20, 0]}, text("", 32, WHITE, bold=True)])], active=False)
-    hint = node("Hint", [at(540, 350, 1000, 110), {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False},
+    hint = node("Hint", [top(540, 350, 1000, 110), {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False},
                          image("LevelPanel")], [
         node("Text", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                        "offsetMin": [30, 6], "offsetMax": [-30, -6]}, text("", 38, WHITE, bold=True, wrap=True)])])
     confetti = node("Confetti", [fill(), {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}], [
-        node("Burst", [at(540, -40, 10, 10),
+        node("Burst", [top(540, -40, 10, 10),
                        {"type": "ParticleSystem", "sprite": {"asset": "LevelConfetti"}, "duration": 1.6,
                         "loop": False, "burstCount": 60, "emissionRate": 70, "startLifetime": 3.2,
                         "startSpeed": [250, 700], "startSize": [18, 34], "gravity": 420, "shapeRadius": 480,
@@ -277,9 +337,9 @@ def top_view():
             "confettiGroup": ref("Confetti"), "confettiPs": ref("Confetti/Burst"), "hintGroup": ref("Hint"),
             "hintText": ref("Hint/Text")}
     bar = node("Bar", [fill()], [
-        node("Band", [at(540, 145, 1080, 300), image("LevelTopbar", raycast=True)]),
-        node("Level", [at(160, 70, 240, 84), image("LevelPill")], [node("Label", [fill(), text("", 44, YELLOW, bold=True)])]),
-        node("Score", [at(920, 70, 240, 84), image("LevelPill")], [node("Points", [fill(), text("0", 48, WHITE, bold=True)])]),
+        node("Band", [band(145, 300), image("LevelTopbar", raycast=True)]),
+        node("Level", [top(160, 70, 240, 84), image("LevelPill")], [node("Label", [fill(), text("", 44, YELLOW, bold=True)])]),
+        node("Score", [top(920, 70, 240, 84), image("LevelPill")], [node("Points", [fill(), text("0", 48, WHITE, bold=True)])]),
         step1, step2,
         bonus("Definition", 690, "LevelBonusDefinition"),
         bonus("Letter", 830, "LevelBonusLetter"),
@@ -298,9 +358,9 @@ def vexo_popup():
     view = {"type": "VexoButtonPopupView", "vexo": ref("Vexo"), "cancel": ref("Backdrop"), "vexoAnimation": ref("Vexo")}
     return root("VexoButtonPopupView", 40, [view, {"type": "ClickSoundEmmiter"}], [
         node("Backdrop", [fill(), image(None, raycast=True, color="#1b104080"), {"type": "Button"}]),
-        node("Vexo", [at(540, 2250, 380, 200), image("LevelVexoButton", raycast=True), {"type": "Button"},
-                      {"type": "AnimationShowHideVexoButton", "positionShown": [540, -1330],
-                       "positionHidden": [540, -2250], "timeToShow": 0.35, "timeToHide": 0.3}],
+        node("Vexo", [top(540, 2250, 380, 200), image("LevelVexoButton", raycast=True), {"type": "Button"},
+                      {"type": "AnimationShowHideVexoButton", "positionShown": top_position(540, 1330),
+                       "positionHidden": top_position(540, 2250), "timeToShow": 0.35, "timeToHide": 0.3}],
              [node("Label", [centred(300, 120, 0, 4), text("", 76, INDIGO, bold=True), localized("LEVEL_VEXO_BUTTON")])]),
     ])
 
@@ -311,23 +371,24 @@ def letter_select_view():
         x = 140 + (i % 5) * 200
         y = 240 + (i // 5) * 250
         p = f"Panel/Cards/Card{i}/"
-        cards.append(node(f"Card{i}", [at(x, y, 170, 220), {"type": "LetterSelectViewLetter", "button": ref(p + "Back"),
+        cards.append(node(f"Card{i}", [top(x, y, 170, 220), {"type": "LetterSelectViewLetter", "button": ref(p + "Back"),
                                                             "openedObj": ref(p + "Front"),
                                                             "text": ref(p + "Front/Letter")}], [
             node("Back", [fill(), image("LevelPickerBack", raycast=True), {"type": "Button"}]),
             node("Front", [fill(), image("LevelPickerFront")], [node("Letter", [fill(), text("", 110, INDIGO, bold=True)])],
                  active=False)]))
-    panel = node("Panel", [at(540, 1560, 1080, 720), image("LevelTray", raycast=True)], [
-        node("Title", [at(540, 80, 1000, 90), text("", 40, WHITE, bold=True, wrap=True), localized("LEVEL_LETTER_SELECT_TITLE")]),
+    # Like the keyboard's tray: across the bottom edge, its content in the middle.
+    panel = node("Panel", [tray(1560, 720), image("LevelTray", raycast=True), {"type": "SafeAreaKeyboard"}], [
+        node("Title", [top(540, 80, 1000, 90), text("", 40, WHITE, bold=True, wrap=True), localized("LEVEL_LETTER_SELECT_TITLE")]),
         node("Cards", [fill()], cards),
-        node("Random", [at(540, 640, 420, 120), image("LevelPickerRandom", raycast=True), {"type": "Button"}], [
+        node("Random", [top(540, 640, 420, 120), image("LevelPickerRandom", raycast=True), {"type": "Button"}], [
             node("Label", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [90, 6],
                             "offsetMax": [-20, 0]}, text("", 46, WHITE, bold=True), localized("LEVEL_LETTER_SELECT_RANDOM")])]),
     ])
     view = {"type": "LetterSelectView", "letterButtons": [ref(f"Panel/Cards/Card{i}") for i in range(PICKER_CARDS)],
             "cancel": ref("Panel/Random")}
     animation = {"type": "AnimationCanvasLetterSelectView", "mainWindow": ref("Panel"), "timeToHide": 0.3,
-                 "positionShown": [540, -1560], "positionHidden": [540, -2700]}
+                 "positionShown": tray_position(1560, 720), "positionHidden": tray_position(2700, 720)}
     # The choice comes before the grid is spawned: the picker brings the level's backdrop,
     # below the top bar.
     return root("LetterSelectView", 30, [view, animation, {"type": "ClickSoundEmmiter"}],
@@ -340,9 +401,9 @@ def step2_timeout_view():
     def button(name, y, sprite, key, color):
         label = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                  "offsetMin": [130 if key is None else 20, 8], "offsetMax": [-20, 0]}
-        return node(name, [at(540, y, 620, 130), image(sprite, raycast=True), {"type": "Button"}], [
+        return node(name, [top(540, y, 620, 130), image(sprite, raycast=True), {"type": "Button"}], [
             node("Label", [label, text("", 36, color, bold=True)] + ([localized(key)] if key else []))], active=False)
-    bubble = node("Bubble", [at(540, 820, 980, 470), image("LevelQuestionCard")], [
+    bubble = node("Bubble", [top(540, 820, 980, 470), image("LevelQuestionCard")], [
         node("Title", [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
                         "anchoredPosition": [0, -46], "sizeDelta": [-80, 80]},
                        text("", 40, INDIGO, bold=True), localized("LEVEL_TIMEOUT_TITLE")]),

@@ -2,14 +2,15 @@
 """Writes the view templates of the world map's popups (assets/views/*.json) at the 1080x1920
 reference size: the level-start popup, the three chest popups, the four mission popups and
 the universe-selection screen. Positions are given from the top-left of the parent window
-unless said otherwise; the shapes reuse the popup art of the level screen where it fits.
+unless said otherwise; the universe screen's own elements are anchored at the screen's top
+centre (`top`), so that a wider screen shows them in its middle; the shapes reuse the popup art of the level screen where it fits.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_level_views import (INDIGO, YELLOW, WHITE, at, fill, centred, image, text, localized,  # noqa: E402
-                              node, ref, root, write_views)
+                              node, ref, root, top, write_views)
 
 CORAL = "#ff6f59"
 SHADE = "#120a2cd8"
@@ -17,14 +18,15 @@ WINDOW_W, WINDOW_H = 940, 1180
 
 
 def button(name, cx, cy, w, h, sprite, label=None, key=None, size=52, color=INDIGO, active=True, children=None,
-           inset=(0, 0)):
-    """A button; `inset` keeps the label's left and right ends off what the sprite draws there."""
+           inset=(0, 0), place=at):
+    """A button; `inset` keeps the label's left and right ends off what the sprite draws there.
+    `place` makes its rect (`top` for one on the screen itself)."""
     kids = list(children or [])
     if label is not None or key is not None:
         area = fill()
         area["offsetMin"], area["offsetMax"] = [inset[0], 0], [-inset[1], 0]
         kids.append(node("Label", [area, text(label or "", size, color, bold=True)] + ([localized(key)] if key else [])))
-    return node(name, [at(cx, cy, w, h), image(sprite, raycast=True), {"type": "Button"}], kids, active=active)
+    return node(name, [place(cx, cy, w, h), image(sprite, raycast=True), {"type": "Button"}], kids, active=active)
 
 
 def window(children, w=WINDOW_W, h=WINDOW_H, y=40, sprite="LevelEndPanel"):
@@ -308,7 +310,7 @@ def universe_view():
     parts = []
     for i in range(3):
         y = 1180 + i * 190
-        part = button(f"Part{i + 1}", 540, y, 620, 150, "UniversePartButton", children=[
+        part = button(f"Part{i + 1}", 540, y, 620, 150, "UniversePartButton", place=top, children=[
             node("Start", [at(220, 75, 100, 110), text("", 72, INDIGO, bold=True)]),
             node("Dash", [at(310, 75, 80, 110), text("–", 72, INDIGO, bold=True)]),
             node("Finish", [at(400, 75, 100, 110), text("", 72, INDIGO, bold=True)]),
@@ -335,12 +337,12 @@ def universe_view():
     ])
     kids = [
         node("Background", [fill(), image("LevelBackground")]),
-        node("Title", [at(540, 200, 900, 120), text("", 66, WHITE, bold=True), localized("UNIVERSE_TITLE")]),
-        node("NumberPlace", [at(540, 520, 280, 320)], [number]),
-        node("RibbonPlace", [at(540, 820, 1000, 200)], [ribbon]),
+        node("Title", [top(540, 200, 900, 120), text("", 66, WHITE, bold=True), localized("UNIVERSE_TITLE")]),
+        node("NumberPlace", [top(540, 520, 280, 320)], [number]),
+        node("RibbonPlace", [top(540, 820, 1000, 200)], [ribbon]),
         # The arrows flank the number, clear of the ribbon's ends.
-        button("Previous", 300, 540, 140, 140, "UniverseArrowPrevious"),
-        button("Next", 780, 540, 140, 140, "UniverseArrowNext"),
+        button("Previous", 300, 540, 140, 140, "UniverseArrowPrevious", place=top),
+        button("Next", 780, 540, 140, 140, "UniverseArrowNext", place=top),
         node("Parts", [fill(), {"type": "CanvasGroup"}], parts),
     ]
     view = {"type": "UniverseView", "universePartButtons": [ref(f"Parts/Part{i}") for i in (1, 2, 3)],

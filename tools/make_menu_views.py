@@ -2,10 +2,13 @@
 """Writes the view templates of the main menu, the sync-result popup and the account-deletion
 popup (assets/views/*.json) at the 1080x1920 reference size.
 
-Positions are given from the top-left corner of the parent; every element is anchored at the
-top-left of its parent unless said otherwise. Texts come from the language file.
+Positions are given from the top-left corner of the parent at the reference size. The menu's
+elements are anchored at the screen's top centre (`top`), so that a wider screen shows them in
+its middle; inside a window or a group they are anchored at its top-left. Texts come from the
+language file.
 """
-from make_level_views import at, fill, image, localized, node, ref, root, write_views
+from host_figure import host, width_for
+from make_level_views import at, fill, image, localized, node, ref, root, top, top_position, write_views
 
 INDIGO = "#2b1b5e"
 YELLOW = "#ffd23f"
@@ -48,20 +51,21 @@ def button(name, rect, sprite, key, size=52, color=INDIGO, icon=None, active=Tru
     return node(name, [rect, image(sprite, raycast=True), {"type": "Button"}], children, active)
 
 
-def spinner(name, cx, cy, size=200):
-    return node(name, [at(cx, cy, size, size), image("MenuSpinner"),
+def spinner(name, cx, cy, size=200, place=at):
+    return node(name, [place(cx, cy, size, size), image("MenuSpinner"),
                        {"type": "AnimationSpin", "turnSeconds": 1.2, "playOnEnable": True, "stopOnDisable": True}])
 
 
 def main_menu_view():
-    sign_in = node("SignInGroup", [at(540, 1650, 760, 330)], [
+    sign_in = node("SignInGroup", [top(540, 1650, 760, 330)], [
         button("Facebook", at(380, 75, 760, 150), "MenuSignInButton", "MAIN_MENU_SIGN_IN_SOCIAL", 40,
                icon="MenuIconSocial"),
         button("Apple", at(380, 255, 760, 150), "MenuSignInButton", "MAIN_MENU_SIGN_IN_PLATFORM", 40,
                icon="MenuIconPlatform"),
     ])
-    crosspromo = node("Crosspromo", [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1],
-                                      "anchoredPosition": [930, CROSSPROMO_LOW], "sizeDelta": [220, 220]}], [
+    crosspromo = node("Crosspromo", [{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+                                      "anchoredPosition": [top_position(930, 0)[0], CROSSPROMO_LOW],
+                                      "sizeDelta": [220, 220]}], [
         node("Button", [fill(), image("MenuCrosspromoFrame", raycast=True), {"type": "Button"}], [
             node("Picture", [inset_fill(28), image(None)]),
         ], active=False),
@@ -85,17 +89,17 @@ def main_menu_view():
                  "delayBetweenIterationsOfLogoAnimation": 3.0}
     return root("MainMenuView", 100, [view, animation], [
         node("Background", [fill(), image(None, raycast=True, color=INDIGO)]),
-        node("Glow", [at(540, 900, 1000, 1000), image("MenuGlow")]),
-        node("Logo", [at(540, 330, 900, 260), text(200, YELLOW, True, wrap=False, value="VEXO")]),
-        label("Tagline", "MAIN_MENU_TAGLINE", at(540, 490, 900, 80), 44),
-        node("Shadow", [at(540, 1130, 360, 60), image("MenuHostShadow")]),
-        node("Host", [at(540, 870, 400, 495), image("ShopHost"), {"type": "AnimationHostFaces"}]),
-        button("Play", at(540, 1340, 760, 240), "MenuPlayButton", "MAIN_MENU_PLAY", 96),
-        button("ConnectFacebook", at(540, 1600, 760, 150), "MenuSignInButton", "MAIN_MENU_SIGN_IN_SOCIAL", 40,
+        node("Glow", [top(540, 900, 1000, 1000), image("MenuGlow")]),
+        node("Logo", [top(540, 330, 900, 260), text(200, YELLOW, True, wrap=False, value="VEXO")]),
+        label("Tagline", "MAIN_MENU_TAGLINE", top(540, 490, 900, 80), 44),
+        node("Shadow", [top(540, 1130, 360, 60), image("MenuHostShadow")]),
+        host(top(540, 865, width_for(520), 520)),
+        button("Play", top(540, 1340, 760, 240), "MenuPlayButton", "MAIN_MENU_PLAY", 96),
+        button("ConnectFacebook", top(540, 1600, 760, 150), "MenuSignInButton", "MAIN_MENU_SIGN_IN_SOCIAL", 40,
                icon="MenuIconSocial"),
         sign_in,
         crosspromo,
-        spinner("Loader", 540, 1340),
+        spinner("Loader", 540, 1340, place=top),
     ])
 
 

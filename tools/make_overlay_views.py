@@ -39,6 +39,15 @@ SCREEN_BUTTONS = ("Preferences", "Home", "Back")
 OVERLAY_ORDER = 110
 
 
+# Where the gear column hangs from the overlay's content, with its top-right corner at
+# `positionShown` from that anchor, and where it slides out to. On most screens it stands at
+# the right edge, below their top bar, and slides out through that edge. In the level, whose
+# crossword fills the width right under the top bar, it stands in the bar itself, between the
+# countdown (centre, 200 wide) and the score (centre + 260 and wider), and slides out upwards.
+SIDE_PLACE = {"anchor": [1, 1], "positionShown": [-28, -300], "positionHidden": [OVERLAY_BUTTON + 60, -300]}
+HEADER_PLACE = {"anchor": [0.5, 1], "positionShown": [240, -10], "positionHidden": [240, OVERLAY_BUTTON + 60]}
+
+
 def round_button(name, sprite):
     return node(name, [centred(OVERLAY_BUTTON, OVERLAY_BUTTON), column_item(OVERLAY_BUTTON),
                        image(sprite, raycast=True), {"type": "Button"}], active=name not in SCREEN_BUTTONS)
@@ -68,10 +77,10 @@ def settings_module_view():
             "music": ref("Content/Controls/Panel/Music"), "help": ref("Content/Controls/Panel/Help"),
             "review": ref("Content/Controls/Panel/Review"), "preferences": ref("Content/Controls/Panel/Preferences"),
             "home": ref("Content/Controls/Panel/Home"), "back": ref("Content/Controls/Panel/Back"),
-            "openSettings": ref("Content/Controls/Gear")}
+            "openSettings": ref("Content/Controls/Gear"), "sidePlace": SIDE_PLACE, "headerPlace": HEADER_PLACE}
     animation = {"type": "AnimationCanvasOverlaySettings", "backgroundImage": ref("Content/Controls/Gear"),
-                 "buttonRoot": ref("Content/Controls"), "positionShown": [-28, -300],
-                 "positionHidden": [OVERLAY_BUTTON + 60, -300], "timeToShow": 0.3, "timeToHide": 0.2}
+                 "buttonRoot": ref("Content/Controls"), "positionShown": SIDE_PLACE["positionShown"],
+                 "positionHidden": SIDE_PLACE["positionHidden"], "timeToShow": 0.3, "timeToHide": 0.2}
     # The switches click through the module once their value is stored; the emitter clicks
     # the gear and the buttons only.
     clicks = {"type": "ClickSoundEmmiter", "buttons": [ref(f"Content/Controls/Panel/{b}") for b, _ in OVERLAY_BUTTONS],

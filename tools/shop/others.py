@@ -1,10 +1,12 @@
 from gen import *
-import sys
+import os, sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from host_figure import host as host_figure, width_for
 out=sys.argv[1]
 C=(0.5,0.5); T=(0.5,1); B=(0.5,0)
 
 def host_block(hostpos=(-330,250), bubblepos=(0,600), bubblesize=(860,420), bubble_children=None):
-    host=node("Host",[rt(C,hostpos,(300,370)), img("ShopHost"), {"type":"AnimationHostFaces"}])
+    host=host_figure(rt(C,hostpos,(width_for(370),370)))
     bubble=node("Bubble",[rt(C,bubblepos,bubblesize), img("ShopBubble", aspect=False)], bubble_children)
     return host,bubble
 def host_anim(kind, hostpos, bubblepos, extra):

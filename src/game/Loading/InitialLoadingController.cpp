@@ -97,8 +97,8 @@ void SetShown(const Engine::Ref<LoadingView>& view, bool shown) {
     if (auto* loading = view.Get()) loading->Owner().SetActive(shown);
 }
 
-// The start-up failed: its reason stays on the screen until the player asks for a new try,
-// which runs this screen afresh.
+// The start-up failed: the screen says so until the player asks for a new try, which runs
+// this screen afresh. Why it failed goes to the log.
 Task<void> OfferRetryAsync(Engine::Ref<LoadingView> view, std::exception_ptr failure,
                            CancellationToken token) {
     const std::string reason = Engine::ErrorText(failure);
@@ -111,7 +111,7 @@ Task<void> OfferRetryAsync(Engine::Ref<LoadingView> view, std::exception_ptr fai
         co_await forever;
         co_return;
     }
-    auto retry = loading->ShowFailureAsync(reason, token);
+    auto retry = loading->ShowFailureAsync(token);
     co_await retry;
     Debug::Log("[InitialLoadingController] Retry.");
     Router::RouteTo<InitialLoadingController>();

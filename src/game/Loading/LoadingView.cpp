@@ -84,10 +84,10 @@ void LoadingView::Unsubscribe() {
     hook_ = 0;
 }
 
-Task<void> LoadingView::ShowFailureAsync(const std::string& reason, CancellationToken token) {
+Task<void> LoadingView::ShowFailureAsync(CancellationToken token) {
     const auto texts = Services::GetService<ILocalizationService>();
     if (auto* label = message.Get()) {
-        label->SetText(texts->GetText("LOADING_FAILED") + "\n" + reason);
+        label->SetText(texts->GetText("LOADING_FAILED") + "\n" + texts->GetText("LOADING_FAILED_HINT"));
         label->Owner().SetActive(true);
     }
     if (auto* retry = retryButton.Get()) retry->Owner().SetActive(true);

@@ -56,8 +56,9 @@ public:
     float LoadingValue() const { return loadingValue_; }
     float Speed() const { return speed_; }
 
-    // Tells why loading stopped and offers to start again; ends at the retry button's click.
-    Task<void> ShowFailureAsync(const std::string& reason, CancellationToken token);
+    // Tells the player, in their words, that loading stopped and offers to start again; the
+    // technical reason is the log's, not the player's. Ends at the retry button's click.
+    Task<void> ShowFailureAsync(CancellationToken token);
 
 private:
     void SetBar(float value);

@@ -132,6 +132,9 @@ TEST_F(InitialLoadingTest, AFailedStartUpOffersToTryAgainAndNeverSitsOnTheBar) {
     ASSERT_NE(retry, nullptr);
     EXPECT_TRUE(retry->ActiveInHierarchy());
     EXPECT_TRUE(screen.harness.Find("LoadingView/Message")->ActiveInHierarchy());
+    // The player reads French words; the reason, in a developer's words, is the log's only.
+    EXPECT_EQ(Bar()->message->GetText(), "Le chargement a échoué.\nVérifie ta connexion, puis réessaie.");
+    EXPECT_EQ(Bar()->message->GetText().find("grids"), std::string::npos);
     EXPECT_TRUE(router->routes.empty()) << "no hand-over after a failure";
 
     const std::string png = std::string(VEXO_SOURCE_DIR) + "/build/screens/loading-failed.png";

@@ -74,10 +74,10 @@ TEST(LoadingViewBar, AFailureIsToldWithARetryButton) {
     EXPECT_FALSE(view->message->Owner().ActiveInHierarchy()) << "no message while loading";
     EXPECT_FALSE(view->retryButton->Owner().ActiveInHierarchy());
     CancellationSource screenToken;
-    auto failure = view->ShowFailureAsync("the grids are missing", screenToken.Token());
+    auto failure = view->ShowFailureAsync(screenToken.Token());
     screen.harness.Frames(2);
     EXPECT_TRUE(view->message->Owner().ActiveInHierarchy());
-    EXPECT_EQ(view->message->GetText(), "Le chargement a échoué.\nthe grids are missing");
+    EXPECT_EQ(view->message->GetText(), "Le chargement a échoué.\nVérifie ta connexion, puis réessaie.");
     EXPECT_EQ(screen.Text("LOADING_RETRY"), "Réessayer");
     EXPECT_FALSE(failure.IsCompleted());
     ASSERT_TRUE(screen.harness.Tap("LoadingView/Retry"));

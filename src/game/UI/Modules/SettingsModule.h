@@ -55,11 +55,14 @@ public:
     const Engine::Ref<SettingsModuleView>& View() const { return view_; }
 
     // The buttons that depend on the screen: preferences on the main menu only, home on
-    // universe selection only, back everywhere else.
+    // universe selection only, back everywhere else. The gear stands in the level's top bar,
+    // where it covers none of the crossword that fills the width below, and on the side
+    // everywhere else.
     struct ScreenButtons {
         bool preferences = false;
         bool home = false;
         bool back = false;
+        SettingsModuleView::GearSpot gear = SettingsModuleView::GearSpot::Side;
     };
     static ScreenButtons LayoutFor(const std::optional<TypeId>& screen);
 

@@ -46,6 +46,8 @@ void SetShown(Engine::Button* button, bool shown) {
 SettingsModule::ScreenButtons SettingsModule::LayoutFor(const std::optional<TypeId>& screen) {
     if (screen && *screen == TypeId::Of<MainMenuController>()) return {true, false, false};
     if (screen && *screen == TypeId::Of<UniverseSelectController>()) return {false, true, false};
+    if (screen && *screen == TypeId::Of<LevelController>())
+        return {false, false, true, SettingsModuleView::GearSpot::Header};
     return {false, false, true};
 }
 
@@ -96,6 +98,7 @@ void SettingsModule::UpdateView(const std::optional<TypeId>& screen) {
     SetShown(view->Preferences(), layout.preferences);
     SetShown(view->Home(), layout.home);
     SetShown(view->Back(), layout.back);
+    view->PlaceGear(layout.gear, visible_);
 }
 
 void SettingsModule::ShowHelp() {

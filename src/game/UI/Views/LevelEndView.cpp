@@ -1,5 +1,7 @@
 #include "game/UI/Views/LevelEndView.h"
 
+#include <algorithm>
+
 #include "engine/core/ToText.h"
 #include "engine/scene/RectTransform.h"
 #include "game/Facebook/FacebookSdk.h"
@@ -41,8 +43,27 @@ void LevelEndView::Init() {
             sizeDeltaButtonSmall_ = rect->SizeDelta();
             sizeDeltaButtonBig_ = sizeDeltaButtonSmall_ * BigButtonFactor;
             isButtonSizeInited_ = true;
+            if (auto* card = window.Get(); card != nullptr && RectOf(quit) != nullptr) {
+                windowHeight_ = card->SizeDelta().y;
+                const auto* big = RectOf(quit);
+                const float replayTop =
+                    rect->AnchoredPosition().y + sizeDeltaButtonSmall_.y * (1.0f - rect->Pivot().y);
+                const float quitTop =
+                    big->AnchoredPosition().y + sizeDeltaButtonBig_.y * (1.0f - big->Pivot().y);
+                replayRow_ = std::max(0.0f, replayTop - quitTop);
+            }
         }
     }
+}
+
+void LevelEndView::FitWindow() {
+    auto* card = window.Get();
+    if (card == nullptr || windowHeight_ <= 0.0f) return;
+    const bool replayShown = replay.Get() != nullptr && replay->Owner().ActiveSelf();
+    const bool rankingShown = facebookConnected.Get() != nullptr && facebookConnected->ActiveSelf();
+    auto size = card->SizeDelta();
+    size.y = replayShown || rankingShown ? windowHeight_ : windowHeight_ - replayRow_;
+    card->SetSizeDelta(size);
 }
 
 void LevelEndView::SetButtons(bool isDefeat) {
@@ -50,6 +71,7 @@ void LevelEndView::SetButtons(bool isDefeat) {
     if (auto* rect = RectOf(quit)) rect->SetSizeDelta(isDefeat ? sizeDeltaButtonSmall_ : sizeDeltaButtonBig_);
     if (auto* text = textButtonQuit.Get()) text->Owner().SetActive(isDefeat);
     if (auto* text = textButtonNext.Get()) text->Owner().SetActive(!isDefeat);
+    FitWindow();
     if (!isDefeat) Sound::Play("victory");
 }
 
@@ -80,6 +102,7 @@ void LevelEndView::UpdateView(CancellationToken token) {
     const bool signedIn = FacebookSdk::IsLoggedIn();
     SetShown(facebookConnected.Get(), signedIn);
     SetShown(facebookDisconnected.Get(), !signedIn);
+    FitWindow();
     if (!signedIn) return;
     // The player's own score of this level is synced first, so that it counts in the ranking.
     if (auto* group = facebookConnected.Get())

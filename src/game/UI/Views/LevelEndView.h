@@ -8,6 +8,7 @@
 
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/ui/Button.h"
@@ -40,12 +41,16 @@ public:
     Engine::Ref<Engine::Button> close;
     Engine::Ref<Engine::SceneObject> facebookConnected;
     Engine::Ref<Engine::SceneObject> facebookDisconnected;
+    // The card behind the buttons, hanging from its top edge. A won level shows no replay
+    // button; when no ranking shows either, the card ends that row higher, right under the
+    // sign-in offer, instead of keeping an empty band there.
+    Engine::Ref<Engine::RectTransform> window;
 
     static auto TemplateFields() {
         return std::tuple_cat(
             VEXO_TEMPLATE_FIELDS(LevelEndView, levelNum, description, stars, replay, quit),
             VEXO_OPTIONAL_TEMPLATE_FIELDS(LevelEndView, help, textButtonQuit, textButtonNext, facebookConnect,
-                                          close, facebookConnected, facebookDisconnected));
+                                          close, facebookConnected, facebookDisconnected, window));
     }
 
     LevelEndView() = default;
@@ -71,10 +76,16 @@ public:
     Engine::Vector2 SizeDeltaButtonBig() const { return sizeDeltaButtonBig_; }
 
 private:
+    void FitWindow();
+
     std::shared_ptr<ILocalizationService> localization_;
     bool isButtonSizeInited_ = false;
     Engine::Vector2 sizeDeltaButtonSmall_{};
     Engine::Vector2 sizeDeltaButtonBig_{};
+    // The card's height in the template, and how much of it the replay row takes: from the
+    // top of the replay button to the top of the large quit button.
+    float windowHeight_ = 0.0f;
+    float replayRow_ = 0.0f;
 };
 
 }  // namespace Vexo

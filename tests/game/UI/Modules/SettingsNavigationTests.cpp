@@ -13,11 +13,15 @@
 #include "game/Loading/InitialLoadingController.h"
 #include "game/Models/Level.h"
 #include "game/Models/LevelSharedData.h"
+#include "game/Models/RuntimeGrid.h"
 #include "game/Startup.h"
 #include "game/UI/Controllers/MainMenuController.h"
 #include "game/UI/Controllers/UniverseSelectController.h"
 #include "game/UI/Controllers/WorldMapController.h"
 #include "game/UI/Modules/SettingsModule.h"
+#include "game/UI/Views/GridView.h"
+#include "game/UI/Views/TopView.h"
+#include "support/LevelScreen.h"
 #include "support/RecordingRouter.h"
 #include "support/RecordingServices.h"
 #include "support/SceneHarness.h"
@@ -27,6 +31,7 @@ namespace Vexo {
 namespace {
 
 using Buttons = SettingsModule::ScreenButtons;
+using GearSpot = SettingsModuleView::GearSpot;
 
 TEST(SettingsNavigationRules, OnlyTheMainMenuShowsPreferencesOnlyUniverseSelectionShowsHome) {
     struct Case {
@@ -38,7 +43,7 @@ TEST(SettingsNavigationRules, OnlyTheMainMenuShowsPreferencesOnlyUniverseSelecti
         {"main menu", TypeId::Of<MainMenuController>(), {true, false, false}},
         {"universe selection", TypeId::Of<UniverseSelectController>(), {false, true, false}},
         {"world map", TypeId::Of<WorldMapController>(), {false, false, true}},
-        {"level", TypeId::Of<LevelController>(), {false, false, true}},
+        {"level", TypeId::Of<LevelController>(), {false, false, true, GearSpot::Header}},
         {"loading", TypeId::Of<InitialLoadingController>(), {false, false, true}},
         {"before any route", std::nullopt, {false, false, true}},
     };
@@ -47,6 +52,8 @@ TEST(SettingsNavigationRules, OnlyTheMainMenuShowsPreferencesOnlyUniverseSelecti
         EXPECT_EQ(layout.preferences, c.shown.preferences) << c.screen;
         EXPECT_EQ(layout.home, c.shown.home) << c.screen;
         EXPECT_EQ(layout.back, c.shown.back) << c.screen;
+        EXPECT_EQ(layout.gear, c.shown.gear)
+            << c.screen << ": the gear stands in the top bar in the level only";
     }
 }
 
@@ -111,6 +118,67 @@ TEST_F(SettingsNavigationTest, TheButtonsFollowEachRouteHalfASecondLaterAndTheLa
     EXPECT_TRUE(Same(Shown(), {true, false, false})) << "then the later one, which stays";
     harness.Advance(1.0);
     EXPECT_TRUE(Same(Shown(), {true, false, false}));
+}
+
+bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The crossword fills the width right under the level's top bar: on the side, below the bar,
+// the gear would cover its last column. In the level the gear stands in the bar, clear of
+// every cell and of every control of the bar, and it is back on the side on the next screen.
+TEST_F(SettingsNavigationTest, InTheLevelTheGearCoversNoCellAndNoControlOfTheTopBar) {
+    const auto gear = [] {
+        return Overlay().View()->OpenSettings()->Owner().GetRectTransform()->WorldRect();
+    };
+    const Engine::Rect onTheSide = gear();
+
+    auto level = SharedData::Get<LevelSharedData>();
+    level->CurrentGrid = Testing::LevelScreen::LoadGrid("A1_07");
+    level->CurrentRuntimeGrid = std::make_shared<RuntimeGrid>(level->CurrentGrid);
+    router->RouteTo<LevelController>();
+    auto top = harness.Spawn<TopView>();
+    auto grid = harness.Spawn<GridView>();
+    ASSERT_TRUE(top && grid);
+    grid->SetupGrid();
+    top->DisplayForStep2("Les métiers");
+    top->SetTimerVisibility(true);
+    harness.Advance(1.0);
+
+    const Engine::Rect inTheBar = gear();
+    EXPECT_NE(inTheBar, onTheSide);
+    auto* cells = grid->Owner().Find("Crossword/Cells");
+    ASSERT_TRUE(cells);
+    ASSERT_EQ(cells->Children().size(), 72u);
+    const auto clearOf = [&](const Engine::Rect& place) {
+        for (const auto& cell : cells->Children())
+            if (Overlap(place, cell->GetRectTransform()->WorldRect())) return "grid cell " + cell->Name();
+        for (const char* control :
+             {"Level", "Score", "Step1", "Step2", "Definition", "Letter", "Bomb", "Timer"})
+            if (Overlap(place,
+                        top->Owner().Find(std::string("Bar/") + control)->GetRectTransform()->WorldRect()))
+                return std::string("top bar control ") + control;
+        return std::string();
+    };
+    EXPECT_NE(clearOf(onTheSide), "")
+        << "the side place covers the crossword: the test would not see the fault";
+    EXPECT_EQ(clearOf(inTheBar), "");
+    const Engine::Rect bar = top->Owner().Find("Bar/Band")->GetRectTransform()->WorldRect();
+    EXPECT_GE(inTheBar.y, bar.y) << "inside the top bar";
+
+    // Hidden around a popup and shown again, it comes back to the bar.
+    Overlay().SetVisible(false);
+    harness.Advance(1.0);
+    EXPECT_FALSE(Overlap(gear(), Engine::Rect{0, 0, 540, 960})) << "slid out of the screen";
+    Overlay().SetVisible(true);
+    harness.Advance(1.0);
+    EXPECT_EQ(gear(), inTheBar);
+
+    router->RouteTo<WorldMapController>();
+    harness.Advance(1.0);
+    EXPECT_EQ(gear(), onTheSide) << "every other screen keeps it on the side";
+    level->CurrentRuntimeGrid.reset();
+    level->CurrentGrid.reset();
 }
 
 TEST_F(SettingsNavigationTest, AConfirmedHomeOrBackLeadsUpOneScreen) {

@@ -88,6 +88,40 @@ TEST_F(PopupViewTest, ADefeatOffersReplayAndASmallQuitAVictoryALargeNextAndItsSo
     }
 }
 
+// A won level shows no replay button. Without the friends ranking, the card ends under the
+// sign-in offer as closely as a defeat's replay button follows it, rather than keeping the
+// replay row as an empty band; its top does not move.
+TEST_F(PopupViewTest, AWonLevelWithoutTheRankingEndsTheCardUnderTheSignInOffer) {
+    auto view = harness.Spawn<LevelEndView>();
+    ASSERT_TRUE(view && view->window);
+    harness.Advance(1.5);  // slid in, its stars popped
+    view->UpdateView({});
+    ASSERT_TRUE(view->facebookDisconnected->ActiveSelf()) << "not signed in on the desktop";
+    const auto rect = [](const Engine::SceneObject& object) {
+        return object.GetRectTransform()->WorldRect();
+    };
+    const auto top = [](const Engine::Rect& r) { return r.y + r.height; };  // y grows upwards
+
+    view->SetButtons(true);
+    harness.Frames(1);
+    const Engine::Rect offer = rect(*view->facebookDisconnected);
+    const Engine::Rect defeatCard = rect(view->window->Owner());
+    const float underTheOffer = offer.y - top(rect(view->replay->Owner()));
+
+    view->SetButtons(false);
+    harness.Frames(1);
+    const Engine::Rect card = rect(view->window->Owner());
+    const Engine::Rect next = rect(view->quit->Owner());
+    EXPECT_NEAR(offer.y - top(next), underTheOffer, 1.0f) << "the next button takes the replay row's place";
+    EXPECT_FLOAT_EQ(top(card), top(defeatCard));
+    EXPECT_LT(card.height, defeatCard.height);
+    EXPECT_GT(next.y, card.y) << "the button stays on the card";
+
+    view->SetButtons(true);
+    harness.Frames(1);
+    EXPECT_EQ(rect(view->window->Owner()), defeatCard) << "a defeat has its full card again";
+}
+
 TEST_F(PopupViewTest, QuitAndCloseBothCloseAndTheSignInButtonShowsOnlyWhileAwaited) {
     auto view = harness.Spawn<LevelEndView>();
     ASSERT_TRUE(view);

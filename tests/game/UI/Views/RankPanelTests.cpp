@@ -225,6 +225,7 @@ TEST_F(RankPanelTest, TheRankingAsAPlayerSeesIt) {
     for (const char* fid : {"f1", "f2", "f3", "f4"})
         facebook->pictures[fid] = Engine::Sprite::Create(Engine::Texture2D::Load(portrait.string()));
     facebook->names = {{"f1", "Léa"}, {"f2", "Maxime"}, {"f3", "Inès"}, {"f4", "Tom"}};
+    const Engine::Vector2 fullCard = view->window->SizeDelta();
     view->ShowTitle(6);
     view->SetButtons(false);
     view->ShowStars(3);
@@ -243,6 +244,7 @@ TEST_F(RankPanelTest, TheRankingAsAPlayerSeesIt) {
                Rating({{"1", "f1", "1620"}, {"2", "f2", "1480"}, {"3", "f3", "990"}, {"4", "f4", "410"}})));
     Open();
     EXPECT_EQ(panel->CurrentState(), State::Success);
+    EXPECT_EQ(view->window->SizeDelta(), fullCard) << "the ranking keeps the card's whole height";
     ASSERT_TRUE(harness.SavePng(screens / "level-end-ranking.png"));
 }
 
