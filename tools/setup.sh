@@ -10,6 +10,9 @@ packages=(
   nlohmann-json3-dev libpugixml-dev libzip-dev libcurl4-openssl-dev libsqlite3-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   sox wfrench hunspell hunspell-fr libhunspell-dev
+  # Opened by the game at run time, not linked: named so that nothing depends on a -dev
+  # package to bring them.
+  libsdl2-mixer-2.0-0 libcurl4
 )
 
 missing=()

@@ -3,12 +3,13 @@
 #include <curl/curl.h>
 
 #include <cstdio>
-#include <mutex>
 #include <utility>
 #include <vector>
 
 #include "engine/async/Scheduler.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/log/Log.h"
+#include "engine/net/CurlLibrary.h"
 
 namespace Vexo::Engine {
 
@@ -16,11 +17,6 @@ namespace {
 
 // Before the engine's systems, so that what a transfer completes is seen by this frame.
 constexpr int PollOrder = 50;
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 CURL* Easy(void* handle) {
     return static_cast<CURL*>(handle);
@@ -53,6 +49,9 @@ std::string_view ToString(HttpMethod method) {
 }
 
 struct HttpClient::Running {
+    explicit Running(const CurlLibrary& library) : curl(library) {}
+
+    const CurlLibrary& curl;
     std::shared_ptr<HttpTransfer> transfer;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -70,8 +69,8 @@ struct HttpClient::Running {
     ~Running() {
         cancellation.Dispose();
         if (file) std::fclose(file);
-        if (headers) curl_slist_free_all(headers);
-        if (easy) curl_easy_cleanup(easy);
+        if (headers) curl.slist_free_all(headers);
+        if (easy) curl.easy_cleanup(easy);
     }
 
     static size_t OnWrite(char* data, size_t size, size_t count, void* self) {
@@ -121,20 +120,31 @@ struct HttpClient::Running {
     }
 };
 
-HttpClient::HttpClient() {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-    share_ = curl_share_init();
-    curl_share_setopt(Share(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-    curl_share_setopt(Share(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-    curl_share_setopt(Share(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-}
+HttpClient::HttpClient(const CurlLibrary* library) : curl_(library) {}
 
 HttpClient::~HttpClient() {
-    for (auto& [easy, running] : running_) curl_multi_remove_handle(Multi(multi_), Easy(easy));
+    if (!multi_) return;
+    for (auto& [easy, running] : running_) curl_->multi_remove_handle(Multi(multi_), Easy(easy));
     running_.clear();
-    curl_multi_cleanup(Multi(multi_));
-    curl_share_cleanup(Share(share_));
+    curl_->multi_cleanup(Multi(multi_));
+    curl_->share_cleanup(Share(share_));
+}
+
+bool HttpClient::Connect() {
+    if (multi_) return true;
+    if (!curl_) curl_ = &CurlLibrary::Main();
+    if (!curl_->IsOpen()) {
+        if (!loggedUnusable_)
+            Log::Write(LogLevel::Error, "[HttpClient] Can't open libcurl: " + curl_->Error());
+        loggedUnusable_ = true;
+        return false;
+    }
+    multi_ = curl_->multi_init();
+    share_ = curl_->share_init();
+    curl_->share_setopt(Share(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    curl_->share_setopt(Share(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    curl_->share_setopt(Share(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    return true;
 }
 
 HttpClient& HttpClient::Main() {
@@ -147,61 +157,69 @@ HttpClient& HttpClient::Main() {
 }
 
 std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequest request) {
-    auto running = std::make_unique<Running>();
+    if (!Connect()) {
+        auto failed = std::make_shared<HttpTransfer>();
+        failed->request = std::move(request);
+        failed->outcome = HttpOutcome::ConnectionFailed;
+        failed->error = "Can't open libcurl: " + curl_->Error();
+        return failed;
+    }
+    const CurlLibrary& curl = *curl_;
+    auto running = std::make_unique<Running>(curl);
     running->transfer = std::make_shared<HttpTransfer>();
     running->transfer->request = std::move(request);
     const HttpRequest& r = running->transfer->request;
     if (startObserver_) startObserver_(r.url);
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl.easy_init();
     running->easy = easy;
 
-    curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_SHARE, Share(share_));
+    curl.easy_setopt(easy, CURLOPT_URL, r.url.c_str());
+    curl.easy_setopt(easy, CURLOPT_SHARE, Share(share_));
     // An empty cookie file switches the in-memory cookie engine on.
-    curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, running->errorText);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Running::OnWrite);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, running.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Running::OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, running.get());
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Running::OnProgress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, running.get());
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(timeouts_.connectSeconds));
+    curl.easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, running->errorText);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Running::OnWrite);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, running.get());
+    curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Running::OnHeader);
+    curl.easy_setopt(easy, CURLOPT_HEADERDATA, running.get());
+    curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Running::OnProgress);
+    curl.easy_setopt(easy, CURLOPT_XFERINFODATA, running.get());
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(timeouts_.connectSeconds));
     // No Expect: 100-continue round trip before a body.
-    running->headers = curl_slist_append(running->headers, "Expect:");
+    running->headers = curl.slist_append(running->headers, "Expect:");
 
     switch (r.method) {
         case HttpMethod::Get:
-            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            curl.easy_setopt(easy, CURLOPT_HTTPGET, 1L);
             break;
         case HttpMethod::Post:
         case HttpMethod::Put:
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
-            if (r.method == HttpMethod::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.c_str());
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+            curl.easy_setopt(easy, CURLOPT_POST, 1L);
+            if (r.method == HttpMethod::Put) curl.easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+            curl.easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.c_str());
+            curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
             running->headers =
-                curl_slist_append(running->headers, ("Content-Type: " + r.contentType).c_str());
+                curl.slist_append(running->headers, ("Content-Type: " + r.contentType).c_str());
             break;
         case HttpMethod::Delete:
-            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE");
+            curl.easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE");
             break;
     }
     for (const auto& header : r.headers)
-        running->headers = curl_slist_append(running->headers, header.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, running->headers);
+        running->headers = curl.slist_append(running->headers, header.c_str());
+    curl.easy_setopt(easy, CURLOPT_HTTPHEADER, running->headers);
 
     if (r.downloadPath.empty()) {
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(timeouts_.totalSeconds));
+        curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(timeouts_.totalSeconds));
     } else {
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, timeouts_.lowSpeedBytesPerSecond);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeouts_.lowSpeedSeconds);
+        curl.easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, timeouts_.lowSpeedBytesPerSecond);
+        curl.easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeouts_.lowSpeedSeconds);
         running->file = std::fopen(r.downloadPath.c_str(), "wb");
         if (!running->file) running->fileFailed = true;
     }
@@ -212,7 +230,7 @@ std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequest request) {
         transfer->error = "Cannot write the file";
         return transfer;
     }
-    curl_multi_add_handle(Multi(multi_), easy);
+    curl.multi_add_handle(Multi(multi_), easy);
     running_.emplace(easy, std::move(running));
     return transfer;
 }
@@ -259,11 +277,11 @@ Task<std::shared_ptr<HttpTransfer>> HttpClient::SendAsync(HttpRequest request, P
 void HttpClient::Poll() {
     if (running_.empty()) return;
     int still = 0;
-    curl_multi_perform(Multi(multi_), &still);
+    curl_->multi_perform(Multi(multi_), &still);
 
     std::vector<std::pair<void*, CURLcode>> ended;
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
+    while (CURLMsg* message = curl_->multi_info_read(Multi(multi_), &left)) {
         if (message->msg == CURLMSG_DONE) ended.emplace_back(message->easy_handle, message->data.result);
     }
 
@@ -291,11 +309,11 @@ void HttpClient::Finish(void* easy, int code) {
     Running& r = *it->second;
     HttpTransfer& t = *r.transfer;
     long status = 0;
-    curl_easy_getinfo(Easy(easy), CURLINFO_RESPONSE_CODE, &status);
+    curl_->easy_getinfo(Easy(easy), CURLINFO_RESPONSE_CODE, &status);
     t.responseCode = status;
     curl_header* date = nullptr;
-    if (curl_easy_header(Easy(easy), "Date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK && date != nullptr) {
-        const time_t seconds = curl_getdate(date->value, nullptr);
+    if (curl_->easy_header(Easy(easy), "Date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK && date != nullptr) {
+        const time_t seconds = curl_->getdate(date->value, nullptr);
         if (seconds != -1) t.dateUnixSeconds = static_cast<std::int64_t>(seconds);
     }
     const auto result = static_cast<CURLcode>(code);
@@ -309,7 +327,7 @@ void HttpClient::Finish(void* easy, int code) {
             t.error = r.statusLine.empty() ? "HTTP/1.1 " + std::to_string(status) : r.statusLine;
     } else if (result == CURLE_OPERATION_TIMEDOUT) {
         t.outcome = HttpOutcome::TimedOut;
-        t.error = r.errorText[0] != '\0' ? r.errorText : curl_easy_strerror(result);
+        t.error = r.errorText[0] != '\0' ? r.errorText : curl_->easy_strerror(result);
     } else if (r.tooLarge) {
         t.outcome = HttpOutcome::ProcessingFailed;
         t.error = r.file || !t.request.downloadPath.empty()
@@ -320,7 +338,7 @@ void HttpClient::Finish(void* easy, int code) {
         t.error = "Cannot write the file";
     } else {
         t.outcome = HttpOutcome::ConnectionFailed;
-        t.error = r.errorText[0] != '\0' ? r.errorText : curl_easy_strerror(result);
+        t.error = r.errorText[0] != '\0' ? r.errorText : curl_->easy_strerror(result);
     }
     if (t.outcome == HttpOutcome::Answered) t.progress = 1.0f;
     auto transfer = r.transfer;
@@ -335,7 +353,7 @@ void HttpClient::Finish(void* easy, int code) {
 void HttpClient::Remove(void* easy) {
     auto it = running_.find(easy);
     if (it == running_.end()) return;
-    curl_multi_remove_handle(Multi(multi_), Easy(easy));
+    curl_->multi_remove_handle(Multi(multi_), Easy(easy));
     auto running = std::move(it->second);
     running_.erase(it);
 }
@@ -346,16 +364,19 @@ void HttpClient::CancelAll() {
 
 void HttpClient::CloseConnections() {
     CancelAll();
+    if (!multi_) return;
     // The connection cache belongs to the multi handle: a new one starts with none.
-    curl_multi_cleanup(Multi(multi_));
-    multi_ = curl_multi_init();
+    curl_->multi_cleanup(Multi(multi_));
+    multi_ = curl_->multi_init();
 }
 
 void HttpClient::ClearCookies() {
-    CURL* easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_SHARE, Share(share_));
-    curl_easy_setopt(easy, CURLOPT_COOKIELIST, "ALL");
-    curl_easy_cleanup(easy);
+    // A client that never sent holds no cookie.
+    if (!multi_) return;
+    CURL* easy = curl_->easy_init();
+    curl_->easy_setopt(easy, CURLOPT_SHARE, Share(share_));
+    curl_->easy_setopt(easy, CURLOPT_COOKIELIST, "ALL");
+    curl_->easy_cleanup(easy);
 }
 
 }  // namespace Vexo::Engine

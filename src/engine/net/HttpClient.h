@@ -15,6 +15,8 @@
 
 namespace Vexo::Engine {
 
+class CurlLibrary;
+
 enum class HttpMethod : std::uint8_t { Get, Post, Delete, Put };
 std::string_view ToString(HttpMethod method);
 
@@ -86,12 +88,16 @@ struct HttpTransfer {
 // blocking; the application polls it once a frame (tests may poll by hand). All its transfers
 // share a cookie jar kept in memory for the run (the backend's session), resolved names and
 // TLS sessions. TLS peers are always verified; redirects are never followed; only http and
-// https are spoken. Everything runs on the main thread.
+// https are spoken. Everything runs on the main thread. libcurl is opened by the first
+// transfer (see CurlLibrary::Main): a client that never sends never loads it.
+// When libcurl cannot be opened, that is logged once and every transfer ends at once as
+// ConnectionFailed, its error saying why.
 class HttpClient {
 public:
     static constexpr std::size_t MaxAnswerBytes = 4u * 1024u * 1024u;
 
-    HttpClient();
+    // Speaks through `library` (tests give one that failed to open); none: the process's.
+    explicit HttpClient(const CurlLibrary* library = nullptr);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -131,9 +137,13 @@ public:
 private:
     struct Running;
 
+    // Opens the multi and share handles at the first transfer; false when libcurl is unusable.
+    bool Connect();
     void Finish(void* easy, int code);
     void Remove(void* easy);
 
+    const CurlLibrary* curl_;
+    bool loggedUnusable_ = false;
     void* multi_ = nullptr;
     void* share_ = nullptr;
     HttpTimeouts timeouts_;

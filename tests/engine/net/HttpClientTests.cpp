@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "devserver/lib/DevServer.h"
+#include "engine/log/Log.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/UrlEscape.h"
 #include "support/TempFolder.h"
@@ -150,6 +152,34 @@ TEST_F(HttpClientTest, TheServerRefusesBodiesOverOneMegabyteAndTlsIsNeverSkipped
     auto failed = Wait(client.Start(secure));
     EXPECT_EQ(failed->outcome, HttpOutcome::ConnectionFailed);
     EXPECT_EQ(failed->responseCode, 0);
+}
+
+// Without a usable libcurl (a file that is not there, or a library that is not libcurl) the
+// client still answers every request, at once and with the reason, and says so once.
+TEST(HttpClientWithoutCurlTest, EveryTransferFailsAtOnceWithTheReasonLoggedOnce) {
+    for (const char* fileName : {"libvexo-no-such-curl.so.4", "libSDL2-2.0.so.0"}) {
+        SCOPED_TRACE(fileName);
+        const CurlLibrary curl(fileName);
+        EXPECT_FALSE(curl.IsOpen());
+        EXPECT_NE(curl.Error().find(fileName), std::string::npos) << curl.Error();
+
+        LogCapture log;
+        HttpClient client(&curl);
+        HttpRequest request;
+        request.url = "http://127.0.0.1:9/api/version";
+        const auto started = client.Start(request);
+        EXPECT_EQ(started->outcome, HttpOutcome::ConnectionFailed);
+        EXPECT_EQ(started->error, "Can't open libcurl: " + curl.Error());
+
+        auto sent = client.SendAsync(request, {}, CancellationToken::None());
+        ASSERT_TRUE(sent.IsCompletedSuccessfully());
+        EXPECT_EQ(sent.Result()->outcome, HttpOutcome::ConnectionFailed);
+        EXPECT_EQ(client.RunningTransfers(), 0u);
+        EXPECT_EQ(log.Count("[HttpClient] Can't open libcurl: " + curl.Error()), 1u);
+
+        client.ClearCookies();
+        client.CloseConnections();
+    }
 }
 
 TEST(UrlEscapeTest, EscapesEverythingButLettersDigitsAndAFewMarks) {
