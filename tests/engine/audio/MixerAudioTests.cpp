@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
@@ -33,9 +34,11 @@ TEST(MixerLibraryTest, AMissingOrForeignLibraryKeepsTheGameSilentAndSaysWhy) {
     }
 }
 
-// SDL_AUDIODRIVER=dummy (as CTest and the sanitizer run set it): a real device that mixes
-// into nothing, through the library opened at run time.
+// SDL's dummy driver: a real device that mixes into nothing, through the library opened at
+// run time. CTest hands the discovered tests only the first of its two SDL variables, so the
+// test names the driver itself unless the run chose one.
 TEST(MixerAudioTest, AShippedSoundDecodesAndPlaysThroughTheMixerOpenedAtRunTime) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     ASSERT_TRUE(MixerLibrary::Main().IsOpen()) << MixerLibrary::Main().Error();
     ASSERT_TRUE(Audio::OpenDevice());
     const auto clip = AudioClip::Load(Paths::AssetsPath() / "sounds" / "good.ogg");
