@@ -4,9 +4,15 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <cstring>
+#include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/resources/SvgBands.h"
 
 namespace Vexo::Engine {
 
@@ -82,25 +88,109 @@ std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface, std::str
 // the main thread (other loaders initialise shared state), so the SVG loader is called directly,
 // for the files IMG_Load would hand to it: those whose first byte no other format starts with.
 std::unique_ptr<DecodedPixels> Texture2D::RasteriseSvg(const std::string& path) {
-    // SDL keeps a thread's error text in storage that it frees only for the threads it started
-    // itself: a thread that rasterises here frees it as it ends.
+    ReleaseSdlThreadStorageAtExit();
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr) return nullptr;
+    std::string text;
+    char first = 0;
+    if (SDL_RWread(file, &first, 1, 1) == 1 && first == '<') {
+        const Sint64 size = SDL_RWsize(file);
+        if (size > 0 && SDL_RWseek(file, 0, RW_SEEK_SET) == 0) {
+            text.resize(static_cast<std::size_t>(size));
+            if (SDL_RWread(file, text.data(), 1, text.size()) != text.size()) text.clear();
+        }
+    }
+    SDL_RWclose(file);
+    if (text.empty()) return nullptr;
+    SDL_RWops* memory = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    const bool svg = memory != nullptr && IMG_isSVG(memory);
+    if (memory != nullptr) SDL_RWclose(memory);
+    if (!svg) return nullptr;
+    SDL_Surface* surface = RasteriseSvgText(text);
+    if (surface == nullptr) return nullptr;
+    return std::make_unique<DecodedPixels>(DecodedPixels::Key{}, surface);
+}
+
+// SDL keeps a thread's error text in storage that it frees only for the threads it started
+// itself: a thread that rasterises here frees it as it ends.
+void Texture2D::ReleaseSdlThreadStorageAtExit() {
     struct SdlThreadStorage {
         ~SdlThreadStorage() { SDL_TLSCleanup(); }
     };
     thread_local SdlThreadStorage storage;
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (file == nullptr) return nullptr;
-    char first = 0;
-    SDL_Surface* surface = nullptr;
-    if (SDL_RWread(file, &first, 1, 1) == 1 && first == '<' && SDL_RWseek(file, 0, RW_SEEK_SET) == 0 &&
-        IMG_isSVG(file)) {
-        surface = IMG_LoadSVG_RW(file);
+}
+
+namespace {
+
+// SDL_image's own picture of an SVG document, in its pixel layout.
+SDL_Surface* DrawSvg(std::string_view text) {
+    SDL_RWops* memory = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (memory == nullptr) return nullptr;
+    SDL_Surface* surface = IMG_LoadSVG_RW(memory);
+    SDL_RWclose(memory);
+    return surface;
+}
+
+}  // namespace
+
+SDL_Surface* Texture2D::RasteriseSvgText(std::string_view text) {
+    const auto canvas = SvgBands::ReadCanvas(text);
+    const int count = canvas ? SvgBands::BandCount(*canvas) : 1;
+    std::vector<SvgBands::Band> bands;
+    std::vector<std::string> documents;
+    for (int i = 0; i < count && count > 1; ++i) {
+        bands.push_back(SvgBands::BandAt(*canvas, i, count));
+        auto document = SvgBands::BandDocument(text, *canvas, bands.back());
+        if (!document) break;
+        documents.push_back(std::move(*document));
     }
-    SDL_RWclose(file);
-    if (surface == nullptr) return nullptr;
-    surface = ToTextureLayout(surface);
-    if (surface == nullptr) return nullptr;
-    return std::make_unique<DecodedPixels>(DecodedPixels::Key{}, surface);
+    if (count == 1 || static_cast<int>(documents.size()) != count) {
+        SDL_Surface* whole = DrawSvg(text);
+        return whole != nullptr ? ToTextureLayout(whole) : nullptr;
+    }
+
+    std::vector<SDL_Surface*> parts(static_cast<std::size_t>(count), nullptr);
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            const auto draw = [&parts, &documents, i] {
+                ReleaseSdlThreadStorageAtExit();
+                parts[i] = DrawSvg(documents[i]);
+            };
+            try {
+                helpers.emplace_back(draw);
+            } catch (const std::system_error&) {
+                draw();  // no thread to be had: this one draws the band as well
+            }
+        }
+        parts[0] = DrawSvg(documents[0]);
+    }
+    // Each band's own rows go straight into the picture's layout.
+    SDL_Surface* whole =
+        SDL_CreateRGBSurfaceWithFormat(0, canvas->width, canvas->height, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool joined = whole != nullptr;
+    for (std::size_t i = 0; i < parts.size() && joined; ++i) {
+        const SDL_Surface* part = parts[i];
+        const SvgBands::Band& band = bands[i];
+        joined =
+            part != nullptr && part->w == canvas->width && part->h == band.rows &&
+            SDL_ConvertPixels(canvas->width, band.keptRows, part->format->format,
+                              static_cast<const Uint8*>(part->pixels) +
+                                  static_cast<std::ptrdiff_t>(band.keptFrom) * part->pitch,
+                              part->pitch, SDL_PIXELFORMAT_ARGB8888,
+                              static_cast<Uint8*>(whole->pixels) +
+                                  static_cast<std::ptrdiff_t>(band.firstRow + band.keptFrom) * whole->pitch,
+                              whole->pitch) == 0;
+    }
+    for (SDL_Surface* part : parts) SDL_FreeSurface(part);
+    if (!joined) {
+        // Bands that did not come out as planned: the picture is drawn whole instead.
+        SDL_FreeSurface(whole);
+        SDL_Surface* drawn = DrawSvg(text);
+        return drawn != nullptr ? ToTextureLayout(drawn) : nullptr;
+    }
+    SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_BLEND);
+    return whole;
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromDecoded(std::unique_ptr<DecodedPixels> pixels, std::string name) {
@@ -121,6 +211,8 @@ Texture2D::Rgba Texture2D::GetPixel(int x, int y) const {
 }
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
+    // An SVG is drawn the same way on every thread, in bands when it is large.
+    if (auto pixels = RasteriseSvg(path)) return FromDecoded(std::move(pixels), path);
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (surface == nullptr) {
         Log::Write(LogLevel::Error, "[Texture2D] cannot load " + path + ": " + IMG_GetError());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Surface;
 
@@ -78,6 +79,10 @@ private:
     // `surface` in 32-bit ARGB with blending on (its owner changes when it is converted); none,
     // with `surface` freed, when the conversion fails.
     static SDL_Surface* ToTextureLayout(SDL_Surface* surface);
+    // An SVG document's pixels in the textures' layout, in bands side by side when it is large
+    // (see SvgBands); none when it cannot be rasterised.
+    static SDL_Surface* RasteriseSvgText(std::string_view text);
+    static void ReleaseSdlThreadStorageAtExit();
 
     SDL_Surface* surface_ = nullptr;
     int width_ = 0;
