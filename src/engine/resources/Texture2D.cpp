@@ -83,30 +83,37 @@ std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface, std::str
     return std::make_shared<Texture2D>(Key{}, surface, std::move(name));
 }
 
+namespace {
+
+// The whole of an open file that IMG_Load would hand to its SVG loader: one whose first byte no
+// other format starts with, and that the loader takes for SVG. Empty for any other file, which
+// is left at its start for the usual loader.
+std::string SvgText(SDL_RWops* file) {
+    char first = 0;
+    const bool svg = SDL_RWread(file, &first, 1, 1) == 1 && first == '<' &&
+                     SDL_RWseek(file, 0, RW_SEEK_SET) == 0 && IMG_isSVG(file);
+    std::string text;
+    const Sint64 size = svg ? SDL_RWsize(file) : 0;
+    if (size > 0) {
+        text.resize(static_cast<std::size_t>(size));
+        if (SDL_RWread(file, text.data(), 1, text.size()) != text.size()) text.clear();
+    }
+    SDL_RWseek(file, 0, RW_SEEK_SET);
+    return text;
+}
+
+}  // namespace
+
 // SDL_image's SVG loader parses and rasterises with state of its own call only, and SDL keeps
 // its error text per thread and its pixel formats under a lock; IMG_Load itself is not safe off
-// the main thread (other loaders initialise shared state), so the SVG loader is called directly,
-// for the files IMG_Load would hand to it: those whose first byte no other format starts with.
+// the main thread (other loaders initialise shared state), so the SVG loader is called directly.
 std::unique_ptr<DecodedPixels> Texture2D::RasteriseSvg(const std::string& path) {
     ReleaseSdlThreadStorageAtExit();
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (file == nullptr) return nullptr;
-    std::string text;
-    char first = 0;
-    if (SDL_RWread(file, &first, 1, 1) == 1 && first == '<') {
-        const Sint64 size = SDL_RWsize(file);
-        if (size > 0 && SDL_RWseek(file, 0, RW_SEEK_SET) == 0) {
-            text.resize(static_cast<std::size_t>(size));
-            if (SDL_RWread(file, text.data(), 1, text.size()) != text.size()) text.clear();
-        }
-    }
+    const std::string text = SvgText(file);
     SDL_RWclose(file);
-    if (text.empty()) return nullptr;
-    SDL_RWops* memory = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    const bool svg = memory != nullptr && IMG_isSVG(memory);
-    if (memory != nullptr) SDL_RWclose(memory);
-    if (!svg) return nullptr;
-    SDL_Surface* surface = RasteriseSvgText(text);
+    SDL_Surface* surface = text.empty() ? nullptr : RasteriseSvgText(text);
     if (surface == nullptr) return nullptr;
     return std::make_unique<DecodedPixels>(DecodedPixels::Key{}, surface);
 }
@@ -211,9 +218,21 @@ Texture2D::Rgba Texture2D::GetPixel(int x, int y) const {
 }
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
-    // An SVG is drawn the same way on every thread, in bands when it is large.
-    if (auto pixels = RasteriseSvg(path)) return FromDecoded(std::move(pixels), path);
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    // The file is opened once: an SVG is drawn as on every other thread (in bands when it is
+    // large), anything else, or an SVG that does not draw, goes to IMG_Load's own loaders with
+    // the name's extension as the type hint, as IMG_Load itself does.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_Surface* surface = nullptr;
+    if (file != nullptr) {
+        const std::string text = SvgText(file);
+        surface = text.empty() ? nullptr : RasteriseSvgText(text);
+        if (surface != nullptr) {
+            SDL_RWclose(file);
+            return std::make_shared<Texture2D>(Key{}, surface, path);
+        }
+        const auto dot = path.find_last_of('.');
+        surface = IMG_LoadTyped_RW(file, 1, dot == std::string::npos ? nullptr : path.c_str() + dot + 1);
+    }
     if (surface == nullptr) {
         Log::Write(LogLevel::Error, "[Texture2D] cannot load " + path + ": " + IMG_GetError());
         return nullptr;
